@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/bytes.h"
+
+namespace korvanta {
+
+// The outcome of a file operation. On failure, message is one line naming the path and the
+// reason ("cannot open /x/y.dat: Permission denied").
+struct FileResult {
+    bool ok = true;
+    std::string message;
+};
+
+struct FileBytes {
+    bool ok = true;
+    std::string message;
+    Bytes bytes;
+};
+
+struct FileText {
+    bool ok = true;
+    std::string message;
+    std::string text;
+};
+
+// Plain file system calls. Nothing here throws; every failure comes back to the caller.
+class Files {
+public:
+    // Creates the folder and any missing parents; an existing folder is success.
+    static FileResult CreateFolder(const std::string& path);
+    static bool Exists(const std::string& path);
+    static FileBytes ReadBytes(const std::string& path);
+    static FileText ReadText(const std::string& path);
+    // Writes path + ".tmp" in the same folder, flushes it to disk, then renames it over path,
+    // so a reader sees either the whole old file or the whole new one.
+    static FileResult ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+    static FileResult ReplaceAtomically(const std::string& path, std::string_view text);
+    // Deleting a file that does not exist is success.
+    static FileResult Delete(const std::string& path);
+
+    // Test hook: while set, ReplaceAtomically stops as if the process died after the temp file
+    // was written and before the rename (the temp file stays behind, the old file is untouched)
+    // and reports a failure.
+    static void SimulateCrashBeforeRename(bool crash);
+
+    static void ResetForTests();
+};
+
+}  // namespace korvanta
