@@ -1,0 +1,175 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace korvanta {
+namespace {
+
+std::atomic<bool> g_CrashBeforeRename{false};
+
+FileResult Failure(std::string_view what, const std::string& path, int error) {
+    return {false, std::string(what) + " " + path + ": " + std::strerror(error)};
+}
+
+FileResult Success() {
+    return {};
+}
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes all of data to fd, riding out short writes and interrupted calls.
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+FileResult WriteTemp(const std::string& tempPath, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Failure("cannot create", tempPath, errno);
+    }
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        return Failure("cannot write", tempPath, error);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        return Failure("cannot write", tempPath, error);
+    }
+    return Success();
+}
+
+// Makes the rename itself durable; a folder that cannot be synced changes nothing for readers.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+FileResult Files::CreateFolder(const std::string& path) {
+    if (path.empty()) {
+        return {false, "cannot create folder with an empty path"};
+    }
+    for (std::size_t at = path.find('/', 1); ; at = path.find('/', at + 1)) {
+        const std::string part = at == std::string::npos ? path : path.substr(0, at);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+            return Failure("cannot create folder", part, errno);
+        }
+        if (at == std::string::npos) {
+            break;
+        }
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return Failure("cannot create folder", path, errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return Failure("cannot create folder", path, ENOTDIR);
+    }
+    return Success();
+}
+
+bool Files::Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+FileBytes Files::ReadBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const FileResult failure = Failure("cannot open", path, errno);
+        return {false, failure.message, {}};
+    }
+    FileBytes result;
+    std::uint8_t buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const FileResult failure = Failure("cannot read", path, errno);
+            ::close(fd);
+            return {false, failure.message, {}};
+        }
+        result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return result;
+}
+
+FileText Files::ReadText(const std::string& path) {
+    FileBytes read = ReadBytes(path);
+    return {read.ok, std::move(read.message), std::string(read.bytes.begin(), read.bytes.end())};
+}
+
+FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string tempPath = path + ".tmp";
+    FileResult written = WriteTemp(tempPath, bytes);
+    if (!written.ok) {
+        return written;
+    }
+    if (g_CrashBeforeRename) {
+        return {false, "simulated crash before replacing " + path};
+    }
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        return Failure("cannot replace", path, error);
+    }
+    SyncFolder(ParentOf(path));
+    return Success();
+}
+
+FileResult Files::ReplaceAtomically(const std::string& path, std::string_view text) {
+    return ReplaceAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+FileResult Files::Delete(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Failure("cannot delete", path, errno);
+    }
+    return Success();
+}
+
+void Files::SimulateCrashBeforeRename(bool crash) {
+    g_CrashBeforeRename = crash;
+}
+
+void Files::ResetForTests() {
+    g_CrashBeforeRename = false;
+}
+
+}  // namespace korvanta

@@ -1,0 +1,106 @@
+#include "platform/log.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+#include "platform/data_folder.h"
+
+namespace korvanta {
+namespace {
+
+constexpr std::size_t kRecentLines = 200;
+constexpr off_t kMaxLogBytes = 4 * 1024 * 1024;
+
+struct LogState {
+    std::mutex mutex;
+    bool quiet = false;
+    bool fileTried = false;
+    std::FILE* file = nullptr;
+    std::deque<std::string> recent;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+// Opens the log file on first use; a file grown past kMaxLogBytes is moved to
+// "korvanta.log.old" so the log never fills the disk.
+void OpenFile(LogState& state) {
+    state.fileTried = true;
+    const std::string path = DataFolder::Path() + "/korvanta.log";
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && info.st_size > kMaxLogBytes) {
+        std::rename(path.c_str(), (path + ".old").c_str());
+    }
+    state.file = std::fopen(path.c_str(), "a");
+}
+
+std::string OneLine(std::string_view line) {
+    std::string text(line);
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+void CloseFile(LogState& state) {
+    if (state.file != nullptr) {
+        std::fclose(state.file);
+        state.file = nullptr;
+    }
+    state.fileTried = false;
+}
+
+}  // namespace
+
+void Log::Write(std::string_view line) {
+    try {
+        const std::string text = OneLine(line);
+        LogState& state = State();
+        std::lock_guard lock(state.mutex);
+        if (!state.quiet) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+        }
+        if (!state.fileTried) {
+            OpenFile(state);
+        }
+        if (state.file != nullptr) {
+            std::fprintf(state.file, "%s\n", text.c_str());
+            std::fflush(state.file);
+        }
+        state.recent.push_back(text);
+        if (state.recent.size() > kRecentLines) {
+            state.recent.pop_front();
+        }
+    } catch (...) {
+        // Logging must never take the game down; a line that cannot be kept is dropped.
+    }
+}
+
+void Log::SetQuiet(bool quiet) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.quiet = quiet;
+}
+
+std::vector<std::string> Log::RecentLines() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return {state.recent.begin(), state.recent.end()};
+}
+
+void Log::ResetForTests() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    CloseFile(state);
+    state.recent.clear();
+    state.quiet = false;
+}
+
+}  // namespace korvanta
