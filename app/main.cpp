@@ -1,6 +1,12 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("korvanta");
-    return 0;
+#include "commands.h"
+#include "platform/command_registry.h"
+
+int main(int argc, char** argv) {
+    korvanta::CommandRegistry registry;
+    korvanta::AddPlayCommand(registry);
+    return registry.Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

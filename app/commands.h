@@ -1,0 +1,10 @@
+#pragma once
+
+namespace korvanta {
+
+class CommandRegistry;
+
+// One function a subcommand, each in its own file.
+void AddPlayCommand(CommandRegistry& registry);
+
+}  // namespace korvanta

@@ -1,0 +1,25 @@
+#include "game_start.h"
+
+#include <filesystem>
+
+#include "platform/component_registry.h"
+#include "platform/data_folder.h"
+#include "platform/launch_options.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/wall_clock.h"
+
+namespace korvanta {
+
+void StartPlatform(const LaunchOptions& options) {
+    std::error_code ec;
+    const std::string executablePath = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    WallClock::SetOffsetSeconds(options.clockOffsetSeconds);
+    Random::Shared().Seed(options.seed.value_or(Random::kDefaultSeed));
+    Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    RegisterPlatformComponents(registry);
+}
+
+}  // namespace korvanta

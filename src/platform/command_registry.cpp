@@ -1,0 +1,81 @@
+#include "platform/command_registry.h"
+
+#include <ostream>
+
+namespace korvanta {
+
+void CommandRegistry::Add(CommandSpec command) {
+    for (CommandSpec& existing : m_Commands) {
+        if (existing.name == command.name) {
+            existing = std::move(command);
+            return;
+        }
+    }
+    m_Commands.push_back(std::move(command));
+}
+
+const CommandSpec* CommandRegistry::Match(const std::vector<std::string>& args, std::size_t& words) const {
+    const CommandSpec* best = nullptr;
+    words = 0;
+    for (const CommandSpec& command : m_Commands) {
+        std::string name;
+        for (std::size_t n = 0; n <= args.size() && n <= 2; ++n) {
+            if (name == command.name && (best == nullptr || n > words)) {
+                best = &command;
+                words = n;
+            }
+            if (n == args.size() || args[n].empty() || args[n][0] == '-') break;
+            name += (n == 0 ? "" : " ") + args[n];
+        }
+    }
+    return best;
+}
+
+std::string CommandRegistry::Usage(const CommandSpec& command) const {
+    std::string text = "usage: korvanta" + (command.name.empty() ? "" : " " + command.name) + " [options]" +
+                       (command.argumentsHelp.empty() ? "" : " " + command.argumentsHelp) + "\n" +
+                       command.summary + "\n\noptions:\n" + LaunchOptionParser(command.options).OptionHelp();
+    if (command.name.empty() && m_Commands.size() > 1) {
+        text += "\ncommands (korvanta COMMAND --help):\n";
+        for (const CommandSpec& other : m_Commands) {
+            if (other.name.empty()) continue;
+            std::string head = "  " + other.name;
+            if (head.size() < 30) head.resize(30, ' ');
+            text += head + other.summary + "\n";
+        }
+    }
+    return text;
+}
+
+int CommandRegistry::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
+    std::size_t words = 0;
+    const CommandSpec* command = Match(args, words);
+    if (command == nullptr || (words == 0 && !args.empty() && !args[0].empty() && args[0][0] != '-' &&
+                               command->maxArguments == 0)) {
+        err << "korvanta: unknown command \"" << (args.empty() ? "" : args[0]) << "\" (try korvanta --help)\n";
+        return kUsageError;
+    }
+    const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(words), args.end());
+    LaunchOptionParser::Result parsed = LaunchOptionParser(command->options).Parse(rest);
+    const std::string name = command->name.empty() ? "korvanta" : "korvanta " + command->name;
+    if (!parsed.ok) {
+        err << name << ": " << parsed.error << " (try " << name << " --help)\n";
+        return kUsageError;
+    }
+    if (parsed.options.help) {
+        out << Usage(*command);
+        return 0;
+    }
+    const int count = static_cast<int>(parsed.options.arguments.size());
+    if (count < command->minArguments || count > command->maxArguments) {
+        err << name << ": " << (count > command->maxArguments ? "unexpected argument \"" + parsed.options.arguments.back() + "\""
+                                                              : "missing " + command->argumentsHelp)
+            << " (try " << name << " --help)\n";
+        return kUsageError;
+    }
+    parsed.options.command = command->name;
+    LaunchOptions::SetCurrent(parsed.options);
+    return command->run(LaunchOptions::Current());
+}
+
+}  // namespace korvanta

@@ -1,0 +1,155 @@
+#include "platform/launch_option_parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace korvanta {
+
+namespace {
+
+struct ParseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const std::vector<OptionSpec>& CommonOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--headless", "", "run with no window, at a fixed frame time"},
+        {"--frames", "N", "stop after N frames"},
+        {"--waves", "N", "stop after N waves"},
+        {"--dt", "S", "frame time in seconds of a headless run (default 1/60)"},
+        {"--seed", "N", "seed of the game's random generator"},
+        {"--data-dir", "DIR", "folder for saves, preferences, settings and the log"},
+        {"--assets", "DIR", "the assets folder"},
+        {"--clock-offset", "SECONDS", "shift the local wall clock the game sees (may be negative)"},
+        {"--screenshot", "PATH", "write a PNG of the last frame"},
+        {"--screenshot-every", "K DIR", "write a PNG every K frames into DIR"},
+        {"--autoplay", "", "let a bot play through the same input a person uses"},
+        {"--help", "", "show this help"},
+    };
+    return options;
+}
+
+template <class T>
+T Number(const std::string& option, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) throw ParseError(option + ": not a valid number: \"" + text + "\"");
+    return value;
+}
+
+int Positive(const std::string& option, const std::string& text) {
+    const int value = Number<int>(option, text);
+    if (value <= 0) throw ParseError(option + ": must be a positive whole number, got \"" + text + "\"");
+    return value;
+}
+
+double Finite(const std::string& option, const std::string& text) {
+    const double value = Number<double>(option, text);
+    if (!std::isfinite(value)) throw ParseError(option + ": must be a finite number, got \"" + text + "\"");
+    return value;
+}
+
+std::string NonEmpty(const std::string& option, const std::string& text) {
+    if (text.empty()) throw ParseError(option + ": needs a non-empty value");
+    return text;
+}
+
+// Stores one common option; false when name is none of them.
+bool ApplyCommon(const std::string& name, const std::vector<std::string>& values, LaunchOptions& o) {
+    const auto v = [&](std::size_t i) -> const std::string& { return values[i]; };
+    if (name == "--headless") o.headless = true;
+    else if (name == "--autoplay") o.autoplay = true;
+    else if (name == "--help") o.help = true;
+    else if (name == "--frames") o.frames = Positive(name, v(0));
+    else if (name == "--waves") o.waves = Positive(name, v(0));
+    else if (name == "--dt") {
+        o.dt = Finite(name, v(0));
+        if (o.dt <= 0.0 || o.dt > 1.0) throw ParseError(name + ": must be above 0 and at most 1 second, got \"" + v(0) + "\"");
+    } else if (name == "--seed") o.seed = Number<std::uint64_t>(name, v(0));
+    else if (name == "--data-dir") o.dataDir = NonEmpty(name, v(0));
+    else if (name == "--assets") o.assetsDir = NonEmpty(name, v(0));
+    else if (name == "--clock-offset") o.clockOffsetSeconds = Finite(name, v(0));
+    else if (name == "--screenshot") o.screenshotPath = NonEmpty(name, v(0));
+    else if (name == "--screenshot-every") {
+        o.screenshotEvery = Positive(name, v(0));
+        o.screenshotDir = NonEmpty(name, v(1));
+    } else return false;
+    return true;
+}
+
+std::size_t ValueCount(const OptionSpec& spec) {
+    if (spec.valueName.empty()) return 0;
+    return spec.valueName.find(' ') == std::string::npos ? 1 : 2;
+}
+
+const OptionSpec* FindSpec(const std::vector<OptionSpec>& list, const std::string& name) {
+    for (const OptionSpec& spec : list) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LaunchOptionParser::LaunchOptionParser(std::vector<OptionSpec> commandOptions)
+    : m_CommandOptions(std::move(commandOptions)) {}
+
+LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::string>& args) const {
+    Result result;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (arg.size() < 2 || arg[0] != '-') {
+                result.options.arguments.push_back(arg);
+                continue;
+            }
+            std::string name = arg == "-h" ? "--help" : arg;
+            std::optional<std::string> inlineValue;
+            if (const auto eq = name.find('='); eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name = name.substr(0, eq);
+            }
+            const OptionSpec* spec = FindSpec(m_CommandOptions, name);
+            const bool own = spec != nullptr;
+            if (!own) spec = FindSpec(CommonOptions(), name);
+            if (spec == nullptr) throw ParseError("unknown option " + name);
+            const std::size_t count = ValueCount(*spec);
+            std::vector<std::string> values;
+            if (inlineValue) {
+                if (count != 1) throw ParseError(name + ": takes " + (count == 0 ? "no value" : "two values"));
+                values.push_back(*inlineValue);
+            }
+            while (values.size() < count) {
+                if (++i >= args.size()) throw ParseError(name + ": needs " + spec->valueName);
+                values.push_back(args[i]);
+            }
+            if (own) {
+                result.options.extra[name] = values.empty() ? "" : values.front();
+            } else {
+                ApplyCommon(name, values, result.options);
+            }
+        }
+    } catch (const ParseError& e) {
+        result.ok = false;
+        result.error = e.what();
+    }
+    return result;
+}
+
+std::string LaunchOptionParser::OptionHelp() const {
+    std::string text;
+    for (const auto* list : {&m_CommandOptions, &CommonOptions()}) {
+        for (const OptionSpec& spec : *list) {
+            std::string head = "  " + spec.name + (spec.valueName.empty() ? "" : " " + spec.valueName);
+            if (head.size() < 30) head.resize(30, ' ');
+            text += head + spec.help + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace korvanta

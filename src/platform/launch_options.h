@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvanta {
+
+// What the korvanta command line asked for; parsed once at start-up (LaunchOptionParser)
+// and readable by every module through Current().
+struct LaunchOptions {
+    static constexpr double kDefaultDt = 1.0 / 60.0;
+
+    std::string command;         // the subcommand; "" plays the game
+    std::vector<std::string> arguments;  // positional arguments of the subcommand
+    std::map<std::string, std::string> extra;  // options of the subcommand ("--out" -> value)
+
+    bool help = false;
+    bool headless = false;
+    int frames = 0;              // 0: no frame limit
+    int waves = 0;               // 0: no wave limit
+    double dt = kDefaultDt;      // fixed frame time of a headless run
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string assetsDir;
+    double clockOffsetSeconds = 0.0;
+    std::string screenshotPath;
+    int screenshotEvery = 0;     // 0: no periodic screenshots
+    std::string screenshotDir;
+    bool autoplay = false;
+
+    static const LaunchOptions& Current();
+    static void SetCurrent(LaunchOptions options);
+    // Back to the defaults.
+    static void ResetForTests();
+};
+
+}  // namespace korvanta

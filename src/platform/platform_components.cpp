@@ -1,0 +1,7 @@
+#include "platform/component_registry.h"
+
+namespace korvanta {
+
+void RegisterPlatformComponents(ComponentRegistry& /*registry*/) {}
+
+}  // namespace korvanta
