@@ -9,7 +9,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/files.h"
-#include "platform/json_text.h"
+#include "platform/json_writer.h"
 #include "platform/log.h"
 
 namespace korvanta {
@@ -106,15 +106,15 @@ void Preferences::Store(std::string_view key, Value value) {
 }
 
 void Preferences::WriteFile() const {
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    JsonWriter document = JsonWriter::Object();
     for (const auto& [key, value] : m_Values) {
         if (std::holds_alternative<int>(value)) {
-            document[key] = std::get<int>(value);
+            document.Set(key, std::get<int>(value));
         } else {
-            document[key] = std::get<std::string>(value);
+            document.Set(key, std::get<std::string>(value));
         }
     }
-    const FileResult written = Files::ReplaceAtomically(m_FilePath, JsonText::Compact(document));
+    const FileResult written = Files::ReplaceAtomically(m_FilePath, document.ToText());
     if (!written.ok) {
         Log::Write("Preferences not saved: " + written.message);
     }

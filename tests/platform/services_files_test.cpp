@@ -1,0 +1,75 @@
+#include "services_fixture.h"
+
+#include <sys/stat.h>
+
+namespace korvanta {
+namespace {
+
+using FilesTest = ServicesTest;
+
+TEST_F(FilesTest, ReplaceWritesWholeFilesAndReadsThemBack) {
+    const std::string path = PathOf("atad/mi.dat");
+    ASSERT_TRUE(Files::CreateFolder(PathOf("atad")).ok);
+    ASSERT_TRUE(Files::CreateFolder(PathOf("atad")).ok) << "an existing folder is success";
+    const Bytes bytes = {0x41, 0x00, 0x00, 0xFF, 0x7A};
+    ASSERT_TRUE(Files::ReplaceAtomically(path, bytes).ok);
+    EXPECT_EQ(Files::ReadBytes(path).bytes, bytes);
+    ASSERT_TRUE(Files::ReplaceAtomically(path, std::string_view("shorter")).ok);
+    EXPECT_EQ(Files::ReadText(path).text, "shorter");
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+    ASSERT_TRUE(Files::Delete(path).ok);
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_TRUE(Files::Delete(path).ok) << "deleting a missing file is success";
+}
+
+TEST_F(FilesTest, AFailedReplaceLeavesTheOldFileWhole) {
+    const std::string path = PathOf("mi.dat");
+    ASSERT_TRUE(Files::ReplaceAtomically(path, std::string_view("old save")).ok);
+
+    // The temp file cannot be created: a folder stands in its way.
+    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    const FileResult blocked = Files::ReplaceAtomically(path, std::string_view("new save"));
+    EXPECT_FALSE(blocked.ok);
+    EXPECT_NE(blocked.message.find(path + ".tmp"), std::string::npos) << blocked.message;
+    EXPECT_EQ(Files::ReadText(path).text, "old save");
+    ::rmdir((path + ".tmp").c_str());
+
+    // The process dies between writing the temp file and the rename.
+    Files::SimulateCrashBeforeRename(true);
+    EXPECT_FALSE(Files::ReplaceAtomically(path, std::string_view("newer save")).ok);
+    EXPECT_EQ(Files::ReadText(path).text, "old save");
+}
+
+TEST_F(FilesTest, FailuresComeBackAsMessagesNamingThePath) {
+    const std::string missing = PathOf("nowhere/pi.txt");
+    const FileText read = Files::ReadText(missing);
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.message.find(missing), std::string::npos) << read.message;
+    EXPECT_FALSE(Files::ReplaceAtomically(missing, std::string_view("x")).ok);
+    EXPECT_FALSE(Files::ReadBytes(m_Folder).ok) << "a folder is not a file";
+
+    WriteFile("cache", "a file where a folder should be");
+    const FileResult folder = Files::CreateFolder(PathOf("cache/inner"));
+    EXPECT_FALSE(folder.ok);
+    EXPECT_NE(folder.message.find(PathOf("cache")), std::string::npos) << folder.message;
+    EXPECT_FALSE(Files::CreateFolder("").ok);
+}
+
+TEST_F(FilesTest, TheDataFolderIsCreatedOnFirstUse) {
+    const std::string nested = PathOf("a/b/korvanta/");
+    DataFolder::Set(nested);
+    EXPECT_EQ(DataFolder::Path(), PathOf("a/b/korvanta"));
+    struct stat info {};
+    ASSERT_EQ(::stat(PathOf("a/b/korvanta").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST_F(FilesTest, LogLinesGoToTheDataFolderOneLineEach) {
+    Log::Write("Save Error disk\nfull");
+    Log::Write("Load Data success");
+    EXPECT_EQ(ReadFile("korvanta.log"), "Save Error disk full\nLoad Data success\n");
+    EXPECT_EQ(Log::RecentLines().back(), "Load Data success");
+}
+
+}  // namespace
+}  // namespace korvanta
