@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "game_loop.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/log.h"
@@ -17,11 +18,7 @@ int Play(const LaunchOptions& options) {
         return 1;
     }
     std::unique_ptr<Backend> backend = std::make_unique<NullBackend>();
-    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-        if (!backend->PollInput()) break;
-        backend->Present();
-    }
-    return 0;
+    return GameLoop(options, *backend).Run();
 }
 
 }  // namespace

@@ -200,6 +200,16 @@ public:
         return *this;
     }
 
+    // A field stored by the component's own code (a sprite found by its path, say). set gets
+    // the value already checked against kind and returns false when it cannot be used.
+    ComponentTypeBuilder& Custom(std::string name, FieldKind kind, std::function<bool(T&, const FieldValue&)> set) {
+        m_Type->AddField(FieldSpec{std::move(name), kind, false, {},
+                                   [set = std::move(set)](Component& c, const FieldValue& v) {
+                                       return set(static_cast<T&>(c), v);
+                                   }});
+        return *this;
+    }
+
     // A method that buttons, animation events and SendMessage call by name.
     template <class Owner>
     ComponentTypeBuilder& Method(std::string name, void (Owner::*method)()) {

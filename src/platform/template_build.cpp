@@ -53,7 +53,9 @@ std::vector<GameObject*> ObjectTemplate::Build(Transform* parent) const {
             for (const auto& entry : node.components[c].values) {
                 if (!entry.field->set(*components[n][c], InstanceValue(entry, objects))) {
                     Log::Write(m_FileName + ": " + node.name + ": " + node.components[c].type->Name() + "." +
-                               entry.field->name + ": the object referred to has no such component");
+                               entry.field->name + ": " +
+                               (entry.field->kind == FieldKind::COMPONENT_REF ? "the object referred to has no such component"
+                                                                              : "the component refused the value"));
                 }
             }
         }

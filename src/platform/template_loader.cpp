@@ -103,11 +103,14 @@ public:
         if (root.contains("objects")) {
             CheckKeys(root, {"scene", "objects"}, "scene");
             const json& objects = root["objects"];
-            if (!objects.is_array() || objects.empty()) throw TemplateError("objects: expected a non-empty list");
+            if (!objects.is_array()) throw TemplateError("objects: expected a list");
+            if (root.contains("scene") && !root["scene"].is_string()) throw TemplateError("scene: expected a text");
             m_Out.m_IsScene = true;
+            m_Out.m_Name = root.value("scene", "");
             for (const json& node : objects) ReadNode(node, -1, "");
         } else {
             ReadNode(root, -1, "");
+            m_Out.m_Name = m_Out.m_Nodes.front().name;
         }
         ResolveReferences();
     }

@@ -62,8 +62,8 @@ public:
                            const TemplateLookup& lookup);
 
     const std::string& FileName() const { return m_FileName; }
-    // The name of the (first) root object.
-    const std::string& Name() const { return m_Nodes.front().name; }
+    // A template's root object name; a scene's name.
+    const std::string& Name() const { return m_Name; }
     bool IsScene() const { return m_IsScene; }
     const std::vector<TemplateNode>& Nodes() const { return m_Nodes; }
     // Node indices of the roots, in file order.
@@ -81,6 +81,7 @@ private:
     friend class TemplateReader;
 
     std::string m_FileName;
+    std::string m_Name;
     bool m_IsScene = false;
     std::vector<TemplateNode> m_Nodes;  // depth first, parents before children
 };

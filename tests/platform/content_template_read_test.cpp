@@ -25,6 +25,7 @@ TEST(TemplateReadTest, ReadsTheObjectTreeInDepthFirstOrder) {
     ASSERT_TRUE(read.value) << read.error;
     const auto& nodes = read.value->Nodes();
     ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(read.value->Name(), "Panel");
     EXPECT_EQ(nodes[0].name, "Panel");
     EXPECT_EQ(nodes[0].tag, "Menu");
     EXPECT_EQ(nodes[0].layer, 5);
@@ -50,7 +51,11 @@ TEST(TemplateReadTest, ASceneHoldsSeveralRoots) {
     const auto read = ReadText(R"({"scene": "Loading", "objects": [{"name": "Camera"}, {"name": "Canvas", "children": [{"name": "Bar"}]}]})");
     ASSERT_TRUE(read.value) << read.error;
     EXPECT_TRUE(read.value->IsScene());
+    EXPECT_EQ(read.value->Name(), "Loading");
     EXPECT_EQ(read.value->Roots(), (std::vector<int>{0, 1}));
+    const auto empty = ReadText(R"({"scene": "Empty", "objects": []})");
+    ASSERT_TRUE(empty.value) << empty.error;
+    EXPECT_TRUE(empty.value->Roots().empty());
 }
 
 TEST(TemplateReadTest, RefusesBrokenFilesWithOneLineNamingFileAndPlace) {
@@ -74,7 +79,8 @@ TEST(TemplateReadTest, RefusesBrokenFilesWithOneLineNamingFileAndPlace) {
         {R"({"name": "Panel", "components": [{"type": "Mystery"}]})", "unknown component \"Mystery\""},
         {R"({"name": "Panel", "components": [{"enabled": true}]})", "type"},
         {R"({"name": "P", "children": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})", "\"x\""},
-        {R"({"scene": "S", "objects": []})", "objects"},
+        {R"({"scene": "S", "objects": {}})", "objects"},
+        {R"({"scene": 1, "objects": []})", "scene"},
     };
     for (const Case& c : cases) {
         const auto read = ReadText(c.text);
