@@ -1,0 +1,229 @@
+#include "platform/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animator_controller.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/tintable.h"
+
+namespace korvanta {
+
+namespace {
+
+std::vector<Animator*>& LiveAnimators() {
+    static std::vector<Animator*>* animators = new std::vector<Animator*>();
+    return *animators;
+}
+
+Tintable* FirstTintable(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* tintable = dynamic_cast<Tintable*>(component.get())) return tintable;
+    }
+    return nullptr;
+}
+
+Color Read(const GameObject& object, AnimationTrack::Property property) {
+    using P = AnimationTrack::Property;
+    const Transform& t = object.transform();
+    switch (property) {
+    case P::Position: return {t.LocalPosition().x, t.LocalPosition().y, 0.0f, 0.0f};
+    case P::Scale: return {t.LocalScale().x, t.LocalScale().y, 0.0f, 0.0f};
+    case P::Rotation: return {t.LocalRotation(), 0.0f, 0.0f, 0.0f};
+    case P::Opacity: {
+        const Tintable* tintable = FirstTintable(object);
+        return {tintable != nullptr ? tintable->GetTint().a : 1.0f, 0.0f, 0.0f, 0.0f};
+    }
+    case P::Color: {
+        const Tintable* tintable = FirstTintable(object);
+        return tintable != nullptr ? tintable->GetTint() : Color::White();
+    }
+    }
+    return {};
+}
+
+void Write(GameObject& object, AnimationTrack::Property property, Color v) {
+    using P = AnimationTrack::Property;
+    Transform& t = object.transform();
+    switch (property) {
+    case P::Position: t.SetLocalPosition({v.r, v.g}); break;
+    case P::Scale: t.SetLocalScale({v.r, v.g}); break;
+    case P::Rotation: t.SetLocalRotation(v.r); break;
+    case P::Opacity:
+        if (Tintable* tintable = FirstTintable(object)) {
+            Color tint = tintable->GetTint();
+            tint.a = v.r;
+            tintable->SetTint(tint);
+        }
+        break;
+    case P::Color:
+        if (Tintable* tintable = FirstTintable(object)) tintable->SetTint(v);
+        break;
+    }
+}
+
+// How far the track is at the clip's time, eased.
+float TrackProgress(const AnimationTrack& track, float time) {
+    if (time < track.start) return 0.0f;
+    if (track.duration <= 0.0f) return 1.0f;
+    return Easing::Evaluate(track.ease, (time - track.start) / track.duration);
+}
+
+}  // namespace
+
+Animator::Animator() = default;
+
+Animator::~Animator() {
+    if (m_Registered) std::erase(LiveAnimators(), this);
+}
+
+void Animator::SetController(std::string json) {
+    m_Controller = std::move(json);
+    EnsureController();
+    if (m_Registered) Enter(m_ControllerData ? m_ControllerData->FindClip(m_ControllerData->entry()) : nullptr);
+}
+
+void Animator::EnsureController() {
+    if (m_Controller == m_ParsedText) return;  // a refused text is not read (nor logged) again
+    m_ParsedText = m_Controller;
+    m_ControllerData = nullptr;
+    m_Clip = nullptr;
+    if (m_Controller.empty()) return;
+    std::string error;
+    m_ControllerData = AnimatorController::Parse(m_Controller, gameObject().name(), error);
+    if (!m_ControllerData) Log::Write(error);
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (!m_Triggers.contains(name)) m_Triggers.emplace(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (const auto it = m_Triggers.find(name); it != m_Triggers.end()) m_Triggers.erase(it);
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const { return m_Triggers.contains(name); }
+
+void Animator::Play(std::string_view clip) {
+    EnsureController();
+    const AnimationClip* found = m_ControllerData ? m_ControllerData->FindClip(clip) : nullptr;
+    if (found == nullptr) {
+        ReportMissing("clip \"" + std::string(clip) + "\"");
+        return;
+    }
+    Enter(found);
+}
+
+const std::string& Animator::CurrentClip() const {
+    static const std::string kNone;
+    return m_Clip != nullptr ? m_Clip->name : kNone;
+}
+
+void Animator::OnEnabled() {
+    if (!m_Registered) {
+        LiveAnimators().push_back(this);
+        m_Registered = true;
+    }
+    EnsureController();
+    Enter(m_ControllerData ? m_ControllerData->FindClip(m_ControllerData->entry()) : nullptr);
+}
+
+void Animator::OnDisabled() {
+    if (m_Registered) std::erase(LiveAnimators(), this);
+    m_Registered = false;
+    m_Triggers.clear();
+}
+
+void Animator::Enter(const AnimationClip* clip) {
+    m_Clip = clip;
+    m_Time = 0.0f;
+    m_EventTime = -1.0f;
+    m_JustEntered = true;
+    m_Bindings.clear();
+    if (clip == nullptr) return;
+    for (const AnimationTrack& track : clip->tracks) {
+        Binding binding;
+        binding.target = track.path.empty() ? &gameObject() : gameObject().FindDeep(track.path);
+        if (binding.target == nullptr) {
+            ReportMissing("object \"" + track.path + "\"");
+        } else {
+            binding.from = track.from ? *track.from : Read(*binding.target, track.property);
+        }
+        m_Bindings.push_back(binding);
+    }
+}
+
+bool Animator::TakeTransition() {
+    for (const AnimationTransition& t : m_ControllerData->transitions()) {
+        if (!m_Triggers.contains(t.trigger)) continue;
+        const bool leaves = t.from == "Any" ? CurrentClip() != t.to : CurrentClip() == t.from;
+        if (!leaves) continue;
+        m_Triggers.erase(m_Triggers.find(t.trigger));
+        Enter(m_ControllerData->FindClip(t.to));
+        return true;
+    }
+    return false;
+}
+
+void Animator::Apply(float time) const {
+    for (std::size_t i = 0; i < m_Bindings.size(); ++i) {
+        GameObject* target = m_Bindings[i].target;
+        if (target == nullptr) continue;
+        const AnimationTrack& track = m_Clip->tracks[i];
+        const float progress = TrackProgress(track, time);
+        Write(*target, track.property, Color::Lerp(m_Bindings[i].from, track.to, progress));
+    }
+}
+
+bool Animator::FireEvents(float after, float upTo) {
+    const AnimationClip* clip = m_Clip;
+    for (const AnimationEvent& event : clip->events) {
+        if (event.time <= after || event.time > upTo) continue;
+        if (!gameObject().SendMessage(event.method)) ReportMissing("method \"" + event.method + "\"");
+        // The call may have hidden the object or started another clip.
+        if (!IsLive() || m_Clip != clip) return false;
+    }
+    return true;
+}
+
+void Animator::Advance(float dt) {
+    EnsureController();
+    if (!m_ControllerData) return;
+    if (!TakeTransition() && !m_JustEntered) m_Time += dt;
+    m_JustEntered = false;
+    if (m_Clip == nullptr) return;
+    const AnimationClip* clip = m_Clip;
+    if (clip->loop && clip->duration > 0.0f && m_Time > clip->duration) {
+        if (!FireEvents(m_EventTime, clip->duration)) return;
+        m_Time = std::fmod(m_Time, clip->duration);
+        m_EventTime = -1.0f;
+    }
+    m_Time = std::min(m_Time, clip->duration);
+    Apply(m_Time);
+    if (!FireEvents(m_EventTime, m_Time)) return;
+    m_EventTime = m_Time;
+    if (!clip->loop && m_Time >= clip->duration && !clip->next.empty()) Enter(m_ControllerData->FindClip(clip->next));
+}
+
+void Animator::AdvanceAll(float dt, float unscaledDt) {
+    // Events may show or hide other animators; those that stop being live are skipped, those
+    // that become live wait for the next frame.
+    const std::vector<Animator*> animators = LiveAnimators();
+    for (Animator* animator : animators) {
+        if (animator->m_Registered && animator->enabled()) animator->Advance(animator->m_UnscaledTime ? unscaledDt : dt);
+    }
+}
+
+void Animator::ReportMissing(const std::string& what) {
+    if (!m_Reported.insert(what).second) return;
+    Log::Write("Animator of " + gameObject().name() + ": no " + what);
+}
+
+void Animator::ResetForTests() {
+    for (Animator* animator : LiveAnimators()) animator->m_Registered = false;
+    LiveAnimators().clear();
+    AnimatorController::ResetForTests();
+}
+
+}  // namespace korvanta

@@ -1,0 +1,12 @@
+#include "platform/box_collider_2d.h"
+
+#include "platform/transform.h"
+
+namespace korvanta {
+
+Shape2D BoxCollider2D::WorldShape() const {
+    const Vec2 half = Vec2::Scale(m_Size, transform().LossyScale()) * 0.5f;
+    return Shape2D::Box(WorldCenter(), half, transform().Rotation());
+}
+
+}  // namespace korvanta

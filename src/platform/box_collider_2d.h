@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/collider_2d.h"
+
+namespace korvanta {
+
+// A box collider: size in the object's local units, turned with the object.
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size() const { return m_Size; }
+    void SetSize(Vec2 size) { m_Size = size; }
+
+    Shape2D WorldShape() const override;
+
+private:
+    Vec2 m_Size{1.0f, 1.0f};
+};
+
+}  // namespace korvanta

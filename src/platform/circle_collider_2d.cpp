@@ -1,0 +1,15 @@
+#include "platform/circle_collider_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/transform.h"
+
+namespace korvanta {
+
+Shape2D CircleCollider2D::WorldShape() const {
+    const Vec2 scale = transform().LossyScale();
+    return Shape2D::Circle(WorldCenter(), m_Radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+}
+
+}  // namespace korvanta
