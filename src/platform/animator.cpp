@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/animator_controller.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/tintable.h"
 
 namespace korvanta {
@@ -15,6 +17,12 @@ namespace {
 std::vector<Animator*>& LiveAnimators() {
     static std::vector<Animator*>* animators = new std::vector<Animator*>();
     return *animators;
+}
+
+// Controller assets by path, read once.
+std::map<std::string, std::string, std::less<>>& AssetTexts() {
+    static std::map<std::string, std::string, std::less<>> texts;
+    return texts;
 }
 
 Tintable* FirstTintable(const GameObject& object) {
@@ -84,14 +92,33 @@ void Animator::SetController(std::string json) {
     if (m_Registered) Enter(m_ControllerData ? m_ControllerData->FindClip(m_ControllerData->entry()) : nullptr);
 }
 
+void Animator::SetControllerPath(std::string path) {
+    m_ControllerPath = std::move(path);
+    EnsureController();
+    if (m_Registered) Enter(m_ControllerData ? m_ControllerData->FindClip(m_ControllerData->entry()) : nullptr);
+}
+
+std::string Animator::ControllerText() const {
+    if (!m_Controller.empty() || m_ControllerPath.empty()) return m_Controller;
+    auto& texts = AssetTexts();
+    if (const auto it = texts.find(m_ControllerPath); it != texts.end()) return it->second;
+    const FileText file = Resources::Instance().LoadText(m_ControllerPath);
+    if (!file.ok) {
+        Log::Write("Animator of " + gameObject().name() + ": " + file.message);
+        return texts[m_ControllerPath] = "";
+    }
+    return texts[m_ControllerPath] = file.text;
+}
+
 void Animator::EnsureController() {
-    if (m_Controller == m_ParsedText) return;  // a refused text is not read (nor logged) again
-    m_ParsedText = m_Controller;
+    const std::string text = ControllerText();
+    if (text == m_ParsedText) return;  // a refused text is not read (nor logged) again
+    m_ParsedText = text;
     m_ControllerData = nullptr;
     m_Clip = nullptr;
-    if (m_Controller.empty()) return;
+    if (text.empty()) return;
     std::string error;
-    m_ControllerData = AnimatorController::Parse(m_Controller, gameObject().name(), error);
+    m_ControllerData = AnimatorController::Parse(text, gameObject().name(), error);
     if (!m_ControllerData) Log::Write(error);
 }
 
@@ -223,6 +250,7 @@ void Animator::ReportMissing(const std::string& what) {
 void Animator::ResetForTests() {
     for (Animator* animator : LiveAnimators()) animator->m_Registered = false;
     LiveAnimators().clear();
+    AssetTexts().clear();
     AnimatorController::ResetForTests();
 }
 

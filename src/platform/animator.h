@@ -12,6 +12,7 @@
 namespace korvanta {
 
 class AnimatorController;
+class ComponentRegistry;
 struct AnimationClip;
 struct AnimationTrack;
 
@@ -38,6 +39,10 @@ public:
     // template field "m_Controller". Refused text: logged, no clips.
     void SetController(std::string json);
     bool HasController() const { return m_ControllerData != nullptr; }
+    // A controller kept in its own asset ("Animations/Popup" is assets/Animations/Popup.json),
+    // shared by many templates; template field "m_ControllerPath". m_Controller wins when both
+    // are given.
+    void SetControllerPath(std::string path);
     // Runs on the unscaled clock (template field "m_UnscaledTime").
     void SetUnscaledTime(bool unscaled) { m_UnscaledTime = unscaled; }
 
@@ -76,7 +81,13 @@ private:
     bool FireEvents(float after, float upTo);
     void ReportMissing(const std::string& what);
 
+    friend void RegisterMotionComponents(ComponentRegistry& registry);
+
+    // The text to read: m_Controller, else the asset m_ControllerPath names.
+    std::string ControllerText() const;
+
     std::string m_Controller;
+    std::string m_ControllerPath;
     bool m_UnscaledTime = false;
     std::string m_ParsedText;
     std::shared_ptr<const AnimatorController> m_ControllerData;

@@ -4,6 +4,8 @@
 
 namespace korvanta {
 
+class ComponentRegistry;
+
 // A box collider: size in the object's local units, turned with the object.
 class BoxCollider2D : public Collider2D {
 public:
@@ -13,6 +15,7 @@ public:
     Shape2D WorldShape() const override;
 
 private:
+    friend void RegisterMotionComponents(ComponentRegistry& registry);
     Vec2 m_Size{1.0f, 1.0f};
 };
 

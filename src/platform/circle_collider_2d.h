@@ -4,6 +4,8 @@
 
 namespace korvanta {
 
+class ComponentRegistry;
+
 // A circle collider. Its world radius is radius times the larger of the object's absolute
 // world scales.
 class CircleCollider2D : public Collider2D {
@@ -14,6 +16,7 @@ public:
     Shape2D WorldShape() const override;
 
 private:
+    friend void RegisterMotionComponents(ComponentRegistry& registry);
     float m_Radius = 0.5f;
 };
 
