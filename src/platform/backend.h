@@ -6,6 +6,8 @@
 
 namespace korvanta {
 
+class RenderDevice;
+
 // Where frames go and input comes from: a window, an offscreen surface, or nothing.
 // The frame loop calls PollInput at the start of a frame and Present after drawing.
 class Backend {
@@ -17,6 +19,8 @@ public:
     virtual void Present() = 0;
     // Writes the last presented frame as a PNG.
     virtual FileResult SaveScreenshot(const std::string& path) = 0;
+    // What frames are drawn on; nullptr when this backend draws nothing.
+    virtual RenderDevice* Device() { return nullptr; }
 };
 
 }  // namespace korvanta

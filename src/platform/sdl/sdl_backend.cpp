@@ -1,0 +1,189 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "platform/input.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr std::uint64_t kFrameMilliseconds = 16;
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Start(options, error)) return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Start(const SdlBackendOptions& options, std::string& error) {
+    m_Headless = options.headless;
+    m_KeepFrames = options.keepFrames || options.headless;
+    if (m_Headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    const Uint32 flags = m_Headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    if (m_Window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (!m_Headless) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (m_Renderer == nullptr) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_Renderer == nullptr) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer, &info);
+    m_Vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, options.fonts);
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    m_Device.reset();
+    if (m_LastFrame != nullptr) SDL_FreeSurface(m_LastFrame);
+    if (m_Renderer != nullptr) SDL_DestroyRenderer(m_Renderer);
+    if (m_Window != nullptr) SDL_DestroyWindow(m_Window);
+    if (TTF_WasInit() != 0) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+Vec2 SdlBackend::WindowToScreen(float x, float y) const {
+    int ww = 1;
+    int wh = 1;
+    SDL_GetWindowSize(m_Window, &ww, &wh);
+    const Vec2 out = m_Device->OutputSize();
+    const float sx = out.x / static_cast<float>(std::max(ww, 1));
+    const float sy = out.y / static_cast<float>(std::max(wh, 1));
+    return {x * sx, out.y - y * sy};
+}
+
+Vec2 SdlBackend::TouchToScreen(float x, float y) const {
+    const Vec2 out = m_Device->OutputSize();
+    return {x * out.x, out.y - y * out.y};
+}
+
+int SdlBackend::FingerFor(std::int64_t touchFinger, bool create) {
+    if (const auto it = m_Fingers.find(touchFinger); it != m_Fingers.end()) return it->second;
+    if (!create) return -1;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [key, used] : m_Fingers) taken = taken || used == id;
+        if (!taken) break;
+    }
+    m_Fingers[touchFinger] = id;
+    return id;
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+    Input& input = Input::Instance();
+    switch (event.type) {
+        case SDL_QUIT:
+            m_QuitAsked = true;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                input.PressBack();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                input.PressAt(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), 0);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                input.ReleaseAt(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), 0);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.MoveTo(WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), 0);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            input.PressAt(TouchToScreen(event.tfinger.x, event.tfinger.y), FingerFor(event.tfinger.fingerId, true));
+            break;
+        case SDL_FINGERMOTION:
+            if (const int id = FingerFor(event.tfinger.fingerId, false); id > 0) {
+                input.MoveTo(TouchToScreen(event.tfinger.x, event.tfinger.y), id);
+            }
+            break;
+        case SDL_FINGERUP:
+            if (const int id = FingerFor(event.tfinger.fingerId, false); id > 0) {
+                input.ReleaseAt(TouchToScreen(event.tfinger.x, event.tfinger.y), id);
+                m_Fingers.erase(event.tfinger.fingerId);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlBackend::PollInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+    return !m_QuitAsked;
+}
+
+void SdlBackend::CaptureFrame() {
+    const Vec2 size = m_Device->OutputSize();
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    if (m_LastFrame != nullptr && (m_LastFrame->w != w || m_LastFrame->h != h)) {
+        SDL_FreeSurface(m_LastFrame);
+        m_LastFrame = nullptr;
+    }
+    if (m_LastFrame == nullptr) m_LastFrame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (m_LastFrame == nullptr) return;
+    SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, m_LastFrame->pixels, m_LastFrame->pitch);
+}
+
+void SdlBackend::PaceFrame() {
+    if (m_Headless || m_Vsync) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t spent = now - m_LastPresentTicks;
+    if (m_LastPresentTicks != 0 && spent < kFrameMilliseconds) SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - spent));
+    m_LastPresentTicks = SDL_GetTicks64();
+}
+
+void SdlBackend::Present() {
+    if (m_KeepFrames) CaptureFrame();
+    SDL_RenderPresent(m_Renderer);
+    PaceFrame();
+}
+
+FileResult SdlBackend::SaveScreenshot(const std::string& path) {
+    if (m_LastFrame == nullptr) return {false, "cannot write " + path + ": no frame has been shown yet"};
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // Opaque pixels: what the player sees has no holes.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(m_LastFrame, SDL_PIXELFORMAT_RGB24, 0);
+    const int rc = opaque == nullptr ? -1 : IMG_SavePNG(opaque, path.c_str());
+    if (opaque != nullptr) SDL_FreeSurface(opaque);
+    if (rc != 0) return {false, "cannot write " + path + ": " + IMG_GetError()};
+    return {};
+}
+
+}  // namespace korvanta

@@ -1,0 +1,173 @@
+#include "platform/sdl/sdl_render_device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr std::uint64_t kTextKeepFrames = 120;
+constexpr float kSvgOversample = 2.0f;
+
+bool EndsWith(const std::string& s, const char* end) {
+    const std::size_t n = std::strlen(end);
+    return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// SVG pictures are rasterised larger than their own size, so they stay sharp when scaled.
+SDL_Surface* LoadSurface(const std::string& path, Vec2& size, std::string& error) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        error = "cannot read " + path + ": " + IMG_GetError();
+        return nullptr;
+    }
+    size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (!EndsWith(path, ".svg")) return surface;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* sharp = file == nullptr ? nullptr
+                                         : IMG_LoadSizedSVG_RW(file, static_cast<int>(size.x * kSvgOversample),
+                                                               static_cast<int>(size.y * kSvgOversample));
+    if (file != nullptr) SDL_RWclose(file);
+    if (sharp == nullptr) return surface;
+    SDL_FreeSurface(surface);
+    return sharp;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, FontFiles fonts)
+    : m_Renderer(renderer), m_Fonts(std::move(fonts)) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Write(std::string("Text is unavailable: ") + TTF_GetError());
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [id, texture] : m_Textures) SDL_DestroyTexture(texture.texture);
+    for (auto& [key, font] : m_FontCache) TTF_CloseFont(font);
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+TextureId SdlRenderDevice::Add(SDL_Texture* texture, Vec2 size) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureId id = m_NextId++;
+    m_Textures[id] = {texture, size};
+    return id;
+}
+
+void SdlRenderDevice::Remove(TextureId id) {
+    const auto it = m_Textures.find(id);
+    if (it == m_Textures.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    m_Textures.erase(it);
+}
+
+TextureId SdlRenderDevice::LoadTexture(const std::string& path, std::string& error) {
+    Vec2 size;
+    SDL_Surface* surface = LoadSurface(path, size, error);
+    if (surface == nullptr) return 0;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        error = "cannot make a texture of " + path + ": " + SDL_GetError();
+        return 0;
+    }
+    return Add(texture, size);
+}
+
+Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
+    const auto it = m_Textures.find(texture);
+    return it == m_Textures.end() ? Vec2{} : it->second.size;
+}
+
+TTF_Font* SdlRenderDevice::Font(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto it = m_FontCache.find(key); it != m_FontCache.end()) return it->second;
+    const std::string& path = bold && !m_Fonts.bold.empty() ? m_Fonts.bold : m_Fonts.regular;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) {
+        if (!m_FontFailureLogged) Log::Write("Cannot open font " + path + ": " + TTF_GetError());
+        m_FontFailureLogged = true;
+        return nullptr;
+    }
+    m_FontCache[key] = font;
+    return font;
+}
+
+TextImage SdlRenderDevice::RenderText(std::string_view text, int pixelSize, bool bold, int outlinePixels) {
+    if (text.empty() || pixelSize <= 0) return {};
+    pixelSize = std::min(pixelSize, 512);
+    TextKey key{std::string(text), pixelSize, bold, std::max(outlinePixels, 0)};
+    if (const auto it = m_TextCache.find(key); it != m_TextCache.end()) {
+        it->second.lastFrame = m_Frame;
+        return it->second.image;
+    }
+    TTF_Font* font = Font(pixelSize, bold);
+    if (font == nullptr) return {};
+    TTF_SetFontOutline(font, std::get<3>(key));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    if (surface == nullptr) return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
+    const Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return {};
+    const TextImage image{Add(texture, size), size};
+    m_TextCache[std::move(key)] = {image, m_Frame};
+    return image;
+}
+
+void SdlRenderDevice::TrimTextCache() {
+    for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {
+        if (m_Frame - it->second.lastFrame > kTextKeepFrames) {
+            Remove(it->second.image.texture);
+            it = m_TextCache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    ++m_Frame;
+    if (m_Frame % kTextKeepFrames == 0) TrimTextCache();
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != 0) {
+        const auto it = m_Textures.find(texture);
+        if (it != m_Textures.end()) sdlTexture = it->second.texture;
+    }
+    const float height = OutputSize().y;
+    m_VertexScratch.resize(vertices.size() * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(m_VertexScratch.data());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        out[i].position = {v.position.x, height - v.position.y};
+        out[i].color = {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+        out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_RenderGeometry(m_Renderer, sdlTexture, out, static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+}  // namespace korvanta

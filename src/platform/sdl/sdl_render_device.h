@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render_device.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace korvanta {
+
+// Where the game's font files are; empty paths fall back to the regular face.
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// RenderDevice over an SDL renderer (hardware in a window, software headless). Owns every
+// texture and font it made; the renderer itself belongs to the backend.
+class SdlRenderDevice : public RenderDevice {
+public:
+    SdlRenderDevice(SDL_Renderer* renderer, FontFiles fonts);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    Vec2 OutputSize() const override;
+    TextureId LoadTexture(const std::string& path, std::string& error) override;
+    Vec2 TextureSize(TextureId texture) const override;
+    TextImage RenderText(std::string_view text, int pixelSize, bool bold, int outlinePixels) override;
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) override;
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        Vec2 size;  // as drawn: SVG pictures are rasterised at twice this size
+    };
+    using TextKey = std::tuple<std::string, int, bool, int>;
+    struct CachedText {
+        TextImage image;
+        std::uint64_t lastFrame = 0;
+    };
+
+    TextureId Add(SDL_Texture* texture, Vec2 size);
+    void Remove(TextureId id);
+    TTF_Font* Font(int pixelSize, bool bold);
+    void TrimTextCache();
+
+    SDL_Renderer* m_Renderer;
+    FontFiles m_Fonts;
+    bool m_FontFailureLogged = false;
+    std::map<TextureId, Texture> m_Textures;
+    TextureId m_NextId = 1;
+    std::map<std::pair<int, bool>, TTF_Font*> m_FontCache;
+    std::map<TextKey, CachedText> m_TextCache;
+    std::uint64_t m_Frame = 0;
+    std::vector<std::uint8_t> m_VertexScratch;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/log.h"
+#include "platform/painter.h"
+#include "platform/picture_catalog.h"
+#include "platform/pixel_image.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace korvanta {
+namespace {
+
+class PresentHeadless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::ResetForTests();
+        Log::SetQuiet(true);
+        SdlBackendOptions options;
+        options.headless = true;
+        options.width = 200;
+        options.height = 300;
+        std::string error;
+        m_Backend = SdlBackend::Create(options, error);
+        ASSERT_NE(m_Backend, nullptr) << error;
+        PictureCatalog::Instance().SetDevice(m_Backend->Device());
+        m_Folder = std::filesystem::temp_directory_path() /
+                   ("korvanta_present_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_Folder);
+    }
+    void TearDown() override {
+        PictureCatalog::ResetForTests();
+        m_Backend.reset();
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    // Shows the frame and reads it back from a screenshot.
+    PixelImage Shot() {
+        m_Backend->Present();
+        const std::string path = (m_Folder / "shot.png").string();
+        const FileResult written = m_Backend->SaveScreenshot(path);
+        EXPECT_TRUE(written.ok) << written.message;
+        std::string error;
+        PixelImage image = PixelImage::ReadPng(path, error);
+        EXPECT_GT(image.width, 0) << error;
+        return image;
+    }
+
+    static void ExpectColor(const PixelImage& image, int x, int y, Color expected) {
+        const Color c = image.At(x, y);
+        EXPECT_NEAR(c.r, expected.r, 0.05f) << "at " << x << ", " << y;
+        EXPECT_NEAR(c.g, expected.g, 0.05f) << "at " << x << ", " << y;
+        EXPECT_NEAR(c.b, expected.b, 0.05f) << "at " << x << ", " << y;
+    }
+
+    std::unique_ptr<SdlBackend> m_Backend;
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(PresentHeadless, ScreenshotHasTheOutputSizeAndTheClearColour) {
+    m_Backend->Device()->BeginFrame({0.2f, 0.4f, 0.6f, 1.0f});
+    const PixelImage image = Shot();
+    EXPECT_EQ(image.width, 200);
+    EXPECT_EQ(image.height, 300);
+    ExpectColor(image, 0, 0, {0.2f, 0.4f, 0.6f, 1.0f});
+    ExpectColor(image, 199, 299, {0.2f, 0.4f, 0.6f, 1.0f});
+}
+
+TEST_F(PresentHeadless, SavingBeforeAnyFrameIsAnError) {
+    const FileResult result = m_Backend->SaveScreenshot((m_Folder / "none.png").string());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("none.png"), std::string::npos);
+}
+
+TEST_F(PresentHeadless, TintedPictureLandsWhereItWasPlaced) {
+    RenderDevice& device = *m_Backend->Device();
+    device.BeginFrame(Color::Black());
+    const Picture& square = PictureCatalog::Instance().Get("white_square");
+    ASSERT_FALSE(square.missing);
+    Painter painter(device);
+    // A red square 40 pixels wide, centred at (50, 200), and a half-transparent green one
+    // on top of its right half.
+    painter.DrawQuad(square.texture, Painter::Place({50, 200}, {40, 40}, 0, {0.5f, 0.5f}, {1, 0, 0, 1}));
+    painter.DrawQuad(square.texture, Painter::Place({70, 200}, {40, 40}, 0, {0.5f, 0.5f}, {0, 1, 0, 0.5f}));
+    const PixelImage image = Shot();
+    ExpectColor(image, 40, 200, {1, 0, 0, 1});
+    ExpectColor(image, 60, 200, {0.5f, 0.5f, 0, 1});
+    ExpectColor(image, 85, 200, {0, 0.5f, 0, 1});
+    ExpectColor(image, 50, 240, Color::Black());
+    ExpectColor(image, 150, 100, Color::Black());
+}
+
+TEST_F(PresentHeadless, HorizontalAndRadialFillsShowOnlyTheirShare) {
+    RenderDevice& device = *m_Backend->Device();
+    device.BeginFrame(Color::Black());
+    const Picture& square = PictureCatalog::Instance().Get("white_square");
+    Painter painter(device);
+    painter.DrawFilled(square.texture, Painter::Place({100, 250}, {100, 20}, 0, {0.5f, 0.5f}, Color::White()),
+                       FillMethod::Horizontal, 0.25f);
+    painter.DrawFilled(square.texture, Painter::Place({100, 100}, {100, 100}, 0, {0.5f, 0.5f}, Color::White()),
+                       FillMethod::Radial360, 0.25f);
+    const PixelImage image = Shot();
+    ExpectColor(image, 55, 250, Color::White());   // inside the first quarter of the bar
+    ExpectColor(image, 90, 250, Color::Black());   // beyond it
+    ExpectColor(image, 130, 130, Color::White());  // upper-right quarter of the dial
+    ExpectColor(image, 70, 130, Color::Black());   // upper-left
+    ExpectColor(image, 130, 70, Color::Black());   // lower-right
+}
+
+TEST_F(PresentHeadless, MissingPictureDrawsThePlaceholderAndIsLoggedOnce) {
+    PictureCatalog& catalog = PictureCatalog::Instance();
+    const Picture& missing = catalog.Get("guns/no_such_gun");
+    EXPECT_TRUE(missing.missing);
+    EXPECT_NE(missing.texture, 0u);
+    EXPECT_EQ(catalog.Get("sprites/guns/no_such_gun.svg").texture, missing.texture);
+    int mentions = 0;
+    for (const std::string& line : Log::RecentLines()) mentions += line.find("guns/no_such_gun") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+
+    RenderDevice& device = *m_Backend->Device();
+    device.BeginFrame(Color::Black());
+    Painter(device).DrawQuad(missing.texture, Painter::Place({100, 150}, {64, 64}, 0, {0.5f, 0.5f}, Color::White()));
+    const PixelImage image = Shot();
+    ExpectColor(image, 100 - 20, 150 + 4, {1, 0, 1, 1});  // magenta between the cross bars
+}
+
+TEST_F(PresentHeadless, PicturesAreLoadedOnceAndKnowTheirSize) {
+    PictureCatalog& catalog = PictureCatalog::Instance();
+    const Picture& bar = catalog.Get("loading_bar_back");
+    EXPECT_FALSE(bar.missing);
+    EXPECT_EQ(bar.pixelSize, (Vec2{128.0f, 32.0f}));
+    EXPECT_EQ(catalog.Get("loading_bar_back.svg").texture, bar.texture);
+    EXPECT_TRUE(catalog.Get("../CMakeLists").missing);
+}
+
+TEST_F(PresentHeadless, TextIsRenderedAndCached) {
+    RenderDevice& device = *m_Backend->Device();
+    const TextImage hello = device.RenderText("Hello", 32, false, 0);
+    ASSERT_NE(hello.texture, 0u) << "is fonts-dejavu-core installed?";
+    EXPECT_GT(hello.size.x, 40.0f);
+    EXPECT_EQ(device.RenderText("Hello", 32, false, 0).texture, hello.texture);
+    EXPECT_NE(device.RenderText("Hello", 32, true, 0).texture, hello.texture);
+    const TextImage outlined = device.RenderText("Hello", 32, false, 2);
+    EXPECT_GT(outlined.size.x, hello.size.x);
+
+    device.BeginFrame(Color::Black());
+    Painter(device).DrawQuad(hello.texture, Painter::Place({100, 150}, hello.size, 0, {0.5f, 0.5f}, {1, 1, 0, 1}));
+    const PixelImage image = Shot();
+    int yellow = 0;
+    for (int x = 0; x < image.width; ++x) {
+        for (int y = 130; y < 170; ++y) yellow += image.At(x, y).r > 0.8f && image.At(x, y).b < 0.2f;
+    }
+    EXPECT_GT(yellow, 50);
+}
+
+}  // namespace
+}  // namespace korvanta
