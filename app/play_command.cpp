@@ -5,7 +5,7 @@
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/log.h"
-#include "platform/null_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace korvanta {
 
@@ -13,11 +13,15 @@ namespace {
 
 int Play(const LaunchOptions& options) {
     StartPlatform(options);
-    if (!options.headless) {
-        Log::Write("korvanta: this build has no window yet; run with --headless");
+    SdlBackendOptions backendOptions;
+    backendOptions.headless = options.headless;
+    backendOptions.keepFrames = !options.screenshotPath.empty() || options.screenshotEvery > 0;
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
+    if (backend == nullptr) {
+        Log::Write("korvanta: " + error);
         return 1;
     }
-    std::unique_ptr<Backend> backend = std::make_unique<NullBackend>();
     return GameLoop(options, *backend).Run();
 }
 
