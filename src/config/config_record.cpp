@@ -1,0 +1,176 @@
+#include "config/config_record.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "config/config_error.h"
+#include "platform/json_text.h"
+#include "platform/log.h"
+
+namespace korvanta {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Parses the whole of text (white space around it allowed) as a T, or fails.
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+int ParseIntOrThrow(std::string_view text, const std::string& where) {
+    int value = 0;
+    if (!ParseNumber(text, value)) {
+        throw ConfigError(where + ": \"" + std::string(text) + "\" is not an integer");
+    }
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) {
+            return parts;
+        }
+        start = comma + 1;
+    }
+}
+
+}  // namespace
+
+ConfigRecord::ConfigRecord(const nlohmann::json& object, std::string_view table, int position)
+    : m_Object(object), m_Table(table), m_Position(position) {}
+
+std::string ConfigRecord::Raw(std::string_view key) const { return JsonText::Field(m_Object, key); }
+
+std::string ConfigRecord::Where(std::string_view key) const {
+    return "\"" + m_Table + "\" record " + std::to_string(m_Position) + " key \"" + std::string(key) + "\"";
+}
+
+int ConfigRecord::RequiredInt(std::string_view key) const {
+    const std::string raw = Raw(key);
+    if (Trim(raw).empty()) {
+        throw ConfigError(Where(key) + " is missing");
+    }
+    return ParseIntOrThrow(raw, Where(key));
+}
+
+int ConfigRecord::Int(std::string_view key, int fallback) const {
+    const std::string raw = Raw(key);
+    return Trim(raw).empty() ? fallback : ParseIntOrThrow(raw, Where(key));
+}
+
+float ConfigRecord::Float(std::string_view key, float fallback) const {
+    const std::string raw = Raw(key);
+    if (Trim(raw).empty()) {
+        return fallback;
+    }
+    float value = 0.0f;
+    if (!ParseNumber(raw, value)) {
+        throw ConfigError(Where(key) + ": \"" + raw + "\" is not a decimal number");
+    }
+    return value;
+}
+
+double ConfigRecord::Double(std::string_view key, double fallback) const {
+    const std::string raw = Raw(key);
+    if (Trim(raw).empty()) {
+        return fallback;
+    }
+    double value = 0.0;
+    if (!ParseNumber(raw, value)) {
+        throw ConfigError(Where(key) + ": \"" + raw + "\" is not a decimal number");
+    }
+    return value;
+}
+
+bool ConfigRecord::Bool(std::string_view key, bool fallback) const {
+    const std::string raw = Raw(key);
+    std::string lower(Trim(raw));
+    if (lower.empty()) {
+        return fallback;
+    }
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true") {
+        return true;
+    }
+    if (lower == "false") {
+        return false;
+    }
+    throw ConfigError(Where(key) + ": \"" + raw + "\" is not true or false");
+}
+
+std::string ConfigRecord::Text(std::string_view key) const { return Raw(key); }
+
+Color ConfigRecord::Colour(std::string_view key) const {
+    const std::string raw = Raw(key);
+    if (Trim(raw).empty()) {
+        return Color::White();
+    }
+    const std::vector<std::string_view> parts = Split(raw);
+    if (parts.size() < 3) {
+        throw ConfigError(Where(key) + ": \"" + raw + "\" needs three integers r,g,b");
+    }
+    float channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const int channel = ParseIntOrThrow(parts[static_cast<std::size_t>(i)], Where(key));
+        if (channel < 0 || channel > 255) {
+            throw ConfigError(Where(key) + ": " + std::to_string(channel) + " is outside 0-255");
+        }
+        channels[i] = static_cast<float>(channel) / 255.0f;
+    }
+    return Color{channels[0], channels[1], channels[2], 1.0f};
+}
+
+std::vector<int> ConfigRecord::IntList(std::string_view key) const {
+    const std::string raw = Raw(key);
+    std::vector<int> items;
+    if (Trim(raw).empty()) {
+        return items;
+    }
+    for (const std::string_view part : Split(raw)) {
+        try {
+            items.push_back(ParseIntOrThrow(part, Where(key)));
+        } catch (const ConfigError& error) {
+            Log::Write("Errr " + std::to_string(m_Position) + " e " + error.what());
+        }
+    }
+    return items;
+}
+
+std::vector<BigNumber> ConfigRecord::BigNumberList(std::string_view key) const {
+    std::vector<BigNumber> values;
+    for (const int item : IntList(key)) {
+        values.emplace_back(static_cast<double>(item));
+    }
+    return values;
+}
+
+}  // namespace korvanta

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "foundation/big_number.h"
+#include "platform/math_types.h"
+
+namespace korvanta {
+
+// Reads the typed values of one configuration record. A value may be a JSON string or a
+// JSON number; an absent key takes the given default. A value that does not parse throws a
+// ConfigError naming the table, the record's position and the key.
+class ConfigRecord {
+public:
+    ConfigRecord(const nlohmann::json& object, std::string_view table, int position);
+
+    int RequiredInt(std::string_view key) const;
+    int Int(std::string_view key, int fallback) const;
+    float Float(std::string_view key, float fallback) const;
+    double Double(std::string_view key, double fallback) const;
+    bool Bool(std::string_view key, bool fallback) const;
+    std::string Text(std::string_view key) const;
+    // Three integers 0-255 separated by ','; white when the key is absent.
+    Color Colour(std::string_view key) const;
+
+    // A list of integers separated by ','. An item that does not parse is skipped and logged
+    // as "Errr <position> e <message>"; the rest of the list stays.
+    std::vector<int> IntList(std::string_view key) const;
+    std::vector<BigNumber> BigNumberList(std::string_view key) const;
+
+    int Position() const { return m_Position; }
+    const std::string& Table() const { return m_Table; }
+
+private:
+    std::string Raw(std::string_view key) const;
+    std::string Where(std::string_view key) const;
+
+    const nlohmann::json& m_Object;
+    std::string m_Table;
+    int m_Position;
+};
+
+}  // namespace korvanta

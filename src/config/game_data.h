@@ -1,0 +1,125 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "config/box_reward_config.h"
+#include "config/box_reward_package.h"
+#include "config/box_type.h"
+#include "config/character_info.h"
+#include "config/gun_price.h"
+#include "config/part_info.h"
+#include "config/skill_config.h"
+#include "foundation/big_number.h"
+
+namespace korvanta {
+
+// A configuration text as the game ships it: its resource name and its JSON.
+struct DataText {
+    std::string name;
+    std::string text;
+};
+
+// The game's read-only tables, loaded once at start-up from the eight configuration texts,
+// and every balance formula. Lookups of an id that is not loaded give nullptr.
+class GameData {
+public:
+    // The resource names of the configuration texts, in loading order.
+    static const std::vector<std::string>& DataTextNames();
+
+    static GameData& Instance();
+    static void ResetInstance();
+
+    // The texts Load reads. Production code fills them from the resources
+    // (LoadDataTextsFromResources); tests and tools pass them in.
+    void SetDataTexts(std::vector<DataText> texts) { m_DataText = std::move(texts); }
+    // The first text with exactly that name, or nullptr.
+    const DataText* GetDataAssets(std::string_view name) const;
+
+    // Loads every table; a record that cannot be read is logged and skipped.
+    void Load();
+    // "" when every table holds at least one record; otherwise one line naming the
+    // configuration texts that were missing, unreadable or empty. A wave must not start then.
+    std::string EmptyTableReport() const;
+
+    const CharacterInfo* GetGunConfig(int id) const;
+    const CharacterInfo* GetEnemyConfig(int id) const;
+    const PartInfo* GetWeaponConfig(int id) const;
+    // Copies of the box tables: changing them does not change the tables.
+    std::vector<BoxRewardPackage> GetCommonBoxRewards() const { return m_CommonBoxRewardPackages; }
+    std::vector<BoxRewardPackage> GetRareBoxRewards() const { return m_RareBoxRewardPackages; }
+    std::vector<BoxRewardPackage> GetEpicBoxRewards() const { return m_EpicBoxRewardPackages; }
+    // The guns of the gun card screen, in their order.
+    const std::vector<int>& GetActiveGunIDs() const { return m_ActiveGunIDs; }
+    const std::vector<SkillConfig>& GetAllSkillConfig() const { return m_SkillConfigs; }
+    const SkillConfig* GetSkillConfig(int id) const;
+    const BoxRewardConfig* GetBoxRewardConfigByLevel(int level) const;
+    // The gun's base level-up price and unlock wave; 0 (and a log line) without a record.
+    int GetGunPrice(int id) const;
+    int GetUnlockGunLevel(int id) const;
+
+    // Balance formulas (static: they read no table).
+    static BigNumber GetHP(int level, const BigNumber& baseHP);
+    static BigNumber GetDamage(int level, const BigNumber& baseDamage, const BigNumber& bonusPer);
+    static BigNumber GetBigGunDamage(int level, const BigNumber& baseDamage, const BigNumber& bonusPer);
+    static BigNumber GetRankBonusDamage(int rank);
+    static BigNumber GetUpgradeGunPrice(int level, const BigNumber& basePrice);
+    static BigNumber GetUpgradeBigGunPrice(int level);
+    static BigNumber GetSpawnGunCost(int level);
+    static BigNumber GetEnemyGoldEarn(int level);
+    static BigNumber GetBaseEnemyGoldEarn(int level);
+    // At most 8 hours count; a negative time (a clock set back) earns nothing.
+    static BigNumber GetOfflineIncome(int level, double totalSecond);
+    // The bonuses that follow the player's current wave take it as an argument.
+    static BigNumber GetLevelBonusGold(int wave);
+    static BigNumber GetBonusGold(int ignoreTime, int wave);
+    static BigNumber GetBaseBoxGold(int wave);
+    static BigNumber GetLosingBonusGold(int wave);
+    static int GetCardToUpgradeRank(int rank);
+    static int GetBoxPrice(BoxType boxType);
+    static int GetEnemyIDByWave(int wave);
+    // A gun id drawn from the owned gun ids, lower ids weighing more (weight n - id + 2).
+    static int GetRandomGunCard(const std::vector<int>& ownedGunIDs);
+    // The smallest multiple of 5 at or above the level: the boss wave that closes its stretch.
+    static int GetNextMilestone(int level);
+
+private:
+    using Json = nlohmann::json;
+
+    // The parsed array of a configuration text; nullptr (and a log line) when it is missing
+    // or not a JSON array.
+    std::unique_ptr<Json> ReadTable(std::string_view name) const;
+
+    void LoadActiveGun();
+    void LoadGun();
+    void LoadWeapon();
+    void LoadEnemy();
+    void LoadBoxChance();
+    void LoadNormalBoxRewardPackages();
+    void LoadEpicBoxRewardPackages();
+    void LoadRareBoxRewardPackages();
+    void LoadCardGunPrice();
+    void LoadSkillConfig();
+    void LoadPreconfigLevelBoxRewards();
+    void LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewardPackage>& target) const;
+    void AddPreConfigReward(int level, const BoxRewardConfig& config);
+
+    std::vector<BoxRewardPackage> m_CommonBoxRewardPackages;
+    std::vector<BoxRewardPackage> m_RareBoxRewardPackages;
+    std::vector<BoxRewardPackage> m_EpicBoxRewardPackages;
+    std::vector<DataText> m_DataText;
+    std::vector<int> m_ActiveGunIDs;
+    std::map<int, CharacterInfo> m_GunConfigDic;
+    std::map<int, CharacterInfo> m_EnemyConfigDic;
+    std::map<int, PartInfo> m_WeaponConfigDic;
+    std::map<int, GunPrice> m_GunPriceDic;
+    std::map<int, BoxRewardConfig> m_BoxRewardByLevelDic;
+    std::vector<SkillConfig> m_SkillConfigs;
+};
+
+}  // namespace korvanta
