@@ -6,5 +6,6 @@ class CommandRegistry;
 
 // One function a subcommand, each in its own file.
 void AddPlayCommand(CommandRegistry& registry);
+void AddBalanceCommand(CommandRegistry& registry);
 
 }  // namespace korvanta

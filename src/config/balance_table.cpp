@@ -14,9 +14,15 @@ constexpr double kSecondsPerHour = 3600.0;
 constexpr int kBigGunID = 7;
 constexpr int kFirstGun = 1;
 constexpr int kLastGun = 6;
+// A laser (shoot type 1) burns for kLaserBurnSeconds per shot and deals a fifth of its
+// damage on every frame of contact, so its damage per shot depends on the frame rate.
+constexpr int kLaserShootType = 1;
+constexpr double kLaserBurnSeconds = 1.5;
+constexpr double kFramesPerSecond = 60.0;
+constexpr double kLaserFrameShare = 1.0 / 5.0;
 
 // Damage per second of a fresh gun (rank 1, no prestige) merged to that level: damage per
-// bullet x bullets per shot / reload. Poison ticks and area blasts come on top.
+// hit x hits per shot / reload. Poison ticks and area blasts come on top.
 std::optional<BigNumber> GunDps(const GameData& data, int gunID, int level) {
     const CharacterInfo* gun = data.GetGunConfig(gunID);
     if (gun == nullptr || gun->weapons.empty()) {
@@ -28,9 +34,11 @@ std::optional<BigNumber> GunDps(const GameData& data, int gunID, int level) {
     }
     const BigNumber damage = GameData::GetDamage(level, BigNumber(static_cast<double>(weapon->damage)),
                                                  GameData::GetRankBonusDamage(1));
-    const double shotsPerSecond = weapon->GetBulletAmountByLevel(level) /
-                                  static_cast<double>(weapon->GetAttackSpeedByLevel(level, false, 0.0f));
-    return damage * BigNumber(shotsPerSecond);
+    const double hitsPerShot = weapon->shootType == kLaserShootType
+                                   ? kLaserBurnSeconds * kFramesPerSecond * kLaserFrameShare
+                                   : static_cast<double>(weapon->GetBulletAmountByLevel(level));
+    const double reload = weapon->GetAttackSpeedByLevel(level, false, 0.0f);
+    return damage * BigNumber(hitsPerShot / reload);
 }
 
 std::optional<BigNumber> WaveHp(const GameData& data, int level) {
@@ -39,6 +47,16 @@ std::optional<BigNumber> WaveHp(const GameData& data, int level) {
         return std::nullopt;
     }
     return GameData::GetHP(level, enemy->hp);
+}
+
+// Small values keep their decimals (2.4); from 1000 on the game's own short form (1.5K).
+std::string Short(const BigNumber& value) {
+    if (value < BigNumber(1000.0)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3g", value.ToDouble());
+        return text;
+    }
+    return value.ToString3();
 }
 
 std::string Scientific(const std::optional<BigNumber>& value) {
@@ -134,7 +152,7 @@ std::string BalanceTable::ToText() const {
     for (const Row& row : m_Rows) {
         std::vector<std::string> line = {std::to_string(row.level), std::to_string(row.enemyID)};
         for (const std::optional<BigNumber>& value : row.values) {
-            line.push_back(value ? value->ToString3() : "-");
+            line.push_back(value ? Short(*value) : "-");
         }
         cells.push_back(line);
     }

@@ -4,8 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "config/config_error.h"
 #include "platform/json_text.h"
@@ -64,10 +63,10 @@ std::vector<std::string_view> Split(std::string_view text) {
 
 }  // namespace
 
-ConfigRecord::ConfigRecord(const nlohmann::json& object, std::string_view table, int position)
-    : m_Object(object), m_Table(table), m_Position(position) {}
+ConfigRecord::ConfigRecord(JsonText object, std::string_view table, int position)
+    : m_Object(std::move(object)), m_Table(table), m_Position(position) {}
 
-std::string ConfigRecord::Raw(std::string_view key) const { return JsonText::Field(m_Object, key); }
+std::string ConfigRecord::Raw(std::string_view key) const { return m_Object[key].Value(); }
 
 std::string ConfigRecord::Where(std::string_view key) const {
     return "\"" + m_Table + "\" record " + std::to_string(m_Position) + " key \"" + std::string(key) + "\"";

@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "foundation/big_number.h"
+#include "platform/json_text.h"
 #include "platform/math_types.h"
 
 namespace korvanta {
@@ -16,7 +15,7 @@ namespace korvanta {
 // ConfigError naming the table, the record's position and the key.
 class ConfigRecord {
 public:
-    ConfigRecord(const nlohmann::json& object, std::string_view table, int position);
+    ConfigRecord(JsonText object, std::string_view table, int position);
 
     int RequiredInt(std::string_view key) const;
     int Int(std::string_view key, int fallback) const;
@@ -39,7 +38,7 @@ private:
     std::string Raw(std::string_view key) const;
     std::string Where(std::string_view key) const;
 
-    const nlohmann::json& m_Object;
+    JsonText m_Object;
     std::string m_Table;
     int m_Position;
 };

@@ -4,11 +4,10 @@
 #include <exception>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "config/config_error.h"
 #include "config/config_record.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace korvanta {
 
@@ -24,10 +23,10 @@ void LogError(const std::string& message) { Log::Write("Erro  " + message); }
 // Runs read on every record of the array inside its own guard: a record that fails is
 // logged and skipped, and the next one is read.
 template <typename Read>
-void ForEachRecord(const nlohmann::json& array, std::string_view table, Read read) {
-    for (std::size_t i = 0; i < array.size(); ++i) {
+void ForEachRecord(const JsonText& array, std::string_view table, Read read) {
+    for (std::size_t i = 0; i < array.Count(); ++i) {
         try {
-            read(ConfigRecord(array[i], table, static_cast<int>(i)));
+            read(ConfigRecord(array.At(i), table, static_cast<int>(i)));
         } catch (const std::exception& error) {
             LogError(error.what());
         }
@@ -128,6 +127,18 @@ GameData& GameData::Instance() {
 
 void GameData::ResetInstance() { InstanceSlot().reset(); }
 
+void GameData::LoadDataTextsFromResources() {
+    m_DataText.clear();
+    for (const std::string& name : DataTextNames()) {
+        const FileText file = Resources::Instance().LoadText("config/" + name);
+        if (file.ok) {
+            m_DataText.push_back({name, file.text});
+        } else {
+            LogError("Configuration text \"" + name + "\" cannot be read: " + file.message);
+        }
+    }
+}
+
 const DataText* GameData::GetDataAssets(std::string_view name) const {
     for (const DataText& text : m_DataText) {
         if (text.name == name) {
@@ -169,53 +180,53 @@ std::string GameData::EmptyTableReport() const {
     return names.empty() ? std::string() : "Configuration tables missing, unreadable or empty: " + names;
 }
 
-std::unique_ptr<nlohmann::json> GameData::ReadTable(std::string_view name) const {
+JsonText GameData::ReadTable(std::string_view name) const {
     const std::string quoted = "Configuration text \"" + std::string(name) + "\"";
     const DataText* text = GetDataAssets(name);
     if (text == nullptr) {
         LogError(quoted + " is missing");
-        return nullptr;
+        return {};
     }
-    auto table = std::make_unique<Json>(Json::parse(text->text, nullptr, false));
-    if (table->is_discarded()) {
-        LogError(quoted + " is not valid JSON");
-        return nullptr;
+    JsonParse parsed = JsonText::Parse(text->text);
+    if (!parsed.ok) {
+        LogError(quoted + " is not valid JSON: " + parsed.message);
+        return {};
     }
-    if (!table->is_array()) {
+    if (!parsed.root.IsArray()) {
         LogError(quoted + " is not a JSON array of records");
-        return nullptr;
+        return {};
     }
-    return table;
+    return parsed.root;
 }
 
 void GameData::LoadActiveGun() { m_ActiveGunIDs = {1, 2, 3, 4, 5, 6}; }
 
 void GameData::LoadGun() {
     m_GunConfigDic.clear();
-    const std::unique_ptr<Json> table = ReadTable("Gun");
-    if (!table || table->empty()) {
+    const JsonText table = ReadTable("Gun");
+    if (table.Count() == 0) {
         return;
     }
-    ForEachRecord(*table, "Gun", [this](const ConfigRecord& r) { InsertFirst(m_GunConfigDic, ReadGun(r), r, "Gun"); });
+    ForEachRecord(table, "Gun", [this](const ConfigRecord& r) { InsertFirst(m_GunConfigDic, ReadGun(r), r, "Gun"); });
 }
 
 void GameData::LoadWeapon() {
     m_WeaponConfigDic.clear();
-    const std::unique_ptr<Json> table = ReadTable("Weapon");
-    if (!table) {
+    const JsonText table = ReadTable("Weapon");
+    if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(*table, "Weapon",
+    ForEachRecord(table, "Weapon",
                   [this](const ConfigRecord& r) { InsertFirst(m_WeaponConfigDic, ReadWeapon(r), r, "Weapon"); });
 }
 
 void GameData::LoadEnemy() {
     m_EnemyConfigDic.clear();
-    const std::unique_ptr<Json> table = ReadTable("Enemy");
-    if (!table || table->empty()) {
+    const JsonText table = ReadTable("Enemy");
+    if (table.Count() == 0) {
         return;
     }
-    ForEachRecord(*table, "Enemy",
+    ForEachRecord(table, "Enemy",
                   [this](const ConfigRecord& r) { InsertFirst(m_EnemyConfigDic, ReadEnemy(r), r, "Enemy"); });
 }
 
@@ -231,11 +242,11 @@ void GameData::LoadRareBoxRewardPackages() { LoadBoxRewardPackages("RareBox", m_
 
 void GameData::LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewardPackage>& target) const {
     target.clear();
-    const std::unique_ptr<Json> table = ReadTable(name);
-    if (!table) {
+    const JsonText table = ReadTable(name);
+    if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(*table, name, [&target](const ConfigRecord& r) {
+    ForEachRecord(table, name, [&target](const ConfigRecord& r) {
         BoxRewardPackage row;
         const int id = r.RequiredInt("ID");
         const int item = r.Int("Item_ID", 0);
@@ -250,11 +261,11 @@ void GameData::LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewar
 
 void GameData::LoadCardGunPrice() {
     m_GunPriceDic.clear();
-    const std::unique_ptr<Json> table = ReadTable("GunPrice");
-    if (!table) {
+    const JsonText table = ReadTable("GunPrice");
+    if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(*table, "GunPrice", [this](const ConfigRecord& r) {
+    ForEachRecord(table, "GunPrice", [this](const ConfigRecord& r) {
         GunPrice price;
         const int id = r.RequiredInt("ID");
         price.init(id, r.Int("Price", 0), r.Int("UnlockLevel", 0));
@@ -264,11 +275,11 @@ void GameData::LoadCardGunPrice() {
 
 void GameData::LoadSkillConfig() {
     m_SkillConfigs.clear();
-    const std::unique_ptr<Json> table = ReadTable("Skill");
-    if (!table) {
+    const JsonText table = ReadTable("Skill");
+    if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(*table, "Skill", [this](const ConfigRecord& r) {
+    ForEachRecord(table, "Skill", [this](const ConfigRecord& r) {
         SkillConfig skill;
         skill.id = r.RequiredInt("ID");
         for (int level = 0; level < SkillConfig::kLevelCount; ++level) {

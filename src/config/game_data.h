@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "config/box_reward_config.h"
 #include "config/box_reward_package.h"
 #include "config/box_type.h"
@@ -16,6 +14,7 @@
 #include "config/part_info.h"
 #include "config/skill_config.h"
 #include "foundation/big_number.h"
+#include "platform/json_text.h"
 
 namespace korvanta {
 
@@ -38,6 +37,9 @@ public:
     // The texts Load reads. Production code fills them from the resources
     // (LoadDataTextsFromResources); tests and tools pass them in.
     void SetDataTexts(std::vector<DataText> texts) { m_DataText = std::move(texts); }
+    // Reads every configuration text from the resources ("config/Gun", ...); a text that
+    // cannot be read is logged by name and left out, so Load reports it missing.
+    void LoadDataTextsFromResources();
     // The first text with exactly that name, or nullptr.
     const DataText* GetDataAssets(std::string_view name) const;
 
@@ -89,11 +91,9 @@ public:
     static int GetNextMilestone(int level);
 
 private:
-    using Json = nlohmann::json;
-
-    // The parsed array of a configuration text; nullptr (and a log line) when it is missing
-    // or not a JSON array.
-    std::unique_ptr<Json> ReadTable(std::string_view name) const;
+    // The parsed array of a configuration text; an absent node (and a log line) when it is
+    // missing or not a JSON array.
+    JsonText ReadTable(std::string_view name) const;
 
     void LoadActiveGun();
     void LoadGun();

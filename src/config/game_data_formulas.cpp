@@ -3,9 +3,10 @@
 // are single-precision values widened to double.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "config/game_data.h"
-#include "foundation/chance_table.h"
 #include "platform/random.h"
 
 namespace korvanta {
@@ -166,11 +167,23 @@ int GameData::GetEnemyIDByWave(int wave) {
 
 int GameData::GetRandomGunCard(const std::vector<int>& ownedGunIDs) {
     const int n = static_cast<int>(ownedGunIDs.size());
-    ChanceTable<int> table;
+    std::vector<std::pair<int, int>> weighted;  // gun id, weight > 0
+    int total = 0;
     for (const int id : ownedGunIDs) {
-        table.AddItem(id, n - id + 2);
+        if (n - id + 2 > 0) {
+            weighted.emplace_back(id, n - id + 2);
+            total += n - id + 2;
+        }
     }
-    return table.GetRandomItem();
+    // One draw in [0, total), walked through the weights in order.
+    int draw = Random::Shared().Range(0, total);
+    for (const auto& [id, weight] : weighted) {
+        if (draw < weight) {
+            return id;
+        }
+        draw -= weight;
+    }
+    return 0;
 }
 
 }  // namespace korvanta

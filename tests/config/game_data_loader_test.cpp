@@ -241,8 +241,7 @@ TEST_F(GameDataLoaderTest, MissingOrUnreadableTextIsReportedByName) {
     Load({{"Skill", "<absent>"}, {"Weapon", "[{\"ID\":1,"}, {"EpicBox", R"({"ID":1})"}, {"Enemy", "[]"}});
     const std::vector<std::string> errors = LinesStartingWith("Erro  ");
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Erro  Configuration text \"Skill\" is missing"), errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "Erro  Configuration text \"Weapon\" is not valid JSON"),
-              errors.end());
+    EXPECT_EQ(LinesStartingWith("Erro  Configuration text \"Weapon\" is not valid JSON: ").size(), 1u);
     EXPECT_NE(std::find(errors.begin(), errors.end(),
                         "Erro  Configuration text \"EpicBox\" is not a JSON array of records"),
               errors.end());

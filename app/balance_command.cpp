@@ -1,0 +1,76 @@
+#include <charconv>
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+#include "config/balance_chart.h"
+#include "config/balance_table.h"
+#include "config/game_data.h"
+#include "game_start.h"
+#include "platform/command_registry.h"
+#include "platform/files.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr int kConfigError = 1;
+
+// The value of an integer option, or fallback when it is absent; false for a bad value.
+bool ReadLevel(const LaunchOptions& options, const std::string& name, int fallback, int& level) {
+    const auto it = options.extra.find(name);
+    if (it == options.extra.end()) {
+        level = fallback;
+        return true;
+    }
+    const std::string& text = it->second;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    return ec == std::errc() && end == text.data() + text.size() && level >= 1 && level <= BalanceTable::kMaxLevel;
+}
+
+int Balance(const LaunchOptions& options) {
+    int from = 1;
+    int to = 100;
+    if (!ReadLevel(options, "--from", 1, from) || !ReadLevel(options, "--to", 100, to) || from > to) {
+        std::cerr << "korvanta balance: --from and --to need levels 1-" << BalanceTable::kMaxLevel
+                  << " with --from <= --to (try korvanta balance --help)\n";
+        return CommandRegistry::kUsageError;
+    }
+    StartPlatform(options);
+    GameData data;
+    data.LoadDataTextsFromResources();
+    data.Load();
+    const std::string report = data.EmptyTableReport();
+    if (!report.empty()) {
+        std::cerr << "korvanta balance: " << report << "\n";
+        return kConfigError;
+    }
+    const BalanceTable table(data, from, to);
+    const auto svg = options.extra.find("--svg");
+    if (svg != options.extra.end()) {
+        const FileResult written = Files::ReplaceAtomically(svg->second, BalanceChart(table).ToSvg());
+        if (!written.ok) {
+            std::cerr << "korvanta balance: cannot write the chart " << svg->second << ": " << written.message << "\n";
+            return kConfigError;
+        }
+    }
+    std::cout << (options.extra.count("--csv") != 0 ? table.ToCsv() : table.ToText());
+    return 0;
+}
+
+}  // namespace
+
+void AddBalanceCommand(CommandRegistry& registry) {
+    registry.Add({"balance",
+                  "Prints the balance table level by level: hit points, gold, prices, damage, income.",
+                  "",
+                  0,
+                  0,
+                  {{"--from", "N", "first level of the table (default 1)"},
+                   {"--to", "M", "last level of the table (default 100, at most 1000)"},
+                   {"--csv", "", "comma-separated values with a header line instead of aligned columns"},
+                   {"--svg", "FILE", "also draw the main curves on a log scale into an SVG file"}},
+                  Balance});
+}
+
+}  // namespace korvanta
