@@ -7,6 +7,7 @@
 #include "platform/painter.h"
 #include "platform/picture_catalog.h"
 #include "platform/pixel_image.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace korvanta {
@@ -28,9 +29,23 @@ protected:
         m_Folder = std::filesystem::temp_directory_path() /
                    ("korvanta_present_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Folder);
+        // Pictures of our own, so the test does not follow the game's art around.
+        std::filesystem::create_directories(m_Folder / "assets/sprites/test");
+        Files::ReplaceAtomically((m_Folder / "assets/sprites/test/white.svg").string(),
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
+                                 "<rect width=\"16\" height=\"16\" fill=\"#ffffff\"/></svg>");
+        Files::ReplaceAtomically((m_Folder / "assets/sprites/bar.svg").string(),
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"32\" viewBox=\"0 0 128 32\">"
+                                 "<rect width=\"128\" height=\"32\" fill=\"#808080\"/></svg>");
+        Files::ReplaceAtomically((m_Folder / "assets/sprites/placeholder.svg").string(),
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
+                                 "<rect width=\"64\" height=\"64\" fill=\"#ff00ff\"/>"
+                                 "<path d=\"M8 8 L56 56 M56 8 L8 56\" stroke=\"#5a005a\" stroke-width=\"6\"/></svg>");
+        Resources::Instance().SetRoot((m_Folder / "assets").string());
     }
     void TearDown() override {
         PictureCatalog::ResetForTests();
+        Resources::ResetForTests();
         m_Backend.reset();
         std::filesystem::remove_all(m_Folder);
     }
@@ -76,7 +91,7 @@ TEST_F(PresentHeadless, SavingBeforeAnyFrameIsAnError) {
 TEST_F(PresentHeadless, TintedPictureLandsWhereItWasPlaced) {
     RenderDevice& device = *m_Backend->Device();
     device.BeginFrame(Color::Black());
-    const Picture& square = PictureCatalog::Instance().Get("white_square");
+    const Picture& square = PictureCatalog::Instance().Get("test/white");
     ASSERT_FALSE(square.missing);
     Painter painter(device);
     // A red square 40 pixels wide, centred at (50, 200), and a half-transparent green one
@@ -94,7 +109,7 @@ TEST_F(PresentHeadless, TintedPictureLandsWhereItWasPlaced) {
 TEST_F(PresentHeadless, HorizontalAndRadialFillsShowOnlyTheirShare) {
     RenderDevice& device = *m_Backend->Device();
     device.BeginFrame(Color::Black());
-    const Picture& square = PictureCatalog::Instance().Get("white_square");
+    const Picture& square = PictureCatalog::Instance().Get("test/white");
     Painter painter(device);
     painter.DrawFilled(square.texture, Painter::Place({100, 250}, {100, 20}, 0, {0.5f, 0.5f}, Color::White()),
                        FillMethod::Horizontal, 0.25f);
@@ -127,10 +142,10 @@ TEST_F(PresentHeadless, MissingPictureDrawsThePlaceholderAndIsLoggedOnce) {
 
 TEST_F(PresentHeadless, PicturesAreLoadedOnceAndKnowTheirSize) {
     PictureCatalog& catalog = PictureCatalog::Instance();
-    const Picture& bar = catalog.Get("loading_bar_back");
+    const Picture& bar = catalog.Get("bar");
     EXPECT_FALSE(bar.missing);
     EXPECT_EQ(bar.pixelSize, (Vec2{128.0f, 32.0f}));
-    EXPECT_EQ(catalog.Get("loading_bar_back.svg").texture, bar.texture);
+    EXPECT_EQ(catalog.Get("sprites/bar.svg").texture, bar.texture);
     EXPECT_TRUE(catalog.Get("../CMakeLists").missing);
 }
 
