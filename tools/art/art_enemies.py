@@ -46,8 +46,7 @@ def mushroom(d):
         d.circle(x, y, r, "white", stroke=None)
 
 
-def scarab(d):
-    sh = "#2ba89b"
+def scarab(d, sh="#2ba89b", belly="gold"):
     d.shadow_ellipse(64, 108, 44, 10)
     for s in (-1, 1):
         for i, y in enumerate((60, 76, 92)):
@@ -57,14 +56,13 @@ def scarab(d):
     d.line(64, 28, 64, 100, dark(sh, 0.4), sw=3)
     d.ellipse(48, 52, 10, 16, light(sh, 0.4), stroke=None)
     d.ellipse(80, 52, 6, 12, light(sh, 0.3), stroke=None)
-    d.ellipse(64, 96, 22, 14, "gold", sw=3)
+    d.ellipse(64, 96, 22, 14, belly, sw=3)
     for s in (-1, 1):
         d.path("M%d 104 Q%d 118 %d 116" % (64 + s * 10, 64 + s * 18, 64 + s * 4), None, stroke="ink", sw=4)
     eyes(d, 64, 94, 9, 5)
 
 
-def yeti(d):
-    fur = "#f4f8fb"
+def yeti(d, fur="#f4f8fb", face="#7cb8e8", angry=False):
     d.shadow_ellipse(64, 112, 40, 9)
     for s in (-1, 1):
         d.ellipse(64 + s * 16, 106, 12, 7, "#cfe0ee")
@@ -72,14 +70,13 @@ def yeti(d):
     d.path("M26 100 Q20 40 64 24 Q108 40 102 100 Q64 110 26 100 Z", fur, stroke="#7d93ab", sw=3)
     for x, y in ((40, 34), (64, 24), (88, 34)):
         d.poly([(x - 8, y + 6), (x, y - 6), (x + 8, y + 6)], fur, stroke=None)
-    d.ellipse(64, 64, 24, 20, "#7cb8e8", sw=2.5)
-    eyes(d, 64, 60, 10, 6)
+    d.ellipse(64, 64, 24, 20, face, sw=2.5)
+    eyes(d, 64, 60, 10, 6, angry=angry)
     mouth(d, 64, 72, 8, teeth=True)
     d.ellipse(64, 90, 16, 8, "#dbe7f1", stroke=None)
 
 
-def imp(d):
-    c = "#ff6a2b"
+def imp(d, c="#ff6a2b"):
     d.shadow_ellipse(64, 110, 34, 8)
     d.path("M64 14 Q76 26 72 38 Q84 30 82 18 Q96 36 84 50 L44 50 Q32 36 46 18 Q44 30 56 38 Q52 26 64 14 Z",
            "yellow", stroke="#e05a10", sw=2.5)
@@ -138,22 +135,24 @@ def golem(d, c, crystal, s=1.0):
 
 def boss_scarab(d):
     d.begin("translate(96 96) scale(1.45) translate(-64 -64)")
-    scarab(d)
+    scarab(d, sh="#7a3fb8", belly="#ffd23f")
     d.end()
+    for s in (-1, 1):
+        d.poly([(96 + s * 20, 150), (96 + s * 34, 182), (96 + s * 6, 160)], "#3a2c33", sw=2.5)
     d.path("M56 38 L62 14 L76 28 L96 8 L116 28 L130 14 L136 38 Z", "gold", sw=3)
     d.circle(96, 30, 5, "red", sw=1.6)
 
 
 def boss_yeti(d):
     d.begin("translate(96 100) scale(1.45) translate(-64 -64)")
-    yeti(d)
+    yeti(d, fur="#d7ecff", face="#3a86ff", angry=True)
     d.end()
     d.path("M66 40 L72 14 L84 28 L96 6 L108 28 L120 14 L126 40 Z", "#9fe3ff", sw=3)
 
 
 def boss_imp(d):
     d.begin("translate(96 100) scale(1.45) translate(-64 -64)")
-    imp(d)
+    imp(d, c="#c8283a")
     d.end()
     for s in (-1, 1):
         d.poly([(96 + s * 36, 40), (96 + s * 70, 6), (96 + s * 54, 52)], "#3a2c33", sw=3)
@@ -167,11 +166,12 @@ BOSSES = {"boss_1": lambda d: (d.begin("translate(32 40)"), slime(d, "#6cc04a", 
 
 
 def build(root):
-    for name, f in ENEMIES.items():
-        d = Draw(128, 128)
-        f(d)
-        write(root, "enemies", name, d)
-    for name, f in BOSSES.items():
-        d = Draw(192, 192, sw=3)
-        f(d)
-        write(root, "enemies", name, d)
+    for table, size in ((ENEMIES, 128), (BOSSES, 192)):
+        for name, f in table.items():
+            d = Draw(size, size, sw=3 if size > 128 else 2.5)
+            f(d)
+            write(root, "enemies", name, d)
+            # the hit flash: a white silhouette drawn over the enemy for a moment
+            d = Draw(size, size, sw=3 if size > 128 else 2.5, mono="#ffffff")
+            f(d)
+            write(root, "enemies", name + "_flash", d)

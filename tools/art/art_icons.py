@@ -81,7 +81,9 @@ def gift(d):
     d.rect(12, 28, 72, 16, light(P[b], 0.15), rx=6, sw=3)
     d.rect(42, 28, 12, 58, r, sw=2.5)
     for s in (-1, 1):
-        d.path("M48 28 Q%d 4 %d 18 Q%d 28 48 28 Z" % (48 + s * 30, 48 + s * 14, 48 + s * 10), r, sw=2.5)
+        d.path("M48 28 Q%d 2 %d 10 Q%d 22 48 28 Z" % (48 + s * 34, 48 + s * 22, 48 + s * 28), r,
+               stroke=outline(P["gold"]), sw=2.5)
+    d.circle(48, 27, 6, r, stroke=outline(P["gold"]), sw=2.5)
 
 
 def video(d):
@@ -239,7 +241,6 @@ def skull(d):
     d.poly([(48, 54), (43, 64), (53, 64)], "ink", stroke=None)
     for x in (40, 48, 56):
         d.line(x, 70, x, 82, "#5b4a3a", sw=3)
-    d.path("M28 10 L36 24 M68 10 L60 24", None, stroke="red", sw=5)
 
 
 def info(d):

@@ -93,8 +93,9 @@ class Draw:
     stroke="auto" draws the darker outline of the fill; stroke=None draws none.
     """
 
-    def __init__(self, w, h, sw=2.5):
+    def __init__(self, w, h, sw=2.5, mono=None):
         self.w, self.h, self.sw = w, h, sw
+        self.mono = mono  # a colour: draw a flat silhouette of it (hit flashes), no shadows
         self.out = []
         self.defs = []
         self._ids = 0
@@ -116,6 +117,12 @@ class Draw:
         return a
 
     def el(self, tag, geom, fill, stroke, sw, opacity, extra):
+        if self.mono:
+            if fill == "shadow":
+                return
+            fill = self.mono if fill not in (None, "none") else fill
+            stroke = self.mono if stroke else None
+            opacity = None
         attrs = dict(geom)
         attrs.update(self._paint(fill, stroke, sw, opacity, extra))
         s = " ".join('%s="%s"' % (k.replace("_", "-"), fmt(v)) for k, v in attrs.items())
