@@ -201,7 +201,7 @@ FX64 = {"bullet_blaster": lambda d: bolt(d, "blue"), "bullet_gatling": slug, "bu
         "bullet_enemy": lambda d: bolt(d, "red"),
         "laser_charge": laser_charge, "muzzle_flash": muzzle_flash, "hit_spark": hit_spark,
         "ice_burst": ice_burst, "poison_puff": poison_puff, "green_splash": green_splash,
-        "coin": coin, "coin_edge": lambda d: coin(d, True), "smoke_puff": smoke, "circle": circle_white,
+        "coin": coin, "coin_edge": lambda d: coin(d, True), "smoke_puff": smoke,
         "shadow_blob": shadow_blob}
 FX128 = {"explosion": explosion, "aoe_ring": aoe_ring, "death_poof": death_poof, "level_up": level_up,
          "merge_flash": merge_flash, "recommend_glow": recommend_glow, "double_speed": double_speed,
@@ -221,6 +221,9 @@ def build(root):
         d = Draw(64, 32)
         laser_beam(d, phase)
         write(root, "fx", "laser_beam_%d" % phase, d)
+    d = Draw(64, 64)
+    circle_white(d)
+    write(root, "", "circle", d)
     for name, f in (("particle_dot", particle_dot), ("particle_star", particle_star)):
         d = Draw(32, 32)
         f(d)

@@ -325,7 +325,6 @@ def build(root):
                           ("price_tag", price_tag, 192, 64), ("hud_bar", hud_bar, 256, 96),
                           ("bottom_bar", bottom_bar, 256, 128), ("fight_overlay", fight_overlay, 256, 256),
                           ("toast", toast, 384, 80), ("divider", divider, 256, 10),
-                          ("white_square", white_square, 16, 16),
                           ("progress_back", lambda d: bar_back(d, 256, 32), 256, 32),
                           ("hp_bar_back", lambda d: bar_back(d, 96, 16), 96, 16),
                           ("hp_bar_fill", lambda d: hp_fill(d, 96, 16), 96, 16)):
@@ -346,8 +345,11 @@ def build(root):
         d = Draw(256, 320, sw=3)
         map_card(d, theme)
         write(root, "ui", "map_card_" + theme, d)
-    # the starter pieces the loading screen uses keep their paths
+    # pieces at the top level: the loading bar, and the plain white shapes the painter tints for fills
     for name, f in (("loading_bar_back", loading_back), ("loading_bar_fill", loading_fill)):
         d = Draw(128, 32)
         f(d)
         write(root, "", name, d)
+    d = Draw(16, 16)
+    white_square(d)
+    write(root, "", "white_square", d)
