@@ -33,7 +33,8 @@ private:
 // A component with life-cycle calls, an enabled flag and routines.
 //
 // Life cycle (see engine.h for the frame order):
-//  - OnCreated: once, when its object first becomes active in the hierarchy. For objects
+//  - OnCreated: once, when its object first becomes active in the hierarchy (for an
+//    object created active: inside Create / Instantiate / AddComponent, before they return). For objects
 //    active in a template it runs inside Instantiate, after the whole tree exists and
 //    its references are resolved, in tree order (parent before children, components in
 //    order). Runs even while the behaviour is disabled.
@@ -67,8 +68,10 @@ public:
     virtual void OnAppQuit() {}
     virtual void OnTriggerEnter(Collider2D& /*other*/) {}
 
-    // Runs the routine at once up to its first wait. Refused (invalid handle, the routine
-    // never runs) when the object is not active in the hierarchy.
+    // Runs the routine at once up to its first wait (routine_scheduler.h). Refused (invalid
+    // handle, the routine never runs) when the object is not active in the hierarchy.
+    // Deactivating or destroying the object ends its routines for good; disabling only the
+    // behaviour does not.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     // Ends every routine and repeating call of this behaviour. A routine that is running
@@ -86,6 +89,7 @@ private:
     bool m_Created = false;
     bool m_FirstFrameDone = false;
     bool m_FirstFrameQueued = false;
+    bool m_StartedRoutines = false;  // lets deactivation skip the routine list
     int m_ActiveIndex = -1;
 };
 

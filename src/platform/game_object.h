@@ -19,11 +19,13 @@ class ObjectTemplate;
 class Scene;
 
 // An object of a scene: name, tag, layer, active flag, a Transform and components.
-// Objects are owned by the engine; code holds plain pointers for the moment or Ref<T>
-// handles across frames.
+// Objects are owned by the engine (object_world.h); code holds plain pointers for the
+// moment or Ref<T> handles across frames. The life-cycle calls are described in
+// component.h, the frame order in engine.h.
 class GameObject : public EngineObject {
 public:
-    // Creates an empty, active object in the active scene (or under parent).
+    // Creates an empty, active object under parent, or as the last root of the scene objects
+    // are created in (SceneManager::CreationScene()).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // Creates an instance of a template (see template_loader.h) under parent (nullptr:
     // a root of the active scene). The creation calls of its behaviours have run when it
@@ -35,8 +37,7 @@ public:
     // Asks for the object (and its children) to be destroyed at the end of the frame.
     // Until then it stays in place; IsDestroying() reports it. Null is ignored.
     static void Destroy(GameObject* object);
-    // Moves a root object (the root of the given object) out of its scene so it survives
-    // scene unloads.
+    // Moves the root of the given object out of its scene so it survives scene unloads.
     static void DontDestroyOnLoad(GameObject* object);
 
     // First object active in the hierarchy with this name, in any loaded scene.
@@ -97,8 +98,17 @@ public:
 
 private:
     friend class ObjectWorld;
+    friend class Transform;
+    friend class SceneManager;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
+    // Whether the object's parent (or, for a root, its scene) lets it be active.
+    bool ParentActiveInHierarchy() const;
+    // Brings activity in the hierarchy in line with the parent after a move.
+    void UpdateActivity();
+    void MarkDestroying();
+    // Takes the object out of its parent's children or its scene's roots.
+    void Detach();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
