@@ -135,7 +135,7 @@ def golem(d, c, crystal, s=1.0):
 
 def boss_scarab(d):
     d.begin("translate(96 96) scale(1.45) translate(-64 -64)")
-    scarab(d, sh="#7a3fb8", belly="#ffd23f")
+    scarab(d, sh="#6a2fa8", belly="#f6b828")
     d.end()
     for s in (-1, 1):
         d.poly([(96 + s * 20, 150), (96 + s * 34, 182), (96 + s * 6, 160)], "#3a2c33", sw=2.5)
@@ -158,9 +158,84 @@ def boss_imp(d):
         d.poly([(96 + s * 36, 40), (96 + s * 70, 6), (96 + s * 54, 52)], "#3a2c33", sw=3)
 
 
-ENEMIES = {"enemy_1": lambda d: slime(d, "#6cc04a"), "enemy_2": mushroom, "enemy_3": scarab, "enemy_4": yeti,
-           "enemy_5": imp, "enemy_6": bat, "enemy_mini": mini}
-BOSSES = {"boss_1": lambda d: (d.begin("translate(32 40)"), slime(d, "#6cc04a", crown=True, s=1.45), d.end()),
+def brute(d):
+    """A squat horned ogre: big shoulders, tusks, tiny angry eyes."""
+    c = "#e6785a"
+    d.shadow_ellipse(64, 112, 46, 10)
+    for s in (-1, 1):
+        d.ellipse(64 + s * 20, 106, 13, 8, dark(c, 0.35))
+        d.circle(64 + s * 42, 70, 16, c, sw=3)
+        d.circle(64 + s * 44, 86, 9, dark(c, 0.15), sw=2.5)
+        d.poly([(64 + s * 22, 34), (64 + s * 36, 10), (64 + s * 34, 38)], "cream", sw=2.5)
+    d.path(rounded_poly_path([(28, 44), (100, 44), (106, 104), (22, 104)], 20), c, sw=3)
+    d.path(rounded_poly_path([(36, 50), (70, 50), (50, 62), (34, 70)], 8), light(c, 0.35), stroke=None)
+    d.rect(38, 78, 52, 20, dark(c, 0.25), rx=10, stroke=None)
+    eyes(d, 64, 64, 13, 6, angry=True, pupil="#5a1010")
+    d.path("M46 84 Q64 96 82 84", None, stroke="ink", sw=3)
+    for s in (-1, 1):
+        d.poly([(64 + s * 12, 88), (64 + s * 16, 76), (64 + s * 7, 87)], "white", sw=1.6)
+
+
+def runner(d):
+    """A fast yellow bird on long legs, leaning into its sprint."""
+    c = "#ffd23f"
+    d.shadow_ellipse(64, 112, 34, 8)
+    for s in (-1, 1):
+        d.path("M%d 88 L%d 108 L%d 110" % (64 + s * 10, 64 + s * 14, 64 + s * 22), None, stroke="orange", sw=5)
+    d.path("M30 40 Q20 24 34 16 Q36 30 44 34 Z", "orange", sw=2.5)
+    d.ellipse(64, 64, 34, 32, c, sw=3)
+    d.path("M36 58 Q40 38 60 34 Q46 44 44 62 Z", light(c, 0.5), stroke=None)
+    for s in (-1, 1):
+        d.path("M%d 62 Q%d 76 %d 90 Q%d 80 %d 66 Z" % (64 + s * 30, 64 + s * 48, 64 + s * 40, 64 + s * 34,
+                                                      64 + s * 30), "orange", sw=2.5)
+    eyes(d, 64, 58, 12, 7.5)
+    d.poly([(56, 72), (72, 72), (64, 86)], "orange", sw=2.5)
+    for i in range(3):
+        d.line(12, 50 + i * 12, 24, 50 + i * 12, "white", sw=4, opacity=0.8)
+
+
+def drone(d):
+    """A hovering robot eye with two rotors."""
+    c = "#5e8cff"
+    d.shadow_ellipse(64, 114, 28, 6)
+    for s in (-1, 1):
+        d.line(64 + s * 18, 44, 64 + s * 40, 30, "iron", sw=6)
+        d.ellipse(64 + s * 42, 28, 20, 5, "#cfe6f5", sw=2, opacity=0.9)
+        d.circle(64 + s * 42, 28, 4, "slate", sw=1.6)
+    d.circle(64, 66, 32, c, sw=3)
+    d.path("M38 58 Q42 40 62 36 Q48 46 46 62 Z", light(c, 0.45), stroke=None)
+    d.rect(28, 62, 72, 10, dark(c, 0.25), rx=5, stroke=None)
+    d.circle(64, 66, 15, "slate", sw=2.5)
+    d.circle(64, 66, 9, "red", stroke=None)
+    d.circle(61, 63, 3, "white", stroke=None)
+    d.path("M50 98 L44 108 M78 98 L84 108", None, stroke="iron", sw=4)
+    d.ellipse(64, 100, 10, 5, "cyan", stroke=None, opacity=0.8)
+
+
+def wasp(d):
+    """A striped wasp with glassy wings and a stinger."""
+    c = "#f15bb5"
+    d.shadow_ellipse(64, 114, 28, 6)
+    for s in (-1, 1):
+        d.ellipse(64 + s * 28, 40, 24, 14, "#f3f8ff", stroke="#9aa6ba", sw=2, opacity=0.85,
+                  transform="rotate(%d %d 40)" % (-30 * s, 64 + s * 28))
+    d.poly([(64, 112), (58, 98), (70, 98)], "ink", stroke=None)
+    d.ellipse(64, 82, 20, 22, c, sw=3)
+    for y in (76, 88):
+        d.rect(45, y, 38, 6, "ink", rx=3, stroke=None)
+    d.circle(64, 52, 20, dark(c, 0.1), sw=3)
+    d.path("M48 46 Q52 36 62 34 Q54 40 52 50 Z", light(c, 0.45), stroke=None)
+    eyes(d, 64, 52, 8, 6, angry=True)
+    for s in (-1, 1):
+        d.path("M%d 34 Q%d 22 %d 18" % (64 + s * 6, 64 + s * 10, 64 + s * 18), None, stroke="ink", sw=3)
+        d.circle(64 + s * 18, 18, 3.5, "ink", stroke=None)
+
+
+ENEMIES = {"enemy_1": lambda d: slime(d, "#6cc04a"), "enemy_2": brute, "enemy_3": runner, "enemy_4": drone,
+           "enemy_5": lambda d: scarab(d, sh="#9b5de5", belly="#ffd23f"), "enemy_6": wasp, "enemy_mini": mini,
+           "enemy_mushroom": mushroom, "enemy_yeti": yeti, "enemy_imp": imp, "enemy_bat": bat,
+           "enemy_scarab": scarab}
+BOSSES = {"boss_1": lambda d: (d.begin("translate(32 40)"), slime(d, "#4aa63f", crown=True, s=1.45), d.end()),
           "boss_2": boss_scarab, "boss_3": boss_yeti, "boss_4": boss_imp,
           "boss_golem": lambda d: (d.begin("translate(32 40)"), golem(d, "#8a97ad", "#5ed3f3", s=1.45), d.end())}
 

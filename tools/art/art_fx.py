@@ -3,44 +3,47 @@ import math
 from svgkit import Draw, P, light, dark, outline, mix, regular, rounded_poly_path, star_pts, write
 
 
-def bolt(d, c, core="white"):
-    d.glow(32, 32, 26, c, steps=4, peak=0.55, ry=30)
-    d.rect(24, 8, 16, 48, c, rx=8, stroke=outline(P.get(c, c)), sw=2)
-    d.rect(28, 12, 8, 34, core, rx=4, stroke=None)
+def orb(d, c, r=13, ring=False):
+    """A round spinning shot: glow, body, white core and a four-point sparkle."""
+    d.glow(32, 32, r + 14, c, steps=4, peak=0.55)
+    d.circle(32, 32, r, c, stroke=outline(P[c]), sw=2)
+    if ring:
+        d.circle(32, 32, r - 4, "none", stroke="white", sw=2, opacity=0.8)
+    d.circle(32, 32, r * 0.45, "white", stroke=None)
+    d.poly(star_pts(32, 32, r + 8, 2.5, 4), "white", stroke=None, opacity=0.85)
 
 
-def slug(d):
-    d.path("M28 58 L32 26 L36 58 Z", "#ffe08a", stroke=None, opacity=0.7)
-    d.rect(26, 8, 12, 26, "gold", rx=6, sw=2)
-    d.rect(29, 11, 4, 14, "#fff3b0", rx=2, stroke=None)
-
-
-def shard(d):
-    d.glow(32, 32, 24, "cyan", steps=3, peak=0.4)
-    d.poly([(32, 4), (42, 30), (32, 60), (22, 30)], "#bfefff", stroke="#2a7fa8", sw=2)
-    d.poly([(32, 10), (36, 30), (32, 34)], "white", stroke=None)
+def snow_star(d):
+    d.glow(32, 32, 28, "cyan", steps=3, peak=0.45)
+    for a in range(0, 360, 60):
+        d.begin("rotate(%d 32 32)" % a)
+        d.poly([(32, 6), (36, 20), (32, 30), (28, 20)], "#bfefff", stroke="#2a7fa8", sw=1.6)
+        d.end()
+    d.circle(32, 32, 7, "white", stroke="#2a7fa8", sw=1.6)
 
 
 def glob(d):
-    d.glow(32, 36, 24, "lime", steps=3, peak=0.4)
-    d.path("M32 10 Q46 30 46 40 A14 14 0 0 1 18 40 Q18 30 32 10 Z", "#7ed957", stroke="#2f6e2a", sw=2)
-    d.circle(27, 38, 4, "#d4f7b0", stroke=None)
-    d.circle(36, 46, 2.5, "#d4f7b0", stroke=None)
+    d.glow(32, 32, 26, "lime", steps=3, peak=0.45)
+    d.circle(32, 32, 14, "#7ed957", stroke="#2f6e2a", sw=2)
+    for x, y, r in ((26, 27, 4.5), (37, 36, 3), (36, 25, 2)):
+        d.circle(x, y, r, "#d4f7b0", stroke=None)
 
 
-def rocket(d):
-    d.path("M26 46 L32 62 L38 46 Z", "yellow", stroke="orange", sw=2)
-    d.rect(26, 16, 12, 32, "white", rx=4, sw=2)
-    d.path("M26 18 Q32 0 38 18 Z", "red", sw=2)
-    d.poly([(26, 38), (18, 50), (26, 48)], "red", sw=1.6)
-    d.poly([(38, 38), (46, 50), (38, 48)], "red", sw=1.6)
+def mortar_shell(d):
+    """The one shot that faces its flight: a finned shell, nose up."""
+    d.path("M27 48 L32 62 L37 48 Z", "yellow", stroke="orange", sw=2)
+    d.poly([(24, 40), (18, 54), (26, 50)], "slate", sw=1.6)
+    d.poly([(40, 40), (46, 54), (38, 50)], "slate", sw=1.6)
+    d.path("M22 44 L22 24 Q22 6 32 4 Q42 6 42 24 L42 44 Z", "iron", sw=2)
+    d.path("M26 40 L26 24 Q26 12 32 9", None, stroke="steel", sw=3)
+    d.rect(21, 30, 22, 6, "red", rx=2, sw=1.6)
 
 
-def bigun_shell(d):
-    d.path("M24 40 L32 62 L40 40 Z", "#ffe08a", stroke=None, opacity=0.7)
-    d.glow(32, 28, 24, "orange", steps=3, peak=0.45)
-    d.circle(32, 28, 16, "orange", sw=2.5)
-    d.circle(27, 23, 6, "#ffd9a8", stroke=None)
+def big_gun_ball(d):
+    d.glow(32, 32, 30, "orange", steps=4, peak=0.5)
+    d.circle(32, 32, 17, "orange", stroke=outline(P["orange"]), sw=2.5)
+    d.circle(32, 32, 10, "yellow", stroke=None)
+    d.circle(27, 27, 5, "#fff6c8", stroke=None)
 
 
 def laser_beam(d, phase):
@@ -196,9 +199,9 @@ def shadow_blob(d):
     d.ellipse(32, 32, 30, 14, "shadow", stroke=None, opacity=0.35)
 
 
-FX64 = {"bullet_blaster": lambda d: bolt(d, "blue"), "bullet_gatling": slug, "bullet_frost": shard,
-        "bullet_poison": glob, "bullet_rocket": rocket, "bullet_bigun": bigun_shell,
-        "bullet_enemy": lambda d: bolt(d, "red"),
+FX64 = {"bullet_rifle": lambda d: orb(d, "yellow", 12), "bullet_twin": lambda d: orb(d, "orange", 10, ring=True),
+        "bullet_frost": snow_star, "bullet_venom": glob, "bullet_mortar": mortar_shell,
+        "bullet_big_gun": big_gun_ball,
         "laser_charge": laser_charge, "muzzle_flash": muzzle_flash, "hit_spark": hit_spark,
         "ice_burst": ice_burst, "poison_puff": poison_puff, "green_splash": green_splash,
         "coin": coin, "coin_edge": lambda d: coin(d, True), "smoke_puff": smoke,
@@ -220,7 +223,7 @@ def build(root):
     for phase in (1, 2, 3):
         d = Draw(64, 32)
         laser_beam(d, phase)
-        write(root, "fx", "laser_beam_%d" % phase, d)
+        write(root, "fx", "laser_beam" if phase == 1 else "laser_beam_%d" % phase, d)
     d = Draw(64, 64)
     circle_white(d)
     write(root, "", "circle", d)

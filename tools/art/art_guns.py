@@ -3,7 +3,7 @@ import math
 from svgkit import Draw, P, light, dark, outline, mix, regular, rounded_poly_path, star_pts, write
 
 KIND = {1: "blue", 2: "orange", 3: "cyan", 4: "green", 5: "red", 6: "purple"}
-KIND_NAME = {1: "blaster", 2: "gatling", 3: "frost", 4: "poison", 5: "rocket", 6: "laser"}
+KIND_NAME = {1: "rifle", 2: "twin", 3: "frost", 4: "venom", 5: "mortar", 6: "laser"}
 # Rank trims: iron, bronze, silver, gold.
 TRIM = {1: "#9aa6ba", 2: "#d98e4c", 3: "#cfe6f5", 4: "#f6c12e"}
 RANKS = (1, 2, 3, 4)
@@ -23,14 +23,17 @@ def barrel(d, x, y, w, h, rank, metal="iron"):
     d.rect(x - 1.5, y - 1, w + 3, 7, TRIM[rank], rx=3, sw=1.8)
 
 
-def head_blaster(d, rank):
+def head_rifle(d, rank):
     k = P[KIND[1]]
     d.shadow_path(rounded_poly_path([(36, 40), (96, 40), (96, 100), (36, 100)], 16))
-    if rank < 3:
-        barrel(d, 55, 8, 18, 50, rank)
-    else:
-        barrel(d, 43, 10, 15, 46, rank)
-        barrel(d, 70, 10, 15, 46, rank)
+    top = 10 - 3 * rank
+    barrel(d, 55, top, 18, 58 - top, rank)
+    if rank >= 3:
+        # a scope along the barrel
+        d.rect(74, 24, 10, 26, "slate", rx=4, sw=2)
+        d.circle(79, 26, 4, "cyan", sw=1.6)
+    if rank >= 4:
+        d.rect(50, top + 8, 28, 7, TRIM[4], rx=3, sw=1.8)
     if rank >= 2:
         for x in (25, 91):
             d.rect(x, 50, 12, 34, TRIM[rank], rx=5)
@@ -45,9 +48,9 @@ def head_blaster(d, rank):
     pips(d, rank, cy=88)
 
 
-def head_gatling(d, rank):
+def head_twin(d, rank):
     k = P[KIND[2]]
-    n = rank + 2
+    n = rank + 1
     d.shadow_circle(67, 74, 32)
     w = 8
     span = n * w + (n - 1) * 2
@@ -97,7 +100,7 @@ def head_frost(d, rank):
     pips(d, rank, cy=93)
 
 
-def head_poison(d, rank):
+def head_venom(d, rank):
     k = P[KIND[4]]
     d.shadow_circle(67, 77, 29)
     if rank >= 2:
@@ -122,7 +125,7 @@ def head_poison(d, rank):
     pips(d, rank, cy=91)
 
 
-def head_rocket(d, rank):
+def head_mortar(d, rank):
     k = P[KIND[5]]
     n = {1: 2, 2: 3, 3: 4, 4: 4}[rank]
     w = 14
@@ -171,7 +174,7 @@ def head_laser(d, rank):
     pips(d, rank, cy=95)
 
 
-HEADS = {1: head_blaster, 2: head_gatling, 3: head_frost, 4: head_poison, 5: head_rocket, 6: head_laser}
+HEADS = {1: head_rifle, 2: head_twin, 3: head_frost, 4: head_venom, 5: head_mortar, 6: head_laser}
 
 
 def gun_base(d, gid):

@@ -177,7 +177,7 @@ def card(d, c, big=False, random_mark=False):
         d.circle(48, 68, 5, "white", stroke=outline(P.get(c, c)), sw=2.5)
     else:
         d.begin("translate(47 48) scale(0.5) translate(-64 -64)")
-        art_guns.head_blaster(d, 1)
+        art_guns.head_rifle(d, 1)
         d.end()
 
 
