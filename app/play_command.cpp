@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "config/game_data.h"
 #include "game_loop.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
@@ -13,6 +14,15 @@ namespace {
 
 int Play(const LaunchOptions& options) {
     StartPlatform(options);
+    // No wave may start on an empty table: a configuration text that is missing, unreadable
+    // or without a single good record stops the game here with one line naming it.
+    GameData& data = GameData::Instance();
+    data.LoadDataTextsFromResources();
+    data.Load();
+    if (const std::string report = data.EmptyTableReport(); !report.empty()) {
+        Log::Write("korvanta: " + report);
+        return 1;
+    }
     SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
     backendOptions.keepFrames = !options.screenshotPath.empty() || options.screenshotEvery > 0;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "config/game_data.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace korvanta {
 namespace {
@@ -16,18 +15,14 @@ protected:
     void SetUp() override {
         Log::ResetForTests();
         Log::SetQuiet(true);
-        const char* assets = std::getenv("KORVANTA_ASSETS");
-        const std::string root = assets != nullptr ? assets : "assets";
-        std::vector<DataText> texts;
-        for (const std::string& name : GameData::DataTextNames()) {
-            const FileText file = Files::ReadText(root + "/config/" + name + ".json");
-            ASSERT_TRUE(file.ok) << name << ": " << file.message;
-            texts.push_back({name, file.text});
-        }
-        m_Data.SetDataTexts(std::move(texts));
+        Resources::ResetForTests();
+        m_Data.LoadDataTextsFromResources();
         m_Data.Load();
     }
-    void TearDown() override { Log::ResetForTests(); }
+    void TearDown() override {
+        Resources::ResetForTests();
+        Log::ResetForTests();
+    }
 
     GameData m_Data;
 };
@@ -37,6 +32,23 @@ TEST_F(ShippedTablesTest, LoadWithoutASingleError) {
         EXPECT_NE(line.rfind("Err", 0), 0u) << line;
     }
     EXPECT_EQ(m_Data.EmptyTableReport(), "");
+}
+
+TEST_F(ShippedTablesTest, TextsThatCannotBeReadAreNamedAndLeaveTheirTablesEmpty) {
+    Resources::Instance().SetRoot("/nonexistent-korvanta-assets");
+    Log::ResetForTests();
+    Log::SetQuiet(true);
+    GameData data;
+    data.LoadDataTextsFromResources();
+    data.Load();
+    int unreadable = 0;
+    for (const std::string& line : Log::RecentLines()) {
+        unreadable += line.rfind("Erro  Configuration text \"", 0) == 0 && line.find("cannot be read") != std::string::npos;
+    }
+    EXPECT_EQ(unreadable, 8);
+    EXPECT_EQ(data.EmptyTableReport(),
+              "Configuration tables missing, unreadable or empty: \"Gun\", \"Weapon\", \"Enemy\", \"NormalBox\", "
+              "\"RareBox\", \"EpicBox\", \"GunPrice\", \"Skill\"");
 }
 
 TEST_F(ShippedTablesTest, EveryGunTheGameNamesHasItsWeaponAndPrice) {
