@@ -76,11 +76,10 @@ std::vector<Settings::Entry> Settings::Defaults() {
               0,
               0,
               true},
-        // The simulated ads SDK: share of loads that fill, seconds a load takes, share of
-        // shows that fail, seconds a video plays, and the seed of its own random generator.
+        // The simulated ads SDK: share of loads that fill (the rest fail), seconds a load
+        // takes, seconds an advert plays, and the seed of its own random generator.
         number("AdsFillRate", 1, 0, 1),
         number("AdsLoadDelaySeconds", 0.5, 0, 600),
-        number("AdsShowFailRate", 0, 0, 1),
         number("AdsVideoSeconds", 5, 0, 600),
         number("AdsRandomSeed", 1, 0, 9007199254740992.0),
         // The simulated analytics service: the status its dependency check reports

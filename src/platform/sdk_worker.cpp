@@ -1,0 +1,71 @@
+#include "platform/sdk_worker.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace korvanta {
+
+SdkWorker::SdkWorker() : m_Queue(std::make_shared<Queue>()), m_Thread([queue = m_Queue] { Run(queue); }) {}
+
+SdkWorker::~SdkWorker() {
+    {
+        std::lock_guard lock(m_Queue->mutex);
+        m_Queue->stopping = true;
+        m_Queue->jobs.clear();
+    }
+    m_Queue->wake.notify_all();
+    if (IsWorkerThread()) {
+        // The last owner let go from inside a job: the thread ends by itself after it.
+        m_Thread.detach();
+    } else {
+        m_Thread.join();
+    }
+}
+
+void SdkWorker::Post(double delaySeconds, std::function<void()> job) {
+    const auto delay = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::max(delaySeconds, 0.0)));
+    {
+        std::lock_guard lock(m_Queue->mutex);
+        if (m_Queue->stopping) {
+            return;
+        }
+        m_Queue->jobs.emplace(Clock::now() + delay, std::move(job));
+    }
+    m_Queue->wake.notify_all();
+}
+
+bool SdkWorker::IsWorkerThread() const {
+    return std::this_thread::get_id() == m_Thread.get_id();
+}
+
+void SdkWorker::Run(const std::shared_ptr<Queue>& queue) {
+    std::unique_lock lock(queue->mutex);
+    while (!queue->stopping) {
+        if (queue->jobs.empty()) {
+            queue->wake.wait(lock);
+            continue;
+        }
+        const auto first = queue->jobs.begin();
+        if (first->first > Clock::now()) {
+            queue->wake.wait_until(lock, first->first);
+            continue;
+        }
+        std::function<void()> job = std::move(first->second);
+        queue->jobs.erase(first);
+        lock.unlock();
+        try {
+            job();
+        } catch (const std::exception& error) {
+            Log::Write(std::string("SDK worker: a handler failed: ") + error.what());
+        } catch (...) {
+            Log::Write("SDK worker: a handler failed");
+        }
+        // A job that ends the worker's owner must not outlive its captures here either.
+        job = nullptr;
+        lock.lock();
+    }
+}
+
+}  // namespace korvanta
