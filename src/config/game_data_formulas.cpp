@@ -13,6 +13,10 @@ namespace korvanta {
 
 namespace {
 
+// Levels come from the saved profile; one below 0 is read as 0, so that no curve is asked
+// for a negative power (which BigNumber refuses).
+int Exponent(int level) { return std::max(level, 0); }
+
 BigNumber FromFloat(float value) { return BigNumber(static_cast<double>(value)); }
 BigNumber FromInt(long long value) { return BigNumber(static_cast<double>(value)); }
 
@@ -47,12 +51,12 @@ float BossHpFactor(int level) {
 
 // (numerator / 100)^level as the BigNumber powers of both, times scale.
 BigNumber ScaledGrowth(long long scale, long long numerator, int level) {
-    return FromInt(scale) * FromInt(numerator).pow(level) / FromInt(100).pow(level);
+    return FromInt(scale) * FromInt(numerator).pow(Exponent(level)) / FromInt(100).pow(Exponent(level));
 }
 
 BigNumber WeaponDamage(float growth, int level, const BigNumber& baseDamage, const BigNumber& bonusPer) {
     const BigNumber b = bonusPer / FromFloat(100.0f);
-    const BigNumber a = FromFloat(growth).pow(level) * baseDamage;
+    const BigNumber a = FromFloat(growth).pow(Exponent(level)) * baseDamage;
     return a + a * b;
 }
 
@@ -80,7 +84,7 @@ BigNumber GameData::GetHP(int level, const BigNumber& baseHP) {
     } else {
         exponent = level - (a - 1) / 5;
     }
-    return g.pow(exponent) * baseHP * FromFloat(m);
+    return g.pow(Exponent(exponent)) * baseHP * FromFloat(m);
 }
 
 BigNumber GameData::GetDamage(int level, const BigNumber& baseDamage, const BigNumber& bonusPer) {
@@ -94,7 +98,7 @@ BigNumber GameData::GetBigGunDamage(int level, const BigNumber& baseDamage, cons
 BigNumber GameData::GetRankBonusDamage(int rank) { return FromInt(25LL * rank - 25); }
 
 BigNumber GameData::GetUpgradeGunPrice(int level, const BigNumber& basePrice) {
-    return AtLeastOne(basePrice * FromInt(125).pow(level) / FromInt(100).pow(level));
+    return AtLeastOne(basePrice * FromInt(125).pow(Exponent(level)) / FromInt(100).pow(Exponent(level)));
 }
 
 BigNumber GameData::GetUpgradeBigGunPrice(int level) {

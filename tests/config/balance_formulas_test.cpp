@@ -75,6 +75,15 @@ TEST(BalanceFormulasTest, OfflineIncomeCountsAtMostEightHoursAndNothingForTimeGo
     EXPECT_EQ(GameData::GetOfflineIncome(12, -500.0).ToDouble(), 0.0);
 }
 
+// A damaged save can carry a level below 0: the curves read it as level 0 instead of failing.
+TEST(BalanceFormulasTest, LevelsBelowZeroReadAsZero) {
+    EXPECT_EQ(GameData::GetHP(-3, BigNumber(7.0)).ToDouble(), 7.0);
+    EXPECT_EQ(GameData::GetUpgradeGunPrice(-2, BigNumber(12.0)).ToDouble(), 12.0);
+    EXPECT_EQ(GameData::GetSpawnGunCost(-1).ToDouble(), 4.0);
+    EXPECT_EQ(GameData::GetDamage(-5, BigNumber(10.0), BigNumber(0.0)).ToDouble(), 10.0);
+    EXPECT_EQ(GameData::GetEnemyGoldEarn(-4).ToDouble(), 2.0);
+}
+
 TEST(BalanceFormulasTest, SmallLookupTables) {
     const std::map<int, int> enemyByWave = {{1, 4}, {2, 5}, {3, 6}, {4, 1}, {5, 2}, {6, 3}, {7, 4}, {12, 3}, {0, 3}};
     for (const auto& [wave, id] : enemyByWave) {
