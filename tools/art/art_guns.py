@@ -265,10 +265,17 @@ def loot_box(d, kind, opened):
             d.poly([(96, 50), (108, 62), (96, 74), (84, 62)], "cyan", sw=2)
 
 
+def rank_aura(d, rank):
+    """Top ranks shine: a soft disc of the rank's trim behind the head."""
+    if rank >= 3:
+        d.glow(64, 64, 62, TRIM[rank], steps=4, peak=0.35 if rank == 3 else 0.55)
+
+
 def build(root):
     for gid, f in HEADS.items():
         for rank in RANKS:
             d = Draw(128, 128)
+            rank_aura(d, rank)
             f(d, rank)
             write(root, "guns", "gun_%d_%d" % (gid, rank), d)
         d = Draw(128, 128)

@@ -130,6 +130,33 @@ def lock(d):
     lock_shape(d, 48, 54, 1.35)
 
 
+def unlock(d):
+    d.shadow_rect(22, 44, 56, 44, rx=10)
+    d.begin("translate(48 54) scale(1.35)")
+    d.path("M-14 -6 L-14 -16 A14 14 0 0 1 14 -16 L14 -22", None, stroke="#aab5c7", sw=7)
+    d.path("M-14 -6 L-14 -16 A14 14 0 0 1 14 -16 L14 -22", None, stroke=outline("#aab5c7"), sw=2)
+    d.rect(-22, -8, 44, 34, "lime", rx=8, sw=2.5)
+    d.rect(-17, -4, 34, 8, light(P["lime"], 0.35), rx=4, stroke=None)
+    d.circle(0, 8, 5, outline(P["lime"]), stroke=None)
+    d.end()
+
+
+def boss_weaken(d):
+    skull(d)
+    d.begin("translate(58 52) scale(0.42)")
+    arrow(d, "down")
+    d.end()
+
+
+def sunburst(d):
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        d.path("M128 128 L%.1f %.1f L%.1f %.1f Z" % (128 + 126 * math.cos(a - 0.09), 128 + 126 * math.sin(a - 0.09),
+                                                   128 + 126 * math.cos(a + 0.09), 128 + 126 * math.sin(a + 0.09)),
+               "#fff3b0", stroke=None, opacity=0.55)
+    d.glow(128, 128, 90, "#fff6c8", steps=4, peak=0.7)
+
+
 def star(d, filled=True):
     pts = star_pts(C, C + 3, 42, 19, 5)
     d.shadow_path(rounded_poly_path([(x + 2, y + 4) for x, y in pts], 5))
@@ -421,7 +448,7 @@ ICONS = {"icon_gold": gold, "icon_gem": gem, "icon_boost": boost, "icon_speed": 
          "icon_card_random": lambda d: card(d, "purple", random_mark=True), "icon_trash": trash,
          "icon_fight": swords, "icon_build": build_icon, "icon_auto_tap": auto_tap, "icon_plus": plus,
          "icon_check": check, "icon_close": close, "icon_skull": skull, "icon_info": info, "icon_map": map_icon,
-         "icon_clock": clock, "icon_upgrade": upgrade, "icon_rank_up": rank_up, "icon_prestige": prestige,
+         "icon_clock": clock, "icon_unlock": unlock, "icon_boss_weaken": boss_weaken, "icon_upgrade": upgrade, "icon_rank_up": rank_up, "icon_prestige": prestige,
          "icon_skills": skills, "icon_big_gun": big_gun_icon, "icon_play": play, "icon_home": home}
 
 
@@ -438,3 +465,6 @@ def build(root):
         d = Draw(96, 96)
         skill(d, i)
         write(root, "icons", "ico-skill-%d" % i, d)
+    d = Draw(256, 256)
+    sunburst(d)
+    write(root, "fx", "sunburst", d)

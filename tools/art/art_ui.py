@@ -272,6 +272,72 @@ def map_card(d, theme):
     d.rect(40, 258, w - 80, 36, NAVY, rx=18, stroke=None)
 
 
+def banner_boss(d):
+    """The start banner of a boss wave: a red ribbon with horns."""
+    c = "#e8475a"
+    for s in (-1, 1):
+        x = 256 + s * 210
+        d.poly([(x - s * 20, 40), (x + s * 44, 40), (x + s * 26, 72), (x + s * 44, 104), (x - s * 20, 104)],
+               dark(c, 0.3), stroke=outline(c), sw=3)
+        d.poly([(256 + s * 150, 30), (256 + s * 190, 0), (256 + s * 178, 36)], "cream", stroke=outline(c), sw=2.5)
+    d.path("M40 24 Q256 4 472 24 L472 96 Q256 76 40 96 Z", c, stroke=outline(c), sw=4)
+    d.path("M54 32 Q256 14 458 32 L458 46 Q256 28 54 46 Z", light(c, 0.4), stroke=None)
+    for x in (70, 442):
+        d.begin("translate(%d 60) scale(0.42) translate(-48 -48)" % x)
+        art_icons.skull(d)
+        d.end()
+
+
+def toggle(d, on):
+    c = "#4cb85f" if on else "#6b7894"
+    d.rect(2, 6, 124, 56, dark(c, 0.35), rx=28, stroke=None)
+    d.rect(2, 2, 124, 56, c, rx=28, stroke=outline(c), sw=3)
+    x = 96 if on else 32
+    d.circle(x, 34, 22, dark(P["white"], 0.25), stroke=None)
+    d.circle(x, 30, 22, "white", stroke="#9aa6ba", sw=2.5)
+
+
+def highlight_ring(d):
+    """Marks the bottom-bar button of the open popup."""
+    d.circle(48, 48, 44, "none", stroke="#ffc928", sw=6)
+    d.circle(48, 48, 44, "none", stroke="white", sw=2)
+    for a in (45, 135, 225, 315):
+        r = math.radians(a)
+        d.poly(star_pts(48 + 44 * math.cos(r), 48 + 44 * math.sin(r), 7, 3, 4), "white", stroke=None)
+
+
+def spotlight(d):
+    """A dark sheet with a round hole, for tutorial focus (scale it so the hole fits)."""
+    d.path("M0 0 L256 0 L256 256 L0 256 Z M128 56 A72 72 0 1 0 128 200 A72 72 0 1 0 128 56 Z",
+           "#10162a", stroke=None, opacity=0.7, fill_rule="evenodd")
+    d.circle(128, 128, 72, "none", stroke="white", sw=4, opacity=0.9)
+
+
+def logo(d):
+    """The game's emblem (no lettering): a shield with the big gun, wings of stars."""
+    c = "#3a86ff"
+    d.shadow_path("M256 60 L420 110 Q420 330 256 440 Q92 330 92 110 Z")
+    for s in (-1, 1):
+        # a laurel branch of gold leaves along each side
+        for i in range(7):
+            t = i / 6
+            a = math.radians(105 + 95 * t) if s < 0 else math.radians(75 - 95 * t)
+            x, y = 256 + 178 * math.cos(a), 240 + 178 * math.sin(a)
+            ang = math.degrees(a) + 25 * s
+            d.ellipse(x, y, 14, 32, "gold", stroke=outline(P["gold"]), sw=3,
+                      transform="rotate(%.1f %.1f %.1f)" % (ang, x, y))
+    d.path("M256 48 L420 98 Q420 318 256 428 Q92 318 92 98 Z", c, stroke="#1a2038", sw=8)
+    d.path("M256 74 L396 116 Q396 302 256 400 Q116 302 116 116 Z", light(c, 0.2), stroke=None)
+    d.path("M256 74 L396 116 Q396 180 380 220 Q256 170 132 220 Q116 180 116 116 Z", light(c, 0.35), stroke=None)
+    d.begin("translate(256 250) scale(1.15) translate(-128 -128)")
+    import art_guns
+    art_guns.bigun_base(d, 4)
+    art_guns.bigun_barrel(d, 4)
+    d.end()
+    for x, y, r in ((256, 30, 30), (176, 58, 18), (336, 58, 18)):
+        d.poly(star_pts(x, y, r, r * 0.45, 5), "yellow", stroke=outline(P["gold"]), sw=3)
+
+
 def loading_back(d):
     bar_back(d, 128, 32)
 
@@ -326,6 +392,11 @@ def build(root):
                           ("bottom_bar", bottom_bar, 256, 128), ("fight_overlay", fight_overlay, 256, 256),
                           ("toast", toast, 384, 80), ("divider", divider, 256, 10),
                           ("progress_back", lambda d: bar_back(d, 256, 32), 256, 32),
+                          ("banner_boss", banner_boss, 512, 120),
+                          ("toggle_on", lambda d: toggle(d, True), 128, 64),
+                          ("toggle_off", lambda d: toggle(d, False), 128, 64),
+                          ("highlight_ring", highlight_ring, 96, 96), ("spotlight", spotlight, 256, 256),
+                          ("logo", logo, 512, 512),
                           ("hp_bar_back", lambda d: bar_back(d, 96, 16), 96, 16),
                           ("hp_bar_fill", lambda d: hp_fill(d, 96, 16), 96, 16)):
         d = Draw(w, h, sw=3)
