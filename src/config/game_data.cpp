@@ -7,16 +7,12 @@
 #include "config/config_error.h"
 #include "config/config_record.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/resources.h"
 
 namespace korvanta {
 
 namespace {
-
-std::unique_ptr<GameData>& InstanceSlot() {
-    static std::unique_ptr<GameData> instance;
-    return instance;
-}
 
 void LogError(const std::string& message) { Log::Write("Erro  " + message); }
 
@@ -118,14 +114,11 @@ const std::vector<std::string>& GameData::DataTextNames() {
 }
 
 GameData& GameData::Instance() {
-    std::unique_ptr<GameData>& slot = InstanceSlot();
-    if (!slot) {
-        slot = std::make_unique<GameData>();
-    }
-    return *slot;
+    static GameData data;
+    static const bool registered = (RegisterProcessReset([] { data = GameData(); }), true);
+    (void)registered;
+    return data;
 }
-
-void GameData::ResetInstance() { InstanceSlot().reset(); }
 
 void GameData::LoadDataTextsFromResources() {
     m_DataText.clear();

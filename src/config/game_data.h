@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +30,8 @@ public:
     // The resource names of the configuration texts, in loading order.
     static const std::vector<std::string>& DataTextNames();
 
+    // The one store of the game, created empty on first use; ResetAllProcessState empties it.
     static GameData& Instance();
-    static void ResetInstance();
 
     // The texts Load reads. Production code fills them from the resources
     // (LoadDataTextsFromResources); tests and tools pass them in.

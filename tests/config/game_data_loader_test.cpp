@@ -7,6 +7,7 @@
 
 #include "config/game_data.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 namespace {
@@ -257,6 +258,15 @@ TEST_F(GameDataLoaderTest, GunPriceLookupsOfAMissingGunGiveZeroAndALogLine) {
     EXPECT_EQ(m_Data.GetGunPrice(6), 0);
     EXPECT_EQ(m_Data.GetUnlockGunLevel(6), 0);
     EXPECT_EQ(LinesStartingWith("Erro  no \"GunPrice\" record for gun 6").size(), 2u);
+}
+
+TEST_F(GameDataLoaderTest, TheSharedInstanceIsEmptiedBetweenRuns) {
+    GameData::Instance().SetDataTexts({{"Gun", R"([{"ID":1}])"}});
+    GameData::Instance().Load();
+    ASSERT_NE(GameData::Instance().GetGunConfig(1), nullptr);
+    ResetAllProcessState();
+    EXPECT_EQ(GameData::Instance().GetGunConfig(1), nullptr);
+    EXPECT_EQ(GameData::Instance().GetDataAssets("Gun"), nullptr);
 }
 
 }  // namespace
