@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/process_state.h"
 #include "platform/settings.h"
 
 namespace korvanta {
@@ -19,6 +20,8 @@ AdsSdk::AdsSdk(const AdsSdkConfig& config)
       m_Initialized(std::make_shared<std::atomic<bool>>(false)) {}
 
 AdsSdk& AdsSdk::Shared() {
+    static const bool registered = (RegisterProcessReset([] { AdsSdk::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
         g_Shared = std::make_unique<AdsSdk>(AdsSdkConfig::FromSettings(Settings::Shared()));

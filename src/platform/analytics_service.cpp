@@ -6,6 +6,7 @@
 #include "platform/data_folder.h"
 #include "platform/json_writer.h"
 #include "platform/local_date_time.h"
+#include "platform/process_state.h"
 #include "platform/sdk_worker.h"
 #include "platform/settings.h"
 
@@ -29,6 +30,8 @@ AnalyticsService::AnalyticsService(std::string filePath, std::string dependencyS
 AnalyticsService::~AnalyticsService() = default;
 
 AnalyticsService& AnalyticsService::Shared() {
+    static const bool registered = (RegisterProcessReset([] { AnalyticsService::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
         const Settings& settings = Settings::Shared();

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/files.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 namespace {
@@ -56,6 +57,8 @@ std::string DataFolder::Path() {
 }
 
 void DataFolder::Set(std::string path) {
+    static const bool registered = (RegisterProcessReset([] { DataFolder::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_Mutex);
     g_GivenPath = WithoutTrailingSlash(std::move(path));
 }

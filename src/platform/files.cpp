@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/process_state.h"
+
 namespace korvanta {
 namespace {
 
@@ -165,6 +167,8 @@ FileResult Files::Delete(const std::string& path) {
 }
 
 void Files::SimulateCrashBeforeRename(bool crash) {
+    static const bool registered = (RegisterProcessReset([] { Files::ResetForTests(); }), true);
+    (void)registered;
     g_CrashBeforeRename = crash;
 }
 

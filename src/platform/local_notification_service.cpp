@@ -8,6 +8,7 @@
 #include "platform/json_text.h"
 #include "platform/json_writer.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 namespace {
@@ -114,6 +115,8 @@ LocalNotificationService::LocalNotificationService(std::string filePath) : m_Fil
 }
 
 LocalNotificationService& LocalNotificationService::Shared() {
+    static const bool registered = (RegisterProcessReset([] { LocalNotificationService::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
         g_Shared = std::make_unique<LocalNotificationService>(DataFolder::Path() + "/notifications.json");

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/data_folder.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 namespace {
@@ -24,6 +25,8 @@ struct LogState {
 
 LogState& State() {
     static LogState state;
+    static const bool registered = (RegisterProcessReset([] { Log::ResetForTests(); }), true);
+    (void)registered;
     return state;
 }
 

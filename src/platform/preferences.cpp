@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/json_writer.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 namespace {
@@ -38,6 +39,8 @@ Preferences::Preferences(std::string filePath) : m_FilePath(std::move(filePath))
 }
 
 Preferences& Preferences::Shared() {
+    static const bool registered = (RegisterProcessReset([] { Preferences::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
         g_Shared = std::make_unique<Preferences>(DataFolder::Path() + "/prefs.json");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/process_state.h"
+
 namespace korvanta {
 namespace {
 
@@ -15,6 +17,8 @@ Random::Random() : Random(kDefaultSeed) {}
 Random::Random(std::uint64_t seed) : m_Seed(seed), m_Engine(seed) {}
 
 Random& Random::Shared() {
+    static const bool registered = (RegisterProcessReset([] { Random::ResetForTests(); }), true);
+    (void)registered;
     static Random shared;
     return shared;
 }

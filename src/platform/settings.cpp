@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/json_text.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 namespace {
@@ -96,6 +97,8 @@ Settings::Settings(const std::string& filePath) : Settings() {
 }
 
 const Settings& Settings::Shared() {
+    static const bool registered = (RegisterProcessReset([] { Settings::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
         g_Shared = std::make_unique<Settings>(DataFolder::Path() + "/settings.json");

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/process_state.h"
+
 namespace korvanta {
 namespace {
 
@@ -11,6 +13,8 @@ std::unique_ptr<SocialLoginSdk> g_Shared;
 }  // namespace
 
 SocialLoginSdk& SocialLoginSdk::Shared() {
+    static const bool registered = (RegisterProcessReset([] { SocialLoginSdk::ResetForTests(); }), true);
+    (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
         g_Shared = std::make_unique<SocialLoginSdk>();

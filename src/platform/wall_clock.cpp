@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/process_state.h"
+
 namespace korvanta {
 namespace {
 
@@ -17,6 +19,8 @@ struct ClockState {
 
 ClockState& State() {
     static ClockState state;
+    static const bool registered = (RegisterProcessReset([] { WallClock::ResetForTests(); }), true);
+    (void)registered;
     return state;
 }
 
