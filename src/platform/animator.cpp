@@ -7,6 +7,8 @@
 #include "platform/animator_controller.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/motion_system.h"
+#include "platform/process_state.h"
 #include "platform/resources.h"
 #include "platform/tintable.h"
 
@@ -15,7 +17,11 @@ namespace korvanta {
 namespace {
 
 std::vector<Animator*>& LiveAnimators() {
-    static std::vector<Animator*>* animators = new std::vector<Animator*>();
+    static std::vector<Animator*>* animators = [] {
+        MotionSystem::Install();
+        RegisterProcessReset([] { Animator::ResetForTests(); });
+        return new std::vector<Animator*>();
+    }();
     return *animators;
 }
 

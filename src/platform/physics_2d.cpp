@@ -4,6 +4,8 @@
 
 #include "platform/collider_2d.h"
 #include "platform/game_object.h"
+#include "platform/motion_system.h"
+#include "platform/process_state.h"
 #include "platform/shape_2d.h"
 
 namespace korvanta {
@@ -41,7 +43,11 @@ bool SweepAlongX(const std::vector<SweepEntry>& entries) {
 
 Physics2D& Physics2D::Instance() {
     // Never destroyed, so colliders destroyed at exit can still leave it.
-    static Physics2D* instance = new Physics2D();
+    static Physics2D* instance = [] {
+        MotionSystem::Install();
+        RegisterProcessReset([] { Physics2D::Instance().ResetForTests(); });
+        return new Physics2D();
+    }();
     return *instance;
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/game_object.h"
+#include "platform/motion_system.h"
+#include "platform/process_state.h"
 #include "platform/tintable.h"
 
 namespace korvanta {
@@ -56,8 +58,12 @@ void TweenHandle::Kill(bool complete) {
 // ---- Tweens ----
 
 Tweens& Tweens::Instance() {
-    static Tweens instance;
-    return instance;
+    static Tweens* instance = [] {
+        MotionSystem::Install();
+        RegisterProcessReset([] { Tweens::Instance().ResetForTests(); });
+        return new Tweens();
+    }();
+    return *instance;
 }
 
 TweenHandle Tweens::Move(GameObject& object, Vec2 to, float duration) {
