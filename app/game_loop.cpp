@@ -1,27 +1,52 @@
 #include "game_loop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/engine.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/scene_manager.h"
 
 namespace korvanta {
 
+namespace {
+// A window that stalls (dragged, suspended) does not make the game jump ahead.
+constexpr double kLongestRealFrame = 0.1;
+}  // namespace
+
 int GameLoop::Run() {
-    int frame = 0;
-    while (m_Options.frames == 0 || frame < m_Options.frames) {
-        if (!m_Backend.PollInput()) break;
-        m_Backend.Present();
-        ++frame;
-        TakeScreenshots(frame);
-    }
+    if (!SceneManager::Instance().LoadScene(kFirstScene)) return 1;
+    Engine& engine = Engine::Instance();
+    engine.SetBackend(&m_Backend);
+    RunFrames();
+    engine.Quit();
     if (!m_Options.screenshotPath.empty()) {
         const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotPath);
         if (!saved.ok) Log::Write(saved.message);
     }
+    engine.SetBackend(nullptr);
     return 0;
+}
+
+void GameLoop::RunFrames() {
+    using Clock = std::chrono::steady_clock;
+    Engine& engine = Engine::Instance();
+    Clock::time_point last = Clock::now();
+    for (int frame = 0; m_Options.frames == 0 || frame < m_Options.frames;) {
+        double dt = m_Options.dt;
+        if (!m_Options.headless) {
+            const Clock::time_point now = Clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestRealFrame);
+            last = now;
+        }
+        const bool goOn = engine.RunFrame(static_cast<float>(dt));
+        TakeScreenshots(++frame);
+        if (!goOn) break;
+    }
 }
 
 void GameLoop::TakeScreenshots(int frame) {

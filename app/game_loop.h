@@ -5,15 +5,19 @@ namespace korvanta {
 class Backend;
 struct LaunchOptions;
 
-// Runs frames until the frame limit or until the player quits: headless at the fixed frame
-// time, in a window at real time. Writes the screenshots the options ask for.
+// Loads the first scene and runs frames until the frame limit or until the player quits:
+// headless at the fixed frame time, in a window at real time. The run ends as an app quit
+// (every live behaviour hears it). Writes the screenshots the options ask for.
 class GameLoop {
 public:
+    static constexpr const char* kFirstScene = "Loading";
+
     GameLoop(const LaunchOptions& options, Backend& backend) : m_Options(options), m_Backend(backend) {}
     // The exit code of the run.
     int Run();
 
 private:
+    void RunFrames();
     void TakeScreenshots(int frame);
 
     const LaunchOptions& m_Options;

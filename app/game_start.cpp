@@ -7,6 +7,8 @@
 #include "platform/launch_options.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/scene_manager.h"
+#include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
 
 namespace korvanta {
@@ -18,6 +20,7 @@ void StartPlatform(const LaunchOptions& options) {
     WallClock::SetOffsetSeconds(options.clockOffsetSeconds);
     Random::Shared().Seed(options.seed.value_or(Random::kDefaultSeed));
     Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));
+    SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
     ComponentRegistry& registry = ComponentRegistry::Instance();
     RegisterPlatformComponents(registry);
 }

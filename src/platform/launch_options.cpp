@@ -1,10 +1,14 @@
 #include "platform/launch_options.h"
 
+#include "platform/process_state.h"
+
 namespace korvanta {
 
 namespace {
 LaunchOptions& Stored() {
     static LaunchOptions options;
+    static const bool registered = (RegisterProcessReset([] { options = LaunchOptions{}; }), true);
+    (void)registered;
     return options;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/component_registry.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/template_loader.h"
 
 namespace korvanta {
@@ -16,6 +17,8 @@ Resources::Resources() : m_Root(FindRoot(LaunchOptions{}, "")), m_Registry(&Comp
 
 Resources& Resources::Instance() {
     static Resources resources;
+    static const bool registered = (RegisterProcessReset([] { ResetForTests(); }), true);
+    (void)registered;
     return resources;
 }
 
