@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "combat/ingame_type.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class IngameObject;
+class Transform;
+
+// The registry of in-game objects in play, by id. Spawners register objects when they put
+// them into play; weapons search it for targets and the message dispatcher finds receivers
+// in it. Objects destroyed while still registered are treated as absent.
+class IngameEntityManager {
+public:
+    // Ordered by id, so searches see the objects in the same order on every run.
+    using EntityMap = std::map<int, Ref<IngameObject>>;
+
+    static IngameEntityManager& Instance();
+
+    // nullptr when nothing (alive) is registered under id.
+    IngameObject* GetEntityFromID(int id) const;
+    // Adds newEntity under its id, replacing an entry with the same id.
+    void RegisterEntity(IngameObject* newEntity);
+    // Removes its id from the registry; the object keeps its id. Null is ignored.
+    void RemoveEntity(IngameObject* entity);
+    // RemoveEntity, then the object's id becomes -1.
+    void UnregisterEntity(IngameObject* entity);
+    // A uniformly random registered object of type it that is alive, not hidden from radar
+    // and at most range away from finder; nullptr when there is none.
+    IngameObject* GetRandomObjectInRanger(const Transform& finder, IngameType it, float range);
+    // Every registered, existing object of type it, dead or alive, pushed in registry
+    // order: the back of the vector is the top of the stack.
+    std::vector<IngameObject*> GetAllEnemyByType(IngameType it) const;
+
+    // Empties the registry (and sets the id counter of in-game objects back to 0).
+    static void ResetForTests();
+
+private:
+    EntityMap m_IngameObjectMap;
+    std::map<int, std::string> m_NameObjectMap;
+    std::vector<IngameObject*> randomList;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,58 @@
+#include "combat/ingame_object.h"
+
+#include "board/cell.h"
+#include "combat/ingame_entity_manager.h"
+#include "platform/game_object.h"
+
+namespace korvanta {
+
+int IngameObject::m_NextID = 0;
+
+void IngameObject::SetCurrentCell(Cell* cell, bool isClearPrevious) {
+    if (isClearPrevious) {
+        m_PreviousTakenCell = m_CurrentTakenCell;
+        if (Cell* previous = m_PreviousTakenCell.Get()) previous->ClearCell();
+    }
+    m_CurrentTakenCell = cell;
+    if (cell == nullptr) return;
+    cell->TakeObject(this);
+    SetPos(cell->transform().Position());
+}
+
+void IngameObject::ClearPreviousTakenCell() {
+    if (Cell* previous = m_PreviousTakenCell.Get()) previous->ClearCell();
+}
+
+void IngameObject::ClearTaken() {
+    if (Cell* current = m_CurrentTakenCell.Get()) current->ClearCell();
+    m_CurrentTakenCell.Reset();
+}
+
+void IngameObject::RegisterInScene() {
+    IngameEntityManager& registry = IngameEntityManager::Instance();
+    while (registry.GetEntityFromID(m_NextID) != nullptr) ++m_NextID;
+    m_ID = m_NextID;
+    registry.RegisterEntity(this);
+}
+
+bool IngameObject::IsDeactive() const {
+    return !gameObject().IsActiveInHierarchy();
+}
+
+void IngameObject::SetPos(Vec2 pos) {
+    transform().SetPosition(pos);
+}
+
+void IngameObject::UnregisterInScene() {
+    IngameEntityManager::Instance().UnregisterEntity(this);
+}
+
+float IngameObject::GetCurrentHpPercentage() const {
+    return (m_HP * (BigNumber(100) / m_MaxHp)).ToFloat();
+}
+
+float IngameObject::GetCurrentHpProgress() const {
+    return (m_HP / m_MaxHp).ToFloat();
+}
+
+}  // namespace korvanta
