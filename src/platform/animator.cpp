@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/animator_controller.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/motion_system.h"
@@ -31,14 +32,20 @@ std::map<std::string, std::string, std::less<>>& AssetTexts() {
     return texts;
 }
 
-Tintable* FirstTintable(const GameObject& object) {
+// The component a colour track changes: the one of the named type, else the first with a colour.
+Tintable* FindTintable(const GameObject& object, const std::string& typeName) {
     for (const auto& component : object.Components()) {
-        if (auto* tintable = dynamic_cast<Tintable*>(component.get())) return tintable;
+        auto* tintable = dynamic_cast<Tintable*>(component.get());
+        if (tintable == nullptr) continue;
+        if (typeName.empty()) return tintable;
+        const ComponentType* type = ComponentRegistry::Instance().TypeOf(*component);
+        if (type != nullptr && type->Name() == typeName) return tintable;
     }
     return nullptr;
 }
 
-Color Read(const GameObject& object, AnimationTrack::Property property) {
+Color Read(const GameObject& object, const AnimationTrack& track) {
+    const AnimationTrack::Property property = track.property;
     using P = AnimationTrack::Property;
     const Transform& t = object.transform();
     switch (property) {
@@ -46,33 +53,34 @@ Color Read(const GameObject& object, AnimationTrack::Property property) {
     case P::Scale: return {t.LocalScale().x, t.LocalScale().y, 0.0f, 0.0f};
     case P::Rotation: return {t.LocalRotation(), 0.0f, 0.0f, 0.0f};
     case P::Opacity: {
-        const Tintable* tintable = FirstTintable(object);
+        const Tintable* tintable = FindTintable(object, track.component);
         return {tintable != nullptr ? tintable->GetTint().a : 1.0f, 0.0f, 0.0f, 0.0f};
     }
     case P::Color: {
-        const Tintable* tintable = FirstTintable(object);
+        const Tintable* tintable = FindTintable(object, track.component);
         return tintable != nullptr ? tintable->GetTint() : Color::White();
     }
     }
     return {};
 }
 
-void Write(GameObject& object, AnimationTrack::Property property, Color v) {
+void Write(GameObject& object, const AnimationTrack& track, Color v) {
     using P = AnimationTrack::Property;
+    const AnimationTrack::Property property = track.property;
     Transform& t = object.transform();
     switch (property) {
     case P::Position: t.SetLocalPosition({v.r, v.g}); break;
     case P::Scale: t.SetLocalScale({v.r, v.g}); break;
     case P::Rotation: t.SetLocalRotation(v.r); break;
     case P::Opacity:
-        if (Tintable* tintable = FirstTintable(object)) {
+        if (Tintable* tintable = FindTintable(object, track.component)) {
             Color tint = tintable->GetTint();
             tint.a = v.r;
             tintable->SetTint(tint);
         }
         break;
     case P::Color:
-        if (Tintable* tintable = FirstTintable(object)) tintable->SetTint(v);
+        if (Tintable* tintable = FindTintable(object, track.component)) tintable->SetTint(v);
         break;
     }
 }
@@ -177,11 +185,12 @@ void Animator::Enter(const AnimationClip* clip) {
     if (clip == nullptr) return;
     for (const AnimationTrack& track : clip->tracks) {
         Binding binding;
-        binding.target = track.path.empty() ? &gameObject() : gameObject().FindDeep(track.path);
-        if (binding.target == nullptr) {
+        GameObject* target = track.path.empty() ? &gameObject() : gameObject().FindDeep(track.path);
+        if (target == nullptr) {
             ReportMissing("object \"" + track.path + "\"");
         } else {
-            binding.from = track.from ? *track.from : Read(*binding.target, track.property);
+            binding.target = target;
+            binding.from = track.from ? *track.from : Read(*target, track);
         }
         m_Bindings.push_back(binding);
     }
@@ -201,11 +210,11 @@ bool Animator::TakeTransition() {
 
 void Animator::Apply(float time) const {
     for (std::size_t i = 0; i < m_Bindings.size(); ++i) {
-        GameObject* target = m_Bindings[i].target;
+        GameObject* target = m_Bindings[i].target.Get();
         if (target == nullptr) continue;
         const AnimationTrack& track = m_Clip->tracks[i];
         const float progress = TrackProgress(track, time);
-        Write(*target, track.property, Color::Lerp(m_Bindings[i].from, track.to, progress));
+        Write(*target, track, Color::Lerp(m_Bindings[i].from, track.to, progress));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/math_types.h"
+#include "platform/ref.h"
 
 namespace korvanta {
 
@@ -69,7 +70,7 @@ public:
 
 private:
     struct Binding {
-        GameObject* target = nullptr;  // nullptr: the path names no object
+        Ref<GameObject> target;  // null: the path names no object
         Color from{};
     };
 

@@ -66,9 +66,10 @@ Color Value(const json& node, AnimationTrack::Property property, const std::stri
 }
 
 AnimationTrack ReadTrack(const json& node, const std::string& at) {
-    CheckKeys(node, {"path", "property", "from", "to", "start", "duration", "ease"}, at);
+    CheckKeys(node, {"path", "property", "component", "from", "to", "start", "duration", "ease"}, at);
     AnimationTrack track;
     if (node.contains("path")) track.path = Text(node["path"], at + ".path");
+    if (node.contains("component")) track.component = Text(node["component"], at + ".component");
     if (!node.contains("property")) throw Refusal(at + ": no property");
     track.property = PropertyNamed(Text(node["property"], at + ".property"), at);
     if (!node.contains("to")) throw Refusal(at + ": no to");

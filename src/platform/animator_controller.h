@@ -19,6 +19,9 @@ struct AnimationTrack {
 
     std::string path;
     Property property = Property::Position;
+    // Opacity and colour: the registered type name of the component to change
+    // ("CanvasGroup"); "" for the target's first component that has a colour.
+    std::string component;
     // Values: x, y for position and scale; x for rotation (degrees) and opacity; all four
     // for colour.
     std::optional<Color> from;  // none: the value the property has when the clip starts
