@@ -243,9 +243,11 @@ def loot_box(d, kind, opened):
         d.rect(x - 7, 84, 14, 84, metal, sw=2)
     if opened:
         # lid flipped back, light pouring out
-        d.path("M34 84 L40 30 Q96 14 152 30 L158 84 Z", dark(b, 0.2), sw=3)
-        d.path("M46 78 L50 38 Q96 26 142 38 L146 78 Z", dark(b, 0.4), stroke=None)
-        d.glow(96, 76, 80, "#ffe66b", steps=5, peak=0.9, ry=64)
+        d.path("M40 80 L26 14 Q96 0 166 14 L152 80 Z", b, sw=3)
+        d.path("M50 76 L40 24 Q96 12 152 24 L142 76 Z", dark(b, 0.5), stroke=None)
+        d.path("M40 80 L26 14 Q96 0 166 14 L152 80 Z", "none", stroke=outline(b), sw=3)
+        d.rect(24, 8, 144, 12, metal, rx=6, sw=2)
+        d.glow(96, 80, 70, "#ffe66b", steps=4, peak=0.55, ry=50)
         d.ellipse(96, 88, 66, 14, "#fff6c8", stroke="#f6b828", sw=2.5)
         for x, y, r in ((66, 44, 6), (124, 34, 7), (98, 16, 5), (150, 62, 4), (42, 62, 4)):
             d.poly(star_pts(x, y, r * 2, r * 0.7, 4), "white", stroke="#f6b828", sw=1.2)
