@@ -21,6 +21,7 @@ void StartPlatform(const LaunchOptions& options) {
     Random::Shared().Seed(options.seed.value_or(Random::kDefaultSeed));
     Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));
     SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
+    // Each module's Register<Module>Components(registry) is called here, once.
     ComponentRegistry& registry = ComponentRegistry::Instance();
     RegisterPlatformComponents(registry);
 }
