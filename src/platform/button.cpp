@@ -1,0 +1,32 @@
+#include "platform/button.h"
+
+#include "platform/canvas_group.h"
+#include "platform/game_object.h"
+
+namespace korvanta {
+
+bool Button::IsInteractableInHierarchy() const {
+    if (!m_Interactable) return false;
+    for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
+        if (const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->m_Interactable) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Color Button::CurrentTint() const {
+    if (!IsInteractableInHierarchy()) return m_DisabledColor;
+    return m_Pressed ? m_PressedColor : Color::White();
+}
+
+void Button::Click() {
+    // A listener may clear or replace the list: call a copy.
+    const std::vector<std::function<void()>> listeners = m_Listeners;
+    for (const auto& listener : listeners) listener();
+    if (GameObject* target = m_OnClickTarget.Get(); target != nullptr && !m_OnClickMethod.empty()) {
+        target->SendMessage(m_OnClickMethod);
+    }
+}
+
+}  // namespace korvanta

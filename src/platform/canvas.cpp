@@ -1,0 +1,120 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+
+#include "platform/canvas_group.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+#include "platform/grid_layout.h"
+#include "platform/particle_emitter.h"
+#include "platform/rect_transform.h"
+
+namespace korvanta {
+
+namespace {
+
+// An element that is a canvas of its own is drawn by itself, not by its parent canvas.
+bool IsOwnCanvas(const Transform& node) { return node.gameObject().GetComponent<Canvas>() != nullptr; }
+
+void LayoutTree(Transform& node, const Rect& rect) {
+    if (const GridLayout* grid = node.gameObject().GetComponent<GridLayout>()) {
+        if (auto* self = node.gameObject().GetComponent<RectTransform>()) grid->Arrange(*self);
+    }
+    for (Transform* child : node.Children()) {
+        if (!child->gameObject().IsActiveSelf() || IsOwnCanvas(*child)) continue;
+        auto* childRect = child->gameObject().GetComponent<RectTransform>();
+        if (childRect != nullptr) childRect->Layout(rect);
+        LayoutTree(*child, childRect != nullptr ? childRect->LocalRect() : rect);
+    }
+}
+
+}  // namespace
+
+Rect Canvas::CanvasRect() const {
+    if (!IsScreenSpace()) return {-m_Size.x * 0.5f, -m_Size.y * 0.5f, m_Size.x, m_Size.y};
+    const Vec2 size = m_LastScreen / m_ScaleFactor;
+    return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+}
+
+void Canvas::Fit(const CameraView& camera) {
+    m_LastScreen = camera.screenSize;
+    m_ScaleFactor = std::min(camera.screenSize.x / m_ReferenceResolution.x, camera.screenSize.y / m_ReferenceResolution.y);
+    if (m_ScaleFactor <= 0.0f) m_ScaleFactor = 1.0f;
+    const float worldPerUnit = m_ScaleFactor / camera.PixelsPerUnit();
+    transform().SetPosition(camera.center);
+    transform().SetRotation(0.0f);
+    transform().SetLocalScale({worldPerUnit, worldPerUnit});
+}
+
+void Canvas::Layout(const CameraView& camera) {
+    if (IsScreenSpace()) Fit(camera);
+    LayoutTree(transform(), CanvasRect());
+}
+
+std::vector<Transform*> Canvas::DrawOrder(const Transform& parent) {
+    std::vector<Transform*> order(parent.Children().begin(), parent.Children().end());
+    std::stable_sort(order.begin(), order.end(), [](const Transform* a, const Transform* b) {
+        const auto stamp = [](const Transform* t) {
+            const auto* rect = t->gameObject().GetComponent<RectTransform>();
+            return rect != nullptr ? rect->ShownStamp() : 0ull;
+        };
+        return stamp(a) < stamp(b);
+    });
+    return order;
+}
+
+void Canvas::DrawTree(Transform& node, const DrawContext& context, float opacity) const {
+    GameObject& object = node.gameObject();
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) opacity *= group->m_Alpha;
+    if (opacity <= 0.0f) return;
+    const UIDrawContext ui{context.painter, context.camera, opacity};
+    for (const auto& component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsLive()) {
+            graphic->DrawGraphic(ui);
+        } else if (auto* particles = dynamic_cast<ParticleEmitter*>(component.get());
+                   particles != nullptr && particles->IsLive()) {
+            particles->Advance(context.deltaTime);
+            particles->DrawParticles(context, opacity);
+        }
+    }
+    for (Transform* child : DrawOrder(node)) {
+        if (child->gameObject().IsActiveInHierarchy() && !IsOwnCanvas(*child)) DrawTree(*child, context, opacity);
+    }
+}
+
+void Canvas::Draw(const DrawContext& context) {
+    Layout(context.camera);
+    DrawTree(transform(), context, 1.0f);
+}
+
+namespace {
+
+// Walks a tree top-first; returns true once a blocking element was hit.
+bool RaycastTree(const Transform& node, Vec2 world, std::vector<Graphic*>& hits) {
+    const GameObject& object = node.gameObject();
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && !group->m_BlocksRaycasts) {
+        return false;
+    }
+    const std::vector<Transform*> order = Canvas::DrawOrder(node);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!(*it)->gameObject().IsActiveInHierarchy() || IsOwnCanvas(**it)) continue;
+        if (RaycastTree(**it, world, hits)) return true;
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (!graphic->IsLive() || !graphic->m_RaycastTarget) continue;
+        if (graphic->rectTransform().ContainsWorldPoint(world)) {
+            hits.push_back(graphic);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Canvas::Raycast(Vec2 world, std::vector<Graphic*>& hits) const {
+    if (!IsLive()) return;
+    RaycastTree(transform(), world, hits);
+}
+
+}  // namespace korvanta

@@ -1,0 +1,44 @@
+#include "platform/grid_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+
+namespace korvanta {
+
+int GridLayout::ColumnsFor(float width) const {
+    if (m_Columns > 0) return m_Columns;
+    const float step = m_CellSize.x + m_Spacing.x;
+    if (step <= 0.0f) return 1;
+    return std::max(1, static_cast<int>(std::floor((width - m_Padding.x + m_Spacing.x) / step)));
+}
+
+void GridLayout::Arrange(RectTransform& self) const {
+    std::vector<RectTransform*> tiles;
+    for (Transform* child : self.transform().Children()) {
+        if (!child->gameObject().IsActiveSelf()) continue;
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) tiles.push_back(rect);
+    }
+    const int columns = ColumnsFor(self.Size().x);
+    if (m_FitHeight) {
+        const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
+        const float height = m_Padding.y * 2.0f + static_cast<float>(rows) * m_CellSize.y +
+                             static_cast<float>(std::max(rows - 1, 0)) * m_Spacing.y;
+        self.SetSize({self.Size().x, height});
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        RectTransform& tile = *tiles[i];
+        const int col = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        tile.m_AnchorMin = {0.0f, 1.0f};
+        tile.m_AnchorMax = {0.0f, 1.0f};
+        tile.m_SizeDelta = m_CellSize;
+        const Vec2 upperLeft{m_Padding.x + static_cast<float>(col) * (m_CellSize.x + m_Spacing.x),
+                             -m_Padding.y - static_cast<float>(row) * (m_CellSize.y + m_Spacing.y)};
+        tile.SetAnchoredPosition(upperLeft + Vec2{tile.m_Pivot.x * m_CellSize.x, (tile.m_Pivot.y - 1.0f) * m_CellSize.y});
+    }
+}
+
+}  // namespace korvanta

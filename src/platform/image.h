@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphic.h"
+
+namespace korvanta {
+
+// A picture (or a plain colour rectangle when m_Sprite is empty) filling its rectangle.
+// A filled image shows m_FillAmount of itself: health and loading bars, radial timers.
+class Image : public Graphic {
+public:
+    enum class Fill { NONE, HORIZONTAL, RADIAL_360 };
+
+    std::string m_Sprite;
+    Fill m_FillMethod = Fill::NONE;
+    float m_FillAmount = 1.0f;
+
+    void SetSprite(std::string name) { m_Sprite = std::move(name); }
+    const std::string& Sprite() const { return m_Sprite; }
+    float fillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float amount);
+
+    void DrawGraphic(const UIDrawContext& context) override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math_types.h"
+#include "platform/renderer.h"
+#include "platform/tintable.h"
+
+namespace korvanta {
+
+// Draws one picture of the catalogue at its object, turned and scaled with it. The picture's
+// own size is PictureCatalog::kPixelsPerUnit pixels a world unit, unless m_Size is given.
+class SpriteRenderer : public Renderer, public Tintable {
+public:
+    std::string m_Sprite;       // catalogue name ("guns/gun_1_1"); empty draws nothing
+    Color m_Color = Color::White();
+    Vec2 m_Size{};              // world units; zero: the picture's own size
+    Vec2 m_Pivot{0.5f, 0.5f};
+    bool m_FlipX = false;
+    bool m_FlipY = false;
+
+    void SetSprite(std::string name) { m_Sprite = std::move(name); }
+    const std::string& Sprite() const { return m_Sprite; }
+    // The drawn size in world units before the object's scale.
+    Vec2 Size() const;
+
+    Color GetTint() const override { return m_Color; }
+    void SetTint(Color color) override { m_Color = color; }
+
+    void Draw(const DrawContext& context) override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphic.h"
+
+namespace korvanta {
+
+// A text in the game's font (DejaVu Sans), placed in its rectangle by its alignment; lines
+// break at "\n" only. Size and outline width are in canvas units. Takes no hits unless
+// m_RaycastTarget is set.
+class Text : public Graphic {
+public:
+    enum class Alignment { UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT, MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
+                           LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT };
+
+    Text() { m_RaycastTarget = false; }
+
+    std::string m_Text;
+    float m_FontSize = 40.0f;
+    bool m_Bold = false;
+    Alignment m_Alignment = Alignment::MIDDLE_CENTER;
+    bool m_Outline = false;
+    Color m_OutlineColor{0.1f, 0.1f, 0.15f, 1.0f};
+    float m_OutlineWidth = 3.0f;
+
+    const std::string& text() const { return m_Text; }
+    void SetText(std::string text) { m_Text = std::move(text); }
+
+    void DrawGraphic(const UIDrawContext& context) override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,82 @@
+#include "platform/ui_events.h"
+
+#include <algorithm>
+
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+#include "platform/input.h"
+
+namespace korvanta {
+
+UIEvents& UIEvents::Instance() {
+    static UIEvents events;
+    return events;
+}
+
+std::vector<Canvas*> UIEvents::CanvasesTopFirst() {
+    std::vector<Canvas*> screen;
+    std::vector<std::pair<SortKey, Canvas*>> world;
+    int sequence = 0;
+    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsLive()) continue;
+        if (canvas->IsScreenSpace()) screen.push_back(canvas);
+        else world.emplace_back(canvas->Key(sequence), canvas);
+        ++sequence;
+    }
+    std::stable_sort(screen.begin(), screen.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->m_SortingOrder < b->m_SortingOrder; });
+    std::stable_sort(world.begin(), world.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> top(screen.rbegin(), screen.rend());
+    for (auto it = world.rbegin(); it != world.rend(); ++it) top.push_back(it->second);
+    return top;
+}
+
+Graphic* UIEvents::Raycast(Vec2 screen) const {
+    const CameraView view = Camera::MainView();
+    const Vec2 world = view.ScreenToWorld(screen);
+    std::vector<Graphic*> hits;
+    for (Canvas* canvas : CanvasesTopFirst()) {
+        canvas->Layout(view);
+        canvas->Raycast(world, hits);
+        if (!hits.empty()) return hits.front();
+    }
+    return nullptr;
+}
+
+bool UIEvents::IsPointerOverUI() const { return Raycast(Input::Instance().PointerPosition()) != nullptr; }
+
+Button* UIEvents::ButtonAt(Vec2 screen) const {
+    Graphic* hit = Raycast(screen);
+    return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
+}
+
+void UIEvents::Update() {
+    const Input& input = Input::Instance();
+    if (input.GetPointerDown()) {
+        if (Button* old = m_Pressed.Get()) old->SetPressed(false);
+        Button* button = ButtonAt(input.PointerPosition());
+        if (button != nullptr && (!button->IsLive() || !button->IsInteractableInHierarchy())) button = nullptr;
+        m_Pressed = button;
+        m_Selected = button != nullptr ? &button->gameObject() : nullptr;
+        if (button != nullptr) button->SetPressed(true);
+    }
+    if (input.GetPointerUp()) {
+        Button* pressed = m_Pressed.Get();
+        m_Pressed = nullptr;
+        if (pressed == nullptr) return;
+        pressed->SetPressed(false);
+        if (pressed->IsLive() && pressed->IsInteractableInHierarchy() && ButtonAt(input.PointerPosition()) == pressed) {
+            pressed->Click();
+        }
+    }
+}
+
+void UIEvents::ResetForTests() {
+    Instance().m_Pressed = nullptr;
+    Instance().m_Selected = nullptr;
+}
+
+}  // namespace korvanta

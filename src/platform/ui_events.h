@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/camera_view.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Button;
+class Canvas;
+class GameObject;
+class Graphic;
+
+// The pointer's dealings with the UI, once a frame after input is read: a press on a button
+// holds it down (and selects it), a release over the same button clicks it. Canvases are
+// asked from the top down: screen canvases by sorting order (highest first), then world
+// canvases.
+class UIEvents {
+public:
+    static UIEvents& Instance();
+
+    // Reads this frame's pointer from Input and presses, clicks or releases buttons.
+    void Update();
+
+    // The topmost UI element that takes hits at a screen point, or nullptr.
+    Graphic* Raycast(Vec2 screen) const;
+    bool IsPointerOverUI() const;
+    bool IsPointerOverUI(Vec2 screen) const { return Raycast(screen) != nullptr; }
+    // The button last pressed, until the pointer goes down somewhere else.
+    GameObject* SelectedObject() const { return m_Selected.Get(); }
+    bool IsUIElementSelected() const { return SelectedObject() != nullptr; }
+    void SetSelectedObject(GameObject* object) { m_Selected = object; }
+
+    // Live canvases, topmost first.
+    static std::vector<Canvas*> CanvasesTopFirst();
+
+    static void ResetForTests();
+
+private:
+    Button* ButtonAt(Vec2 screen) const;
+
+    Ref<Button> m_Pressed;
+    Ref<GameObject> m_Selected;
+};
+
+}  // namespace korvanta
