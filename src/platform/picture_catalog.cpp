@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/resources.h"
 
 namespace korvanta {
@@ -18,6 +19,8 @@ bool EndsWith(std::string_view s, std::string_view end) {
 
 PictureCatalog& PictureCatalog::Instance() {
     static PictureCatalog catalog;
+    static const bool registered = (RegisterProcessReset([] { catalog.SetDevice(nullptr); }), true);
+    (void)registered;
     return catalog;
 }
 

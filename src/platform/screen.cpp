@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include "platform/process_state.h"
+
 namespace korvanta {
 
 namespace {
@@ -12,6 +14,8 @@ Vec2 g_Size = kDefaultSize;
 Vec2 Screen::Size() { return g_Size; }
 
 void Screen::SetSize(Vec2 pixels) {
+    static const bool registered = (RegisterProcessReset([] { g_Size = kDefaultSize; }), true);
+    (void)registered;
     if (pixels.x >= 1.0f && pixels.y >= 1.0f) g_Size = pixels;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 
@@ -15,6 +16,8 @@ constexpr std::array<std::string_view, 9> kLayers{"Default", "Board",  "Road",  
 
 std::set<std::string, std::less<>>& LoggedNames() {
     static std::set<std::string, std::less<>> names;
+    static const bool registered = (RegisterProcessReset([] { names.clear(); }), true);
+    (void)registered;
     return names;
 }
 

@@ -8,11 +8,14 @@
 #include "platform/game_object.h"
 #include "platform/graphic.h"
 #include "platform/input.h"
+#include "platform/process_state.h"
 
 namespace korvanta {
 
 UIEvents& UIEvents::Instance() {
     static UIEvents events;
+    static const bool registered = (RegisterProcessReset([] { events = UIEvents(); }), true);
+    (void)registered;
     return events;
 }
 
@@ -45,6 +48,8 @@ Graphic* UIEvents::Raycast(Vec2 screen) const {
     }
     return nullptr;
 }
+
+void UIEvents::SetSelectedObject(GameObject* object) { m_Selected = object; }
 
 bool UIEvents::IsPointerOverUI() const { return Raycast(Input::Instance().PointerPosition()) != nullptr; }
 

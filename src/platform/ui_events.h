@@ -31,7 +31,7 @@ public:
     // The button last pressed, until the pointer goes down somewhere else.
     GameObject* SelectedObject() const { return m_Selected.Get(); }
     bool IsUIElementSelected() const { return SelectedObject() != nullptr; }
-    void SetSelectedObject(GameObject* object) { m_Selected = object; }
+    void SetSelectedObject(GameObject* object);
 
     // Live canvases, topmost first.
     static std::vector<Canvas*> CanvasesTopFirst();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace korvanta {
+
+class RenderDevice;
+
+// Puts drawing and the UI into the frame loop: after input is read the pointer's clicks go
+// to the UI (UIEvents), and the draw phase draws the scenes on the device (SceneRenderer),
+// moving particles on by the frame's scaled time.
+class PresentationSystem : public FrameSystem {
+public:
+    // Adds the system to the engine; nullptr draws nothing but still handles the UI.
+    explicit PresentationSystem(RenderDevice* device);
+    void RunPhase(FramePhase phase) override;
+
+private:
+    RenderDevice* m_Device;
+};
+
+}  // namespace korvanta
