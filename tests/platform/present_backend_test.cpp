@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,8 @@ protected:
         ASSERT_NE(m_Backend, nullptr) << error;
         PictureCatalog::Instance().SetDevice(m_Backend->Device());
         m_Folder = std::filesystem::temp_directory_path() /
-                   ("korvanta_present_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("korvanta_present_" + std::to_string(getpid()) + "_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Folder);
         // Pictures of our own, so the test does not follow the game's art around.
         std::filesystem::create_directories(m_Folder / "assets/sprites/test");
