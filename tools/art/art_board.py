@@ -46,6 +46,31 @@ def ground(d, theme, variant):
             d.circle(x, y, 1.8, "orange", stroke=None)
 
 
+def ground_feature(d, theme):
+    """The third ground variant: the base tile with one feature of the world."""
+    g, acc, _, _ = THEMES[theme]
+    ground(d, theme, 1)
+    if theme == "meadow":
+        d.ellipse(64, 68, 34, 22, "#4a9a3a", stroke=None)
+        d.ellipse(64, 64, 32, 20, "#5ec8e8", stroke="#3a8ab0", sw=2.5)
+        d.ellipse(54, 58, 12, 5, "white", stroke=None, opacity=0.6)
+        d.ellipse(80, 72, 6, 3, "#9be06a", stroke="#3f9236", sw=1.5)
+    elif theme == "desert":
+        for y in (44, 64, 84):
+            d.path("M24 %d Q44 %d 64 %d Q84 %d 104 %d" % (y, y - 8, y, y + 8, y), None, stroke=dark(g, 0.14), sw=3)
+            d.path("M24 %d Q44 %d 64 %d Q84 %d 104 %d" % (y + 3, y - 5, y + 3, y + 11, y + 3), None,
+                   stroke=light(g, 0.35), sw=2)
+    elif theme == "snow":
+        d.path(rounded_poly_path([(30, 60), (50, 36), (90, 40), (100, 72), (70, 94), (36, 86)], 12), "#cfe9f7",
+               stroke="#a9cde4", sw=2.5)
+        d.path("M46 58 L62 48 M70 70 L88 60", None, stroke="white", sw=3, opacity=0.9)
+    else:
+        d.path("M26 50 L46 60 L58 52 L74 70 L92 62 L104 80", None, stroke="#2c2230", sw=8)
+        d.path("M26 50 L46 60 L58 52 L74 70 L92 62 L104 80", None, stroke="lava", sw=4)
+        d.path("M58 52 L62 34 M74 70 L70 90", None, stroke="#2c2230", sw=6)
+        d.path("M58 52 L62 34 M74 70 L70 90", None, stroke="#ffb347", sw=2.5)
+
+
 SIDES = {"t": (0, -1), "b": (0, 1), "l": (-1, 0), "r": (1, 0)}
 
 
@@ -337,6 +362,9 @@ def build(root):
             d = Draw(S, S)
             ground(d, theme, v)
             write(root, "tiles", "ground_%s_%d" % (theme, v), d)
+        d = Draw(S, S)
+        ground_feature(d, theme)
+        write(root, "tiles", "ground_%s_3" % theme, d)
         for name, sides in ROADS.items():
             d = Draw(S, S)
             road(d, theme, sides)

@@ -140,7 +140,8 @@ def badge_new(d):
     d.poly(star_pts(32, 30, 8, 3.5, 5), "white", stroke=None)
 
 
-LEVEL_TIERS = ["#9aa6ba", "#4cb85f", "#3a86ff", "#9b5de5", "#f7893b", "#e8475a", "#f6b828"]
+LEVEL_TIERS = ["#9aa6ba", "#4cb85f", "#3a86ff", "#9b5de5", "#f7893b", "#e8475a", "#f6b828",
+               "#2ec4b6", "#f15bb5", "#3c465e"]
 
 
 def level_badge(d, tier):
@@ -150,8 +151,12 @@ def level_badge(d, tier):
     d.path(rounded_poly_path([(x, y + 3) for x, y in pts], 6), dark(c, 0.4), stroke=None)
     d.path(rounded_poly_path(pts, 6), c, stroke=outline(c), sw=2.5)
     d.path(rounded_poly_path(regular(32, 32, 21, 6, start=0), 4), dark(c, 0.12), stroke=None)
-    if tier >= 4:
-        d.poly(star_pts(32, 5, 7, 3, 5), "white", stroke=outline(c), sw=1.4)
+    stars = 0 if tier < 4 else 1 if tier < 7 else 2 if tier < 9 else 3
+    for i in range(stars):
+        x = 32 + (i - (stars - 1) / 2) * 13
+        d.poly(star_pts(x, 5, 7, 3, 5), "white" if tier < 10 else "#f6c12e", stroke=outline(c), sw=1.4)
+    if tier == 10:
+        d.path(rounded_poly_path(pts, 6), "none", stroke="#f6c12e", sw=2.5)
 
 
 def wave_node(d, kind):
