@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "foundation/utilss.h"
+
 namespace korvanta {
 
 namespace {
@@ -109,12 +111,12 @@ BalanceTable::Row BalanceTable::MakeRow(const GameData& data, int level) {
     Row row;
     row.level = level;
     row.enemyID = GameData::GetEnemyIDByWave(level);
-    const bool bossWave = level == GameData::GetNextMilestone(level);
+    const bool bossWave = level == Utilss::GetNextMilestone(level);
     const BigNumber gold = GameData::GetEnemyGoldEarn(level);
     const PartInfo* bigGunWeapon = data.GetWeaponConfig(kBigGunID);
 
     row.values.push_back(WaveHp(data, level));
-    row.values.push_back(WaveHp(data, GameData::GetNextMilestone(level)));
+    row.values.push_back(WaveHp(data, Utilss::GetNextMilestone(level)));
     row.values.push_back(gold);
     row.values.push_back(gold * BigNumber(bossWave ? 1.0 : static_cast<double>(kNormalWaveEnemies)));
     row.values.push_back(GameData::GetSpawnGunCost(level));

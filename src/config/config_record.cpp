@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/config_error.h"
+#include "foundation/utilss.h"
 #include "platform/json_text.h"
 #include "platform/log.h"
 
@@ -143,9 +144,9 @@ Color ConfigRecord::Colour(std::string_view key) const {
         if (channel < 0 || channel > 255) {
             throw ConfigError(Where(key) + ": " + std::to_string(channel) + " is outside 0-255");
         }
-        channels[i] = static_cast<float>(channel) / 255.0f;
+        channels[i] = static_cast<float>(channel);
     }
-    return Color{channels[0], channels[1], channels[2], 1.0f};
+    return Utilss::GetColor(channels[0], channels[1], channels[2]);
 }
 
 std::vector<int> ConfigRecord::IntList(std::string_view key) const {

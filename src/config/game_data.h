@@ -86,8 +86,6 @@ public:
     static int GetEnemyIDByWave(int wave);
     // A gun id drawn from the owned gun ids, lower ids weighing more (weight n - id + 2).
     static int GetRandomGunCard(const std::vector<int>& ownedGunIDs);
-    // The smallest multiple of 5 at or above the level: the boss wave that closes its stretch.
-    static int GetNextMilestone(int level);
 
 private:
     // The parsed array of a configuration text; an absent node (and a log line) when it is

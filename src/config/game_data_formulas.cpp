@@ -3,10 +3,11 @@
 // are single-precision values widened to double.
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "config/game_data.h"
+#include "foundation/chance_table.h"
+#include "foundation/utilss.h"
 #include "platform/random.h"
 
 namespace korvanta {
@@ -68,15 +69,13 @@ int BonusLevel(int wave, int ahead) {
 
 }  // namespace
 
-int GameData::GetNextMilestone(int level) { return (level + 4) / 5 * 5; }
-
 BigNumber GameData::GetHP(int level, const BigNumber& baseHP) {
     if (level == 1) {
         return FromInt(10);
     }
     float m = 1.0f;
     const BigNumber g = FromFloat(1.31f);
-    const int a = GetNextMilestone(level);
+    const int a = Utilss::GetNextMilestone(level);
     int exponent = 0;
     if (level == a) {
         m *= BossHpFactor(level);
@@ -110,7 +109,7 @@ BigNumber GameData::GetSpawnGunCost(int level) {
 }
 
 BigNumber GameData::GetEnemyGoldEarn(int level) {
-    const long long m = level == GetNextMilestone(level) ? 20 : 1;
+    const long long m = level == Utilss::GetNextMilestone(level) ? 20 : 1;
     return AtLeastOne(ScaledGrowth(1000, 120, level) * FromInt(m) / FromInt(500));
 }
 
@@ -171,23 +170,11 @@ int GameData::GetEnemyIDByWave(int wave) {
 
 int GameData::GetRandomGunCard(const std::vector<int>& ownedGunIDs) {
     const int n = static_cast<int>(ownedGunIDs.size());
-    std::vector<std::pair<int, int>> weighted;  // gun id, weight > 0
-    int total = 0;
+    ChanceTable<int> table;
     for (const int id : ownedGunIDs) {
-        if (n - id + 2 > 0) {
-            weighted.emplace_back(id, n - id + 2);
-            total += n - id + 2;
-        }
+        table.AddItem(id, n - id + 2);
     }
-    // One draw in [0, total), walked through the weights in order.
-    int draw = Random::Shared().Range(0, total);
-    for (const auto& [id, weight] : weighted) {
-        if (draw < weight) {
-            return id;
-        }
-        draw -= weight;
-    }
-    return 0;
+    return table.GetRandomItem();
 }
 
 }  // namespace korvanta

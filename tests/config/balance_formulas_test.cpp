@@ -96,10 +96,6 @@ TEST(BalanceFormulasTest, SmallLookupTables) {
     EXPECT_EQ(GameData::GetBoxPrice(BoxType::COMMON), 100);
     EXPECT_EQ(GameData::GetBoxPrice(BoxType::RARE), 200);
     EXPECT_EQ(GameData::GetBoxPrice(BoxType::EPIC), 500);
-    const std::map<int, int> milestones = {{1, 5}, {5, 5}, {6, 10}, {20, 20}, {21, 25}};
-    for (const auto& [level, milestone] : milestones) {
-        EXPECT_EQ(GameData::GetNextMilestone(level), milestone) << "level " << level;
-    }
 }
 
 // The random bonuses: a base curve a few waves ahead (skipping a boss wave) times a drawn factor.
