@@ -116,8 +116,14 @@ def green_splash(d):
         d.circle(x, y, 3.5, "#7ed957", stroke="#2f6e2a", sw=1.4)
 
 
-def coin(d, edge=False):
+def coin(d, edge=False, turn=False):
     g = "gold"
+    if turn:
+        d.ellipse(32, 32, 17, 26, dark(P[g], 0.15), stroke=outline(P[g]), sw=2.5)
+        d.ellipse(29, 32, 15, 26, g, stroke=outline(P[g]), sw=2.5)
+        d.ellipse(29, 32, 10, 19, "yellow", stroke=dark(P[g], 0.2), sw=2)
+        d.rect(26, 20, 6, 24, dark(P[g], 0.15), rx=3, stroke=None)
+        return
     if edge:
         d.ellipse(32, 32, 10, 26, g, stroke=outline(P[g]), sw=2.5)
         d.rect(29, 10, 6, 44, light(P[g], 0.3), rx=3, stroke=None)
@@ -204,7 +210,7 @@ FX64 = {"bullet_rifle": lambda d: orb(d, "yellow", 12), "bullet_twin": lambda d:
         "bullet_big_gun": big_gun_ball,
         "laser_charge": laser_charge, "muzzle_flash": muzzle_flash, "hit_spark": hit_spark,
         "ice_burst": ice_burst, "poison_puff": poison_puff, "green_splash": green_splash,
-        "coin": coin, "coin_edge": lambda d: coin(d, True), "smoke_puff": smoke,
+        "coin": coin, "coin_edge": lambda d: coin(d, True), "coin_turn": lambda d: coin(d, turn=True), "smoke_puff": smoke,
         "shadow_blob": shadow_blob}
 FX128 = {"explosion": explosion, "aoe_ring": aoe_ring, "death_poof": death_poof, "level_up": level_up,
          "merge_flash": merge_flash, "recommend_glow": recommend_glow, "double_speed": double_speed,

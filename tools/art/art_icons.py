@@ -321,9 +321,10 @@ def skills(d):
 
 
 def big_gun_icon(d):
-    d.begin("translate(48 50) scale(0.36) translate(-128 -128)")
-    art_guns.bigun_base(d, 1)
-    art_guns.bigun_barrel(d, 1)
+    disc(d, "orange")
+    d.begin("translate(48 52) scale(0.3) translate(-128 -128)")
+    art_guns.bigun_base(d, 2)
+    art_guns.bigun_barrel(d, 2)
     d.end()
 
 
