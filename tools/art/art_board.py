@@ -138,7 +138,8 @@ def pad_gun_point(d):
 
 def pad_waiting_slot(d, locked):
     base = "#4a5670" if not locked else "#5a5f6b"
-    d.rect(8, 8, 112, 112, "shadow", rx=20, stroke=None, opacity=0.45)
+    d.rect(8, 12, 112, 112, "shadow", rx=20, stroke=None, opacity=0.3)
+    d.rect(8, 8, 112, 112, "#2a3248", rx=20, stroke=None, opacity=0.6)
     d.rect(8, 8, 112, 112, "none", rx=20, stroke=base, sw=4)
     d.rect(12, 14, 104, 10, "shadow", rx=5, stroke=None, opacity=0.25)
     c = "#cfe6f5" if not locked else "#8a8f9a"
