@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "flow/flow_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/launch_options.h"
@@ -24,6 +25,7 @@ void StartPlatform(const LaunchOptions& options) {
     // Each module's Register<Module>Components(registry) is called here, once.
     ComponentRegistry& registry = ComponentRegistry::Instance();
     RegisterPlatformComponents(registry);
+    RegisterFlowComponents(registry);
 }
 
 }  // namespace korvanta

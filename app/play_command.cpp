@@ -6,7 +6,9 @@
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/log.h"
+#include "platform/presentation_system.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/settings.h"
 
 namespace korvanta {
 
@@ -26,12 +28,14 @@ int Play(const LaunchOptions& options) {
     SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
     backendOptions.keepFrames = !options.screenshotPath.empty() || options.screenshotEvery > 0;
+    backendOptions.fonts = FontFiles::Beside(Settings::Shared().GetString("FontPath"));
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
     if (backend == nullptr) {
         Log::Write("korvanta: " + error);
         return 1;
     }
+    const PresentationSystem presentation(backend->Device());
     return GameLoop(options, *backend).Run();
 }
 

@@ -13,6 +13,8 @@ PresentationSystem::PresentationSystem(RenderDevice* device) : m_Device(device) 
     Engine::Instance().AddSystem(FramePhase::Draw, *this);
 }
 
+PresentationSystem::~PresentationSystem() { PictureCatalog::Instance().SetDevice(nullptr); }
+
 void PresentationSystem::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Input) UIEvents::Instance().Update();
     if (phase == FramePhase::Draw && m_Device != nullptr) SceneRenderer::DrawFrame(*m_Device, FrameClock::Instance().DeltaTime());

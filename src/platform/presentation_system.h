@@ -13,6 +13,8 @@ class PresentationSystem : public FrameSystem {
 public:
     // Adds the system to the engine; nullptr draws nothing but still handles the UI.
     explicit PresentationSystem(RenderDevice* device);
+    // Out of the engine; the picture catalogue lets go of the device.
+    ~PresentationSystem() override;
     void RunPhase(FramePhase phase) override;
 
 private:

@@ -45,6 +45,19 @@ SDL_Surface* LoadSurface(const std::string& path, Vec2& size, std::string& error
 
 }  // namespace
 
+FontFiles FontFiles::Beside(const std::string& regularPath) {
+    if (regularPath.empty()) return {};
+    FontFiles fonts{regularPath, regularPath};
+    if (EndsWith(regularPath, ".ttf")) {
+        const std::string bold = regularPath.substr(0, regularPath.size() - 4) + "-Bold.ttf";
+        if (SDL_RWops* file = SDL_RWFromFile(bold.c_str(), "rb")) {
+            SDL_RWclose(file);
+            fonts.bold = bold;
+        }
+    }
+    return fonts;
+}
+
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, FontFiles fonts)
     : m_Renderer(renderer), m_Fonts(std::move(fonts)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Write(std::string("Text is unavailable: ") + TTF_GetError());

@@ -18,6 +18,10 @@ namespace korvanta {
 struct FontFiles {
     std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    // The regular face at this path and its bold face beside it ("X.ttf" -> "X-Bold.ttf"),
+    // or the regular one for bold too when there is none. An empty path keeps the defaults.
+    static FontFiles Beside(const std::string& regularPath);
 };
 
 // RenderDevice over an SDL renderer (hardware in a window, software headless). Owns every
