@@ -49,5 +49,3 @@ BENCHMARK(BM_BigNumberToStringAndParse);
 
 }  // namespace
 }  // namespace korvanta
-
-BENCHMARK_MAIN();
