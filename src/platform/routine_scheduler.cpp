@@ -1,9 +1,13 @@
 #include "platform/routine_scheduler.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
 
 namespace korvanta {
 
@@ -121,11 +125,21 @@ void RoutineScheduler::Resume(Entry& entry) {
     entry.running = false;
     m_Current = outer;
     if (entry.stopped || entry.root.done()) {
-        const std::exception_ptr error = entry.root.promise().error;
+        if (entry.root.done() && entry.root.promise().error) Report(entry);
         Finish(entry);
         Compact();
-        if (error) std::rethrow_exception(error);
     }
+}
+
+void RoutineScheduler::Report(const Entry& entry) const {
+    std::string what = "unknown error";
+    try {
+        std::rethrow_exception(entry.root.promise().error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Write("a routine of " + entry.owner->gameObject().name() + " ended on an error: " + what);
 }
 
 void RoutineScheduler::Finish(Entry& entry) {

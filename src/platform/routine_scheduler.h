@@ -58,6 +58,8 @@ private:
     bool IsDue(const Entry& entry, bool endOfFrame) const;
     void Resume(Entry& entry);
     void Finish(Entry& entry);
+    // A routine that ended on an exception is logged and dropped; the frame goes on.
+    void Report(const Entry& entry) const;
     void RunDue(bool endOfFrame);
     void Compact();
 

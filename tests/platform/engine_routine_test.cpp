@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine_recorder.h"
 #include "platform/engine.h"
 #include "platform/frame_clock.h"
+#include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/routine_scheduler.h"
 
@@ -217,6 +220,24 @@ TEST(EngineRoutineTest, RepeatingCallsFollowTheScaledClockUntilStopped) {
     laser.gameObject().SetActive(true);
     for (int i = 0; i < 10; ++i) Engine::Instance().RunFrame(0.1f);
     EXPECT_EQ(shots, 2);
+}
+
+TEST(EngineRoutineTest, ARoutineThatThrowsIsLoggedAndTheFrameGoesOn) {
+    Journal journal;
+    Recorder& owner = MakeRecorded(journal, "Spawner");
+    owner.StartRoutine([]() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("no wave 7");
+    }());
+    Log::SetQuiet(true);
+    Engine::Instance().RunFrame(0.1f);
+    Engine::Instance().RunFrame(0.1f);
+    Log::SetQuiet(false);
+    const std::vector<std::string> lines = Log::RecentLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("a routine of Spawner ended on an error: no wave 7"), std::string::npos) << lines.back();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Spawner:frame"), 2);
+    EXPECT_EQ(RoutineScheduler::Instance().CountOf(owner), 0);
 }
 
 }  // namespace
