@@ -109,10 +109,6 @@ void ObjectWorld::MakeNotLive(Behaviour& behaviour) {
     m_Live[static_cast<std::size_t>(behaviour.m_ActiveIndex)] = nullptr;
     ++m_LiveHoles;
     behaviour.m_ActiveIndex = -1;
-    if (behaviour.m_FirstFrameQueued) {
-        std::replace(m_FirstFrame.begin(), m_FirstFrame.end(), &behaviour, static_cast<Behaviour*>(nullptr));
-        behaviour.m_FirstFrameQueued = false;
-    }
     behaviour.OnDisabled();
     CompactLive();
 }
@@ -141,6 +137,7 @@ void ObjectWorld::RunFirstFrameCalls() {
         Behaviour* behaviour = std::exchange(m_FirstFrame[i], nullptr);
         if (behaviour == nullptr) continue;
         behaviour->m_FirstFrameQueued = false;
+        if (!behaviour->IsLive()) continue;  // queued again when it is live again
         behaviour->m_FirstFrameDone = true;
         behaviour->OnFirstFrame();
     }
@@ -199,9 +196,10 @@ void ObjectWorld::Delete(GameObject& object) {
     const std::vector<Transform*> children = object.m_Transform.m_Children;
     for (Transform* child : children) Delete(child->gameObject());
     for (const auto& component : object.m_Components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour != nullptr && behaviour->IsLive()) {
-            MakeNotLive(*behaviour);
-        }
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (behaviour == nullptr) continue;
+        if (behaviour->IsLive()) MakeNotLive(*behaviour);
+        if (behaviour->m_FirstFrameQueued) std::replace(m_FirstFrame.begin(), m_FirstFrame.end(), behaviour, static_cast<Behaviour*>(nullptr));
     }
     m_Objects.erase(&object);
 }
