@@ -2,6 +2,7 @@
 
 #include "board/cell.h"
 #include "combat/ingame_entity_manager.h"
+#include "platform/camera.h"
 #include "platform/game_object.h"
 
 namespace korvanta {
@@ -37,6 +38,11 @@ void IngameObject::RegisterInScene() {
 
 bool IngameObject::IsDeactive() const {
     return !gameObject().IsActiveInHierarchy();
+}
+
+bool IngameObject::IsOutCamera() const {
+    const Vec2 viewport = Camera::MainView().WorldToViewport(transform().Position());
+    return viewport.y >= 1.0f || viewport.y <= 0.0f || viewport.x >= 1.0f || viewport.x <= 0.0f;
 }
 
 void IngameObject::SetPos(Vec2 pos) {

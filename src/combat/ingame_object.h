@@ -58,6 +58,8 @@ public:
     virtual int AddBuff(Buff* /*buff*/) { return 0; }
     virtual void DropOut() {}
     virtual bool IsDeactive() const;
+    // Outside the main camera's view; a position on the edge counts as outside.
+    virtual bool IsOutCamera() const;
 
     int ID() const { return m_ID; }
     bool IsReady() const { return bIsReady; }

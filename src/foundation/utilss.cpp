@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "platform/crypto.h"
+#include "platform/input.h"
 #include "platform/text_encoding.h"
+#include "platform/ui_events.h"
 
 namespace korvanta {
 
@@ -50,6 +52,15 @@ float Utilss::AngleBetweenVectors(Vec2 first, Vec2 second) {
     const float a = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
     const float crossZ = first.x * second.y - first.y * second.x;
     return crossZ > 0.0f ? 360.0f - a : a;
+}
+
+bool Utilss::IsPointerOverUI() {
+    const UIEvents& ui = UIEvents::Instance();
+    if (ui.IsPointerOverUI()) return true;
+    const Input& input = Input::Instance();
+    if (input.TouchCount() == 0) return false;
+    const Touch& first = input.GetTouch(0);
+    return first.phase == TouchPhase::Began && ui.IsPointerOverUI(first.position);
 }
 
 Bytes Utilss::GetBytes(std::string_view str) {

@@ -28,6 +28,8 @@ public:
     // In [0, 360): the unsigned angle between the two, or 360 minus it when second lies
     // counter-clockwise of first.
     static float AngleBetweenVectors(Vec2 first, Vec2 second);
+    // The pointer is over a UI element, or the first touch has just begun over one.
+    static bool IsPointerOverUI();
     // UTF-16 code units, low byte first, no byte-order mark.
     static Bytes GetBytes(std::string_view str);
     // The inverse of GetBytes; a trailing odd byte is ignored, and an unpaired surrogate

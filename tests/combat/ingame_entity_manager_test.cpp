@@ -9,6 +9,7 @@
 #include "board/cell.h"
 #include "combat/ingame_object.h"
 #include "foundation/telegram.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
@@ -154,6 +155,24 @@ TEST(IngameObject, NailingMovesOntoTheCellAndClearsThePreviousOne) {
     gun.ClearTaken();
     EXPECT_FALSE(second->IsTaken());
     EXPECT_EQ(gun.GetCurrentCell(), nullptr);
+}
+
+TEST(IngameObject, TheViewportEdgeCountsAsOutsideTheCamera) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({10, 20});
+    cameraObject->AddComponent<Camera>();
+    const CameraView view = Camera::MainView();
+    Target& enemy = MakeTarget("enemy", IngameType::ENEMY);
+    struct Case {
+        Vec2 viewport;
+        bool out;
+    };
+    for (const Case& c : {Case{{0.5f, 0.5f}, false}, Case{{0.99f, 0.01f}, false}, Case{{1.0f, 0.5f}, true},
+                          Case{{0.5f, 0.0f}, true}, Case{{0.0f, 0.5f}, true}, Case{{0.5f, 1.2f}, true}}) {
+        enemy.SetPos(view.ViewportToWorld(c.viewport));
+        EXPECT_EQ(enemy.IsOutCamera(), c.out) << c.viewport.x << ", " << c.viewport.y;
+    }
 }
 
 }  // namespace
