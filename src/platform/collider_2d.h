@@ -48,7 +48,7 @@ protected:
 private:
     friend class Physics2D;
     friend void RegisterMotionComponents(ComponentRegistry& registry);
-    // The colliders' place in the physics world; 0 while it takes no part.
+    // The collider's place in the physics world; 0 while it takes no part.
     std::uint32_t m_Serial = 0;
 };
 
