@@ -36,6 +36,20 @@ Quad Painter::Place(Vec2 center, Vec2 size, float degrees, Vec2 pivot, Color col
 }
 
 void Painter::DrawQuad(TextureId texture, const Quad& quad) const {
+    // A true rectangle (the usual sprite) takes the device's quick path.
+    const Vec2 right = quad.corners[1] - quad.corners[0];
+    const Vec2 up = quad.corners[3] - quad.corners[0];
+    const Vec2 far = quad.corners[2] - quad.corners[1];
+    const float width = right.Length();
+    const float height = up.Length();
+    if (width > 1e-4f && height > 1e-4f && std::abs(Vec2::Dot(right, up)) <= 1e-3f * width * height &&
+        (far - up).SqrLength() <= 1e-4f) {
+        const float cross = right.x * up.y - right.y * up.x;
+        const float degrees = std::atan2(right.y, right.x) * 180.0f / 3.14159265358979f;
+        const Vec2 center = (quad.corners[0] + quad.corners[2]) * 0.5f;
+        m_Device->DrawRectangle(texture, center, {width, cross < 0.0f ? -height : height}, degrees, quad.color);
+        return;
+    }
     std::array<Vertex, 6> v{};
     constexpr std::array<int, 6> order{0, 1, 2, 0, 2, 3};
     for (std::size_t i = 0; i < order.size(); ++i) {

@@ -48,6 +48,9 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     // Draws a list of triangles (three vertices each).
     virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) = 0;
+    // Draws a whole texture as a rectangle of this size (negative: mirrored) centred at
+    // center, turned by degrees counter-clockwise, in one colour. The quick path for sprites.
+    virtual void DrawRectangle(TextureId texture, Vec2 center, Vec2 size, float degrees, Color color) = 0;
 };
 
 }  // namespace korvanta

@@ -5,10 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/painter.h"
 
 namespace korvanta {
 
@@ -162,6 +164,33 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
     SDL_RenderClear(m_Renderer);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::DrawRectangle(TextureId texture, Vec2 center, Vec2 size, float degrees, Color color) {
+    const auto it = texture == 0 ? m_Textures.end() : m_Textures.find(texture);
+    const float height = OutputSize().y;
+    const float w = std::abs(size.x);
+    const float h = std::abs(size.y);
+    const SDL_FRect dst{center.x - w * 0.5f, height - center.y - h * 0.5f, w, h};
+    if (it == m_Textures.end()) {
+        if (degrees == 0.0f) {
+            SDL_SetRenderDrawColor(m_Renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+            SDL_RenderFillRectF(m_Renderer, &dst);
+            return;
+        }
+        const Quad quad = Painter::Place(center, size, degrees, {0.5f, 0.5f}, color);
+        const std::array<Vertex, 6> v{Vertex{quad.corners[0], color, {}}, Vertex{quad.corners[1], color, {}},
+                                      Vertex{quad.corners[2], color, {}}, Vertex{quad.corners[0], color, {}},
+                                      Vertex{quad.corners[2], color, {}}, Vertex{quad.corners[3], color, {}}};
+        DrawTriangles(0, v);
+        return;
+    }
+    SDL_Texture* t = it->second.texture;
+    SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(t, Channel(color.a));
+    const int flip = (size.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on a y-down screen; ours is counter-clockwise with y up.
+    SDL_RenderCopyExF(m_Renderer, t, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {

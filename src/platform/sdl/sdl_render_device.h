@@ -39,6 +39,7 @@ public:
     TextImage RenderText(std::string_view text, int pixelSize, bool bold, int outlinePixels) override;
     void BeginFrame(Color clear) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) override;
+    void DrawRectangle(TextureId texture, Vec2 center, Vec2 size, float degrees, Color color) override;
 
 private:
     struct Texture {
