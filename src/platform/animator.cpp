@@ -191,6 +191,12 @@ void Animator::Enter(const AnimationClip* clip) {
         } else {
             binding.target = target;
             binding.from = track.from ? *track.from : Read(*target, track);
+            const bool coloured = track.property == AnimationTrack::Property::Opacity ||
+                                  track.property == AnimationTrack::Property::Color;
+            if (coloured && FindTintable(*target, track.component) == nullptr) {
+                ReportMissing("coloured component " + (track.component.empty() ? "" : "\"" + track.component + "\" ") +
+                              "on \"" + target->name() + "\"");
+            }
         }
         m_Bindings.push_back(binding);
     }
