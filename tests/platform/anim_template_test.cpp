@@ -3,6 +3,7 @@
 #include "platform/animator.h"
 #include "platform/circle_collider_2d.h"
 #include "platform/box_collider_2d.h"
+#include "platform/canvas_group.h"
 #include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/physics_2d.h"
@@ -76,16 +77,27 @@ class TestFader : public TestBackground {};
 
 TEST(AnimTemplateTest, SharedPopupControllerOpensAndClosesThroughItsEvents) {
     ComponentRegistry& registry = ComponentRegistry::Instance();
+    RegisterPlatformComponents(registry);
     registry.Register<PopupParts>("AnimTestPopupParts").Method("OnOpened", &PopupParts::OnOpened).Method("OnClosed", &PopupParts::OnClosed);
     GameObject* popup = GameObject::Create("PopupShop");
+    popup->AddComponent<TestBackground>();  // a coloured component before the group: left alone
+    CanvasGroup* group = popup->AddComponent<CanvasGroup>();
     PopupParts* parts = popup->AddComponent<PopupParts>();
     Animator* animator = popup->AddComponent<Animator>();
     animator->SetControllerPath("Animations/Popup");
     ASSERT_TRUE(animator->HasController());
 
+    group->SetAlpha(0);
     animator->SetTrigger("Appear");
+    Animator::AdvanceAll(0.05f, 0.05f);
+    Animator::AdvanceAll(0.1f, 0.1f);
+    EXPECT_GT(group->alpha(), 0.0f);
+    EXPECT_LT(group->alpha(), 1.0f);
+    animator->SetTrigger("Appear");  // again while it plays: no restart
     for (int i = 0; i < 20; ++i) Animator::AdvanceAll(0.05f, 0.05f);
     EXPECT_EQ(parts->opened, 1);
+    EXPECT_EQ(group->alpha(), 1.0f);
+    EXPECT_EQ(popup->GetComponent<TestBackground>()->color, Color::White());
     EXPECT_EQ(animator->CurrentClip(), "Shown");
     EXPECT_EQ(popup->transform().LocalScale(), (Vec2{1, 1}));
 
@@ -93,6 +105,7 @@ TEST(AnimTemplateTest, SharedPopupControllerOpensAndClosesThroughItsEvents) {
     animator->SetTrigger("Disappear");
     for (int i = 0; i < 20; ++i) Animator::AdvanceAll(0.05f, 0.05f);
     EXPECT_EQ(parts->closed, 1);
+    EXPECT_EQ(group->alpha(), 0.0f);
     EXPECT_FALSE(popup->IsActiveSelf());
 }
 
