@@ -173,3 +173,26 @@ TEST_F(PresentHeadless, TextIsRenderedAndCached) {
 
 }  // namespace
 }  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST(PresentWindowInput, WindowPointsBecomeScreenPixelsFromTheLowerLeft) {
+    struct Case {
+        Vec2 window;
+        Vec2 windowSize;
+        Vec2 output;
+        Vec2 screen;
+    };
+    for (const Case& c : {Case{{0, 0}, {540, 960}, {540, 960}, {0, 960}},
+                          Case{{540, 960}, {540, 960}, {540, 960}, {540, 0}},
+                          Case{{100, 200}, {540, 960}, {540, 960}, {100, 760}},
+                          Case{{100, 200}, {540, 960}, {1080, 1920}, {200, 1520}}}) {  // high-DPI
+        const Vec2 s = SdlBackend::WindowPointToScreen(c.window, c.windowSize, c.output);
+        EXPECT_FLOAT_EQ(s.x, c.screen.x);
+        EXPECT_FLOAT_EQ(s.y, c.screen.y);
+    }
+}
+
+}  // namespace
+}  // namespace korvanta

@@ -66,14 +66,17 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+Vec2 SdlBackend::WindowPointToScreen(Vec2 windowPoint, Vec2 windowSize, Vec2 outputSize) {
+    const float sx = outputSize.x / std::max(windowSize.x, 1.0f);
+    const float sy = outputSize.y / std::max(windowSize.y, 1.0f);
+    return {windowPoint.x * sx, outputSize.y - windowPoint.y * sy};
+}
+
 Vec2 SdlBackend::WindowToScreen(float x, float y) const {
     int ww = 1;
     int wh = 1;
     SDL_GetWindowSize(m_Window, &ww, &wh);
-    const Vec2 out = m_Device->OutputSize();
-    const float sx = out.x / static_cast<float>(std::max(ww, 1));
-    const float sy = out.y / static_cast<float>(std::max(wh, 1));
-    return {x * sx, out.y - y * sy};
+    return WindowPointToScreen({x, y}, {static_cast<float>(ww), static_cast<float>(wh)}, m_Device->OutputSize());
 }
 
 Vec2 SdlBackend::TouchToScreen(float x, float y) const {

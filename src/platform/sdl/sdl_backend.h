@@ -41,6 +41,11 @@ public:
     FileResult SaveScreenshot(const std::string& path) override;
     RenderDevice* Device() override { return m_Device.get(); }
 
+    // A point of the window (SDL's units: from the upper-left corner, y down) as a screen
+    // point: output pixels from the lower-left corner. On high-DPI screens the output has more
+    // pixels than the window has units.
+    static Vec2 WindowPointToScreen(Vec2 windowPoint, Vec2 windowSize, Vec2 outputSize);
+
 private:
     SdlBackend() = default;
     bool Start(const SdlBackendOptions& options, std::string& error);
