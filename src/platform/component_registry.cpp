@@ -16,10 +16,6 @@ bool ComponentType::Call(Component& component, std::string_view method) const {
     return true;
 }
 
-bool ComponentType::HasMethod(std::string_view method) const {
-    return m_Methods.find(method) != m_Methods.end();
-}
-
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;
@@ -28,6 +24,8 @@ ComponentRegistry& ComponentRegistry::Instance() {
 ComponentType& ComponentRegistry::Add(std::unique_ptr<ComponentType> type) {
     if (const auto old = m_ByName.find(type->Name()); old != m_ByName.end()) {
         m_ByType.erase(old->second->Type());
+        // Templates read before keep pointing at the old registration.
+        m_Retired.push_back(std::move(old->second));
         m_ByName.erase(old);
     }
     ComponentType& added = *type;

@@ -136,11 +136,9 @@ public:
     Component* AddTo(GameObject& object) const { return m_Factory(object); }
 
     const FieldSpec* FindField(std::string_view name) const;
-    const std::vector<FieldSpec>& Fields() const { return m_Fields; }
     // Calls the named method on component (which must be of this type); false when there
     // is no such method.
     bool Call(Component& component, std::string_view method) const;
-    bool HasMethod(std::string_view method) const;
 
     void AddField(FieldSpec spec) { m_Fields.push_back(std::move(spec)); }
     void AddMethod(std::string name, std::function<void(Component&)> fn) { m_Methods[std::move(name)] = std::move(fn); }
@@ -223,8 +221,9 @@ private:
 };
 
 // Maps component type names to their ComponentType. Filled at start-up by each module's
-// Register<Module>Components(ComponentRegistry&); registering a name again replaces it, so
-// the registration functions can run more than once (tests call them in their fixtures).
+// Register<Module>Components(ComponentRegistry&); registering a name again replaces it (the
+// templates read before keep the old one), so the registration functions can run more than
+// once (tests call them in their fixtures).
 // The registry is static configuration: ResetAllProcessState leaves it alone.
 class ComponentRegistry {
 public:
@@ -250,6 +249,7 @@ private:
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> m_ByName;
     std::map<std::type_index, const ComponentType*> m_ByType;
+    std::vector<std::unique_ptr<ComponentType>> m_Retired;  // replaced, still referred to
 };
 
 // The engine's own components (sprites, colliders, UI …) are registered here.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <unistd.h>
@@ -242,6 +243,27 @@ TEST_F(TemplateInstanceTest, MethodsAreCalledByName) {
     EXPECT_TRUE(object->SendMessage("OnClick"));
     EXPECT_FALSE(object->SendMessage("Nothing"));
     EXPECT_EQ(s->clicks, 2);
+}
+
+class OtherSample : public Behaviour {
+public:
+    int m_Count = 0;
+};
+
+TEST_F(TemplateInstanceTest, RegisteringANameAgainChangesNewTemplatesOnly) {
+    Write("UI/UIBefore", R"({"components": [{"type": "Sample", "m_Count": 4}]})");
+    const ObjectTemplate* before = Resources::Instance().LoadTemplate("UI/UIBefore");
+    ASSERT_NE(before, nullptr);
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Register<OtherSample>("Sample").Field("m_Count", &OtherSample::m_Count);
+    EXPECT_EQ(registry.Find("Sample")->Type(), std::type_index(typeid(OtherSample)));
+    EXPECT_EQ(registry.TypeOf(Sample()), nullptr);
+
+    EXPECT_EQ(GameObject::Instantiate(before)->GetComponent<Sample>()->m_Count, 4);
+    Write("UI/UIAfter", R"({"components": [{"type": "Sample", "m_Count": 5}]})");
+    GameObject* after = GameObject::Instantiate(Resources::Instance().LoadTemplate("UI/UIAfter"));
+    EXPECT_EQ(after->GetComponent<Sample>(), nullptr);
+    EXPECT_EQ(after->GetComponent<OtherSample>()->m_Count, 5);
 }
 
 TEST_F(TemplateInstanceTest, ObjectHeadersAndDisabledBehavioursComeFromTheFile) {
