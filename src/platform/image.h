@@ -15,6 +15,8 @@ public:
     std::string m_Sprite;
     Fill m_FillMethod = Fill::NONE;
     float m_FillAmount = 1.0f;
+    // Fits the picture inside the rectangle with its own proportions (icons in tiles).
+    bool m_PreserveAspect = false;
 
     void SetSprite(std::string name) { m_Sprite = std::move(name); }
     const std::string& Sprite() const { return m_Sprite; }

@@ -73,7 +73,8 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("m_RaycastTarget", &Image::m_RaycastTarget)
         .Enum("m_FillMethod", &Image::m_FillMethod,
               {{"NONE", Image::Fill::NONE}, {"HORIZONTAL", Image::Fill::HORIZONTAL}, {"RADIAL_360", Image::Fill::RADIAL_360}})
-        .Field("m_FillAmount", &Image::m_FillAmount);
+        .Field("m_FillAmount", &Image::m_FillAmount)
+        .Field("m_PreserveAspect", &Image::m_PreserveAspect);
     registry.Register<Text>("Text")
         .Field("m_Text", &Text::m_Text)
         .Field("m_Color", &Text::m_Color)

@@ -221,6 +221,21 @@ TEST_F(PresentScene, WorldHealthBarDrawsItsFillWithItsObjectsLayer) {
     ExpectColor(Frame(), 95, 150, kBlue);
 }
 
+TEST_F(PresentScene, PreservedAspectFitsTheIconInsideItsTile) {
+    Files::ReplaceAtomically((m_Folder / "assets/sprites/test/wide.svg").string(),
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\" "
+                             "viewBox=\"0 0 200 100\"><rect width=\"200\" height=\"100\" fill=\"#ffffff\"/></svg>");
+    Canvas* canvas = AddScreenCanvas();
+    Image* icon = AddImage("Icon", canvas->transform(), {100, 100}, {0, 0}, kRed);
+    icon->m_Sprite = "test/wide";
+    icon->m_PreserveAspect = true;
+    const PixelImage image = Frame();
+    ExpectColor(image, 100, 150, kRed);
+    ExpectColor(image, 55, 170, kRed);            // 100 wide
+    ExpectColor(image, 100, 180, Color::Black());  // but only 50 high
+    ExpectColor(image, 100, 120, Color::Black());
+}
+
 TEST_F(PresentScene, LastShownPopupDrawsOnTop) {
     Canvas* canvas = AddScreenCanvas();
     Image* boxList = AddImage("BoxList", canvas->transform(), {100, 100}, {0, 0}, kRed);
