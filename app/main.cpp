@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     korvanta::CommandRegistry registry;
     korvanta::AddPlayCommand(registry);
     korvanta::AddBalanceCommand(registry);
+    korvanta::AddCheckAssetsCommand(registry);
     return registry.Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }
