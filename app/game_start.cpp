@@ -11,6 +11,7 @@
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
+#include "profile/profile_components.h"
 
 namespace korvanta {
 
@@ -26,6 +27,7 @@ void StartPlatform(const LaunchOptions& options) {
     ComponentRegistry& registry = ComponentRegistry::Instance();
     RegisterPlatformComponents(registry);
     RegisterFlowComponents(registry);
+    RegisterProfileComponents(registry);
 }
 
 }  // namespace korvanta

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace korvanta {
+
+// One gun kind the player owns (or the big gun's card data): its card rank and the cards
+// toward the next rank, its upgrade level bought with gold, and its prestige count. Every
+// prestige raises the level cap by 25 and the damage bonus by 25 %.
+class GunData {
+public:
+    int id = 0;
+    int rank = 1;
+    int card = 0;
+    int level = 1;
+    int pres = 0;
+
+    GunData() = default;
+    GunData(int _id, int _rank, int _card, int _level, int _pres)
+        : id(_id), rank(_rank), card(_card), level(_level), pres(_pres) {}
+
+    void addCard(int amount) { card += amount; }
+    // Pays the cards of the rank held now, then ranks up.
+    void rankUp();
+    bool IsGoodToRankUp() const;
+    // Progress shown toward the next rank: against the cost of rank + 1.
+    float getRankProgress() const;
+    std::string getRankProgressString() const;
+
+    void levelUp() { ++level; }
+    // The level cap of the current prestige.
+    int getPrestigeLevel() const { return 25 * pres + 25; }
+    bool IsGoodToLevelUp() const { return level < getPrestigeLevel(); }
+    bool IsGoodToPrestige() const { return level == getPrestigeLevel(); }
+    void prestige();
+    // Extra damage in percent.
+    int getPrestigeBonusDamagePer() const { return 25 * pres; }
+    float getLevelProgress() const;
+    std::string getLevelProgressString() const;
+
+    friend bool operator==(const GunData&, const GunData&) = default;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,232 @@
+#include "profile/profile_manager.h"
+
+#include <exception>
+#include <utility>
+
+#include "config/game_data.h"
+#include "foundation/event_manager.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/process_state.h"
+#include "platform/social_login_sdk.h"
+#include "profile/save_file.h"
+#include "profile/save_sources.h"
+
+namespace korvanta {
+
+ProfileManager* ProfileManager::s_Instance = nullptr;
+
+namespace {
+const bool kResetRegistered = (RegisterProcessReset([] { ProfileManager::ResetForTests(); }), true);
+}  // namespace
+
+PlayerProfile* ProfileManager::MyProfile() { return s_Instance == nullptr ? nullptr : s_Instance->m_LocalProfile.get(); }
+
+void ProfileManager::OnCreated() {
+    s_Instance = this;
+    GameObject::DontDestroyOnLoad(&gameObject());
+    // Missing folders show up as write errors later; nothing to do about them here.
+    Files::CreateFolder(DataFolder::Path() + "/cache");
+    Files::CreateFolder(DataFolder::Path() + "/atad");
+    m_SavingMachine.Setup(kSaveCooldown, [this] { SaveDataToLocal(); });
+    LoadProfile();
+    StartSocialLogin();
+}
+
+ProfileManager::~ProfileManager() {
+    if (s_Instance == this) s_Instance = nullptr;
+}
+
+void ProfileManager::OnFrame() {
+    const float dt = FrameClock::Instance().DeltaTime();
+    m_LocalProfile->Update(dt);
+    m_SavingMachine.Update(dt);
+}
+
+void ProfileManager::OnAppPause(bool paused) {
+    if (paused) SaveOnLeave();
+}
+
+void ProfileManager::OnAppQuit() { SaveOnLeave(); }
+
+void ProfileManager::SaveOnLeave() {
+    SaveDataToLocal();
+    ForceSaveData();
+    // Whatever changed since the last write (a reward granted just before leaving) is
+    // written even while the cooldown runs; with nothing changed, nothing more is written.
+    m_LocalProfile->SyncSaveFields();
+    if (m_LocalProfile->ToJsonString() != m_LastSavedText) m_LocalProfile->SaveDataToLocal(false);
+}
+
+void ProfileManager::SaveDataToLocal() { m_LocalProfile->SaveDataToLocal(true); }
+
+void ProfileManager::ForceSaveData() { m_SavingMachine.ForceSave(); }
+
+void ProfileManager::InitProfile() { LoadProfile(); }
+
+// ---- loading ----
+
+void ProfileManager::LoadProfile() {
+    const std::vector<SaveSource> sources = SaveSources::InLoadOrder();
+    m_LoadedFrom.clear();
+    for (const SaveSource& source : sources) {
+        if (!source.problem.empty()) {
+            Log::Write("Erro  " + source.name + " " + source.problem);
+        } else if (TryLoad(source.text)) {
+            m_LoadedFrom = source.name;
+            break;
+        } else {
+            Log::Write("Erro  " + source.name + " does not hold a readable profile");
+        }
+    }
+    // Copies that failed are kept aside before anything is written over them.
+    for (const SaveSource& source : sources) {
+        if (source.name == m_LoadedFrom) break;
+        if (source.isFile && Files::Exists(DataFolder::Path() + source.name)) {
+            const FileResult kept = SaveFile::KeepAside(DataFolder::Path() + source.name);
+            if (!kept.ok) Log::Write("Erro  cannot keep " + source.name + " aside: " + kept.message);
+        }
+    }
+    if (m_LoadedFrom.empty()) CreateNewPlayer();
+    MigrateOldSave();
+}
+
+bool ProfileManager::TryLoad(const std::string& json) {
+    try {
+        std::optional<PlayerProfile> read = PlayerProfile::FromJsonString(json);
+        if (!read) return false;
+        auto profile = std::make_unique<PlayerProfile>(std::move(*read));
+        profile->LoadLocalProfile();
+        m_LocalProfile = std::move(profile);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Erro  ") + e.what());
+        return false;
+    }
+}
+
+void ProfileManager::CreateNewPlayer() {
+    m_LoadedFrom = "new";
+    m_LocalProfile = std::make_unique<PlayerProfile>();
+    m_LocalProfile->CreateNewProfile();
+    m_LocalProfile->SaveDataToLocal(true);
+}
+
+// The older plain save goes only once the encrypted file holds the profile.
+void ProfileManager::MigrateOldSave() {
+    const std::string oldPath = SaveFile::OldSaveFilePath();
+    if (!Files::Exists(oldPath)) return;
+    m_LocalProfile->SaveDataToLocal(true);
+    if (!m_LastWriteOk) {
+        Log::Write("Erro  " + std::string(SaveFile::kOldSaveFile) + " kept: the profile could not be written");
+        return;
+    }
+    const FileResult deleted = Files::Delete(oldPath);
+    if (!deleted.ok) Log::Write("Erro  " + deleted.message);
+}
+
+std::string ProfileManager::GetDataFromPath(const std::string& path) { return SaveFile::Read(path).text; }
+
+// ---- saving ----
+
+void ProfileManager::SaveDataText(const std::string& data) {
+    m_LastSavedText = data;
+    do {
+        if (!data.empty()) Preferences::Shared().SetString(SaveSources::kPreferenceKey, data);
+        Log::Write("Save");
+        const FileResult written = SaveFile::Write(SaveFile::SaveFilePath(), data);
+        m_LastWriteOk = written.ok;
+        if (written.ok) {
+            m_SaveFailTime = 0;
+            return;
+        }
+        Log::Write("Save Error " + written.message);
+        ++m_SaveFailTime;
+    } while (m_SaveFailTime < kMaxSaveAttempts);
+}
+
+// ---- façade ----
+
+BigNumber ProfileManager::AddGold(const BigNumber& amount, bool isUpdate) {
+    const BigNumber gold = m_LocalProfile->AddGold(amount);
+    if (isUpdate) EventManager::TriggerEvent("UpdateGold");
+    return gold;
+}
+
+BigNumber ProfileManager::ConsumeGold(const BigNumber& amount, bool isUpdate) {
+    const BigNumber gold = m_LocalProfile->ConsumeGold(amount);
+    if (isUpdate) EventManager::TriggerEvent("UpdateGold");
+    return gold;
+}
+
+int ProfileManager::AddGem(int amount, bool isUpdate) {
+    Log::Write("Add Gem " + std::to_string(amount));
+    const int gems = m_LocalProfile->AddGem(amount, true);
+    if (isUpdate) EventManager::TriggerEvent("UpdateDiamond");
+    return gems;
+}
+
+int ProfileManager::ConsumeGem(int amount, bool isUpdate) {
+    const int gems = m_LocalProfile->ConsumeGem(amount);
+    if (isUpdate) EventManager::TriggerEvent("UpdateDiamond");
+    return gems;
+}
+
+ItemPackage ProfileManager::ProcessItemPackage(const ItemPackage& ip) {
+    PlayerProfile& profile = *m_LocalProfile;
+    const int amount = ip.GetAmount().ToInt();
+    ItemPackage granted(ip.item, ip.amount);
+    switch (ip.item) {
+        case Item::GOLD:
+            profile.AddGold(ip.GetAmount());
+            break;
+        case Item::GEM:
+            profile.AddGem(amount, true);
+            break;
+        case Item::NORMAL_BOX:
+            profile.cmBx += amount;
+            break;
+        case Item::GUN_CARD:
+            profile.AddGunCard(ip.id2, amount);
+            granted.id2 = ip.id2;
+            break;
+        case Item::BIG_GUN_CARD:
+            profile.AddBigGunCard(amount);
+            break;
+        case Item::RANDOM_GUN_CARD: {
+            std::vector<int> owned;
+            for (const GunData& gun : profile.gData) owned.push_back(gun.id);
+            const int id = GameData::GetRandomGunCard(owned);
+            profile.AddGunCard(id, amount);
+            granted.item = Item::GUN_CARD;
+            granted.id2 = id;
+            break;
+        }
+    }
+    return granted;
+}
+
+// ---- social login ----
+
+void ProfileManager::StartSocialLogin() {
+    SocialLoginSdk& sdk = SocialLoginSdk::Shared();
+    const auto activated = [] {
+        if (SocialLoginSdk::Shared().ActivateApp()) {
+            Log::Write("Social login initialised");
+        } else {
+            Log::Write("Erro  social login failed to initialise");
+        }
+    };
+    if (sdk.IsInitialized()) {
+        activated();
+        return;
+    }
+    sdk.Initialize(activated,
+                   [](bool isGameShown) { FrameClock::Instance().SetTimeScale(isGameShown ? 1.0f : 0.0f); });
+}
+
+}  // namespace korvanta

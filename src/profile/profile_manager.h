@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "config/item_package.h"
+#include "foundation/big_number.h"
+#include "platform/component.h"
+#include "profile/player_profile.h"
+#include "profile/saving_machine.h"
+
+namespace korvanta {
+
+// Owns the one PlayerProfile: loads it (or creates a new player) when it is created with
+// the first scene, ticks it every frame, saves it when the app goes to the background or
+// quits, and raises the display events of the gold and gem façade. The profile is saved as
+// its JSON text in the "SuperFetch" preference and, encrypted, in "/atad/mi.dat".
+class ProfileManager : public Behaviour {
+public:
+    static constexpr float kSaveCooldown = 5.0f;
+    static constexpr int kMaxSaveAttempts = 3;
+
+    // The manager of the running game, nullptr when there is none.
+    static ProfileManager* Instance() { return s_Instance; }
+    // The live profile, nullptr when there is no manager.
+    static PlayerProfile* MyProfile();
+    PlayerProfile& GetMyProfile() const { return *m_LocalProfile; }
+
+    // Saves unless the profile's save cooldown runs.
+    void SaveDataToLocal();
+    void ForceSaveData();
+    // Stores one JSON text: the "SuperFetch" copy, then the encrypted file, with up to
+    // three attempts while writes keep failing.
+    void SaveDataText(const std::string& data);
+    // The deciphered text of an encrypted file; "" when it cannot be read or deciphered.
+    static std::string GetDataFromPath(const std::string& path);
+    // Runs the load sequence again.
+    void InitProfile();
+
+    BigNumber AddGold(const BigNumber& amount, bool isUpdate);
+    BigNumber ConsumeGold(const BigNumber& amount, bool isUpdate);
+    bool IsEnoughGold(const BigNumber& amount) const { return m_LocalProfile->IsEnoughGold(amount); }
+    int AddGem(int amount, bool isUpdate);
+    int ConsumeGem(int amount, bool isUpdate);
+    bool IsEnoughGem(int amount) const { return m_LocalProfile->IsEnoughGem(amount); }
+    // Grants one reward package and returns what was granted. Gold is granted as the whole
+    // big amount; gems, boxes and cards as a 32-bit amount (saturating).
+    ItemPackage ProcessItemPackage(const ItemPackage& ip);
+
+    // Where the live profile came from: "/atad/mi.dat", "SuperFetch", "/pi.txt" or "new".
+    const std::string& LoadedFrom() const { return m_LoadedFrom; }
+    int GetSaveFailTime() const { return m_SaveFailTime; }
+    const SavingMachine& GetSavingMachine() const { return m_SavingMachine; }
+
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+    ~ProfileManager() override;
+
+    static void ResetForTests() { s_Instance = nullptr; }
+
+private:
+    void LoadProfile();
+    bool TryLoad(const std::string& json);
+    void CreateNewPlayer();
+    void MigrateOldSave();
+    void SaveOnLeave();
+    void StartSocialLogin();
+
+    static ProfileManager* s_Instance;
+
+    SavingMachine m_SavingMachine;
+    std::unique_ptr<PlayerProfile> m_LocalProfile = std::make_unique<PlayerProfile>();
+    int m_SaveFailTime = 0;
+    // The text of the last save, and whether its file write went through.
+    std::string m_LastSavedText;
+    bool m_LastWriteOk = false;
+    std::string m_LoadedFrom;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,39 @@
+#include "profile/save_file.h"
+
+#include "foundation/utilss.h"
+#include "platform/data_folder.h"
+#include "platform/settings.h"
+
+namespace korvanta {
+
+namespace {
+
+std::string CipherKey() { return Settings::Shared().GetString("SaveCipherKey"); }
+
+}  // namespace
+
+std::string SaveFile::SaveFilePath() { return DataFolder::Path() + kSaveFile; }
+
+std::string SaveFile::OldSaveFilePath() { return DataFolder::Path() + kOldSaveFile; }
+
+Bytes SaveFile::Encode(const std::string& text) { return Utilss::GetBytes(Utilss::EnCryptMD5(text, CipherKey())); }
+
+std::string SaveFile::Decode(const Bytes& bytes) { return Utilss::DeCryptMD5(Utilss::GetString(bytes), CipherKey()); }
+
+FileText SaveFile::Read(const std::string& path) {
+    const FileBytes file = Files::ReadBytes(path);
+    if (!file.ok) return FileText{false, file.message, {}};
+    return FileText{true, {}, Decode(file.bytes)};
+}
+
+FileResult SaveFile::Write(const std::string& path, const std::string& text) {
+    return Files::ReplaceAtomically(path, Encode(text));
+}
+
+FileResult SaveFile::KeepAside(const std::string& path) {
+    const FileBytes file = Files::ReadBytes(path);
+    if (!file.ok) return FileResult{false, file.message};
+    return Files::ReplaceAtomically(path + kKeptAsideSuffix, file.bytes);
+}
+
+}  // namespace korvanta
