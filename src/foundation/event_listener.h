@@ -19,10 +19,16 @@ namespace korvanta {
 // plain function equals only its own copies.
 class EventListener {
 public:
-    template <class C>
-    static EventListener Bind(C* object, void (C::*method)()) {
+    // method may be declared in a base class of C.
+    template <class C, class B>
+        requires std::is_base_of_v<B, C>
+    static EventListener Bind(C* object, void (B::*method)()) {
         EventListener listener;
-        listener.m_Object = object;
+        if constexpr (std::is_polymorphic_v<C>) {
+            listener.m_Object = dynamic_cast<const void*>(object);
+        } else {
+            listener.m_Object = object;
+        }
         listener.m_MethodType = &typeid(method);
         static_assert(sizeof(method) <= sizeof(listener.m_Method), "method pointer too large");
         std::memcpy(listener.m_Method.data(), &method, sizeof(method));
@@ -30,7 +36,8 @@ public:
             listener.m_Life = static_cast<const EngineObject*>(object)->LifeToken();
             listener.m_Watched = true;
         }
-        listener.m_Call = [object, method] { (object->*method)(); };
+        B* receiver = object;
+        listener.m_Call = [receiver, method] { (receiver->*method)(); };
         return listener;
     }
 

@@ -17,7 +17,14 @@ using Journal = std::vector<std::string>;
 void RunFrame() { Engine::Instance().RunFrame(1.0f / 60.0f); }
 
 // A listener object that writes what it heard.
-class Ear : public Behaviour {
+class BaseEar : public Behaviour {
+public:
+    void Base() { journal->push_back(name + ":base"); }
+    Journal* journal = nullptr;
+    std::string name;
+};
+
+class Ear : public BaseEar {
 public:
     void Hear() { journal->push_back(name + ":hear"); }
     void Other() { journal->push_back(name + ":other"); }
@@ -25,9 +32,6 @@ public:
         journal->push_back(name + ":stop");
         EventManager::StopListening("Fire", EventListener::Bind(this, &Ear::StopSelf));
     }
-
-    Journal* journal = nullptr;
-    std::string name;
 };
 
 class EventManagerTest : public ::testing::Test {
@@ -68,6 +72,8 @@ TEST_F(EventManagerTest, AFreshListenerOfTheSameObjectAndMethodStopsTheRegistrat
     EventManager::TriggerEvent("LevelUp");
     EXPECT_EQ(journal, (Journal{"B:hear"}));
 
+    EventManager::StartListening("LevelUp", EventListener::Bind(&b, &BaseEar::Base));
+    EventManager::StopListening("LevelUp", EventListener::Bind(static_cast<BaseEar*>(&b), &BaseEar::Base));
     EventManager::StopListening("LevelUp", EventListener::Bind(&b, &Ear::Hear));
     journal.clear();
     EventManager::TriggerEvent("LevelUp");
