@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/camera.h"
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
@@ -80,6 +81,10 @@ void Canvas::DrawTree(Transform& node, const DrawContext& context, float opacity
     for (Transform* child : DrawOrder(node)) {
         if (child->gameObject().IsActiveInHierarchy() && !IsOwnCanvas(*child)) DrawTree(*child, context, opacity);
     }
+}
+
+void Canvas::OnEnabled() {
+    if (IsScreenSpace()) Fit(Camera::MainView());
 }
 
 void Canvas::Draw(const DrawContext& context) {

@@ -46,6 +46,8 @@ public:
     // Fits a screen canvas to the camera, then lays out every element.
     void Layout(const CameraView& camera);
     void Draw(const DrawContext& context) override;
+    // A screen canvas fits itself to the main camera as soon as it is shown.
+    void OnEnabled() override;
     // The UI elements under a world point that take hits, the topmost first, stopping at
     // the first element that blocks. Hidden parts and groups that let hits through are skipped.
     void Raycast(Vec2 world, std::vector<Graphic*>& hits) const;

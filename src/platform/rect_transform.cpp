@@ -1,5 +1,6 @@
 #include "platform/rect_transform.h"
 
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 
 namespace korvanta {
@@ -59,6 +60,17 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
 
 void RectTransform::OnEnabled() {
     if (m_StackOnShow) m_ShownStamp = ++g_ShowCounter;
+    LayoutInParent();
+}
+
+void RectTransform::LayoutInParent() {
+    const Transform* parent = transform().Parent();
+    if (parent == nullptr) return;
+    if (const Canvas* canvas = parent->gameObject().GetComponent<Canvas>()) {
+        Layout(canvas->CanvasRect());
+    } else if (const RectTransform* rect = parent->gameObject().GetComponent<RectTransform>()) {
+        Layout(rect->LocalRect());
+    }
 }
 
 }  // namespace korvanta

@@ -44,7 +44,10 @@ public:
     // Whether a world point lies inside the element's rectangle (edges count as inside).
     bool ContainsWorldPoint(Vec2 world) const;
 
+    // Shown elements are placed at once (parents are shown before their children), so their
+    // world positions are right before the first frame is drawn.
     void OnEnabled() override;
+    void LayoutInParent();
 
 private:
     Vec2 AnchorReference(const Rect& parentRect) const;

@@ -38,7 +38,7 @@ protected:
         rect->m_AnchorMax = anchorMax;
         rect->m_Pivot = pivot;
         rect->m_SizeDelta = sizeDelta;
-        object->transform().SetLocalPosition(anchoredPosition);
+        rect->SetAnchoredPosition(anchoredPosition);
         return object->AddComponent<Image>();
     }
 
@@ -103,6 +103,22 @@ TEST_F(PresentUI, ElementsHaveWorldPositionsInCameraUnits) {
     // Moving the element in world units shows on the screen: 1 unit is 96 pixels.
     center.transform().SetPosition({1.0f, 0.0f});
     EXPECT_VEC_NEAR(ScreenCorner(center, {0.5f, 0.5f}), 270.0f + 96.0f, 480.0f);
+}
+
+// A HUD counter read on the first frame, before anything was drawn, is already in place.
+TEST_F(PresentUI, ShownElementsArePlacedBeforeTheFirstDraw) {
+    GameObject* hud = GameObject::Create("Hud", &m_Canvas->transform());
+    hud->SetActive(false);
+    auto* rect = hud->AddComponent<RectTransform>();
+    rect->m_AnchorMin = {0, 1};
+    rect->m_AnchorMax = {0, 1};
+    rect->m_Pivot = {0, 1};
+    rect->m_SizeDelta = {100, 50};
+    hud->transform().SetLocalPosition({40, -40});  // read as the anchored position
+    hud->SetActive(true);
+    // The upper-left corner of a 540 x 960 screen is (-2.8125, 5) in world units; 40 canvas
+    // units are 20 pixels, 0.2083 units.
+    EXPECT_VEC_NEAR(hud->transform().Position(), -2.8125f + 40.0f / 192.0f, 5.0f - 40.0f / 192.0f);
 }
 
 TEST_F(PresentUI, GridLaysTilesOutRowByRow) {
