@@ -4,8 +4,8 @@
 
 namespace korvanta {
 
-void CommandRegistry::Add(CommandSpec command) {
-    for (CommandSpec& existing : m_Commands) {
+void CommandRegistry::Add(CommandInfo command) {
+    for (CommandInfo& existing : m_Commands) {
         if (existing.name == command.name) {
             existing = std::move(command);
             return;
@@ -14,10 +14,10 @@ void CommandRegistry::Add(CommandSpec command) {
     m_Commands.push_back(std::move(command));
 }
 
-const CommandSpec* CommandRegistry::Match(const std::vector<std::string>& args, std::size_t& words) const {
-    const CommandSpec* best = nullptr;
+const CommandInfo* CommandRegistry::Match(const std::vector<std::string>& args, std::size_t& words) const {
+    const CommandInfo* best = nullptr;
     words = 0;
-    for (const CommandSpec& command : m_Commands) {
+    for (const CommandInfo& command : m_Commands) {
         std::string name;
         for (std::size_t n = 0; n <= args.size() && n <= 2; ++n) {
             if (name == command.name && (best == nullptr || n > words)) {
@@ -31,13 +31,13 @@ const CommandSpec* CommandRegistry::Match(const std::vector<std::string>& args, 
     return best;
 }
 
-std::string CommandRegistry::Usage(const CommandSpec& command) const {
+std::string CommandRegistry::Usage(const CommandInfo& command) const {
     std::string text = "usage: korvanta" + (command.name.empty() ? "" : " " + command.name) + " [options]" +
                        (command.argumentsHelp.empty() ? "" : " " + command.argumentsHelp) + "\n" +
                        command.summary + "\n\noptions:\n" + LaunchOptionParser(command.options).OptionHelp();
     if (command.name.empty() && m_Commands.size() > 1) {
         text += "\ncommands (korvanta COMMAND --help):\n";
-        for (const CommandSpec& other : m_Commands) {
+        for (const CommandInfo& other : m_Commands) {
             if (other.name.empty()) continue;
             std::string head = "  " + other.name;
             if (head.size() < 30) head.resize(30, ' ');
@@ -49,7 +49,7 @@ std::string CommandRegistry::Usage(const CommandSpec& command) const {
 
 int CommandRegistry::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
     std::size_t words = 0;
-    const CommandSpec* command = Match(args, words);
+    const CommandInfo* command = Match(args, words);
     if (command == nullptr || (words == 0 && !args.empty() && !args[0].empty() && args[0][0] != '-' &&
                                command->maxArguments == 0)) {
         err << "korvanta: unknown command \"" << (args.empty() ? "" : args[0]) << "\" (try korvanta --help)\n";

@@ -12,13 +12,13 @@ namespace korvanta {
 
 // One subcommand of the korvanta executable. name is "" for playing the game, else one or
 // two words ("balance", "save show").
-struct CommandSpec {
+struct CommandInfo {
     std::string name;
     std::string summary;        // one line for the command list
     std::string argumentsHelp;  // positional arguments for the usage line ("FILE"), or ""
     int minArguments = 0;
     int maxArguments = 0;
-    std::vector<OptionSpec> options;  // the command's own options
+    std::vector<OptionInfo> options;  // the command's own options
     std::function<int(const LaunchOptions&)> run;
 };
 
@@ -29,15 +29,15 @@ class CommandRegistry {
 public:
     static constexpr int kUsageError = 2;
 
-    void Add(CommandSpec command);
+    void Add(CommandInfo command);
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
 
 private:
     // The command named by the leading words of args and how many words it took.
-    const CommandSpec* Match(const std::vector<std::string>& args, std::size_t& words) const;
-    std::string Usage(const CommandSpec& command) const;
+    const CommandInfo* Match(const std::vector<std::string>& args, std::size_t& words) const;
+    std::string Usage(const CommandInfo& command) const;
 
-    std::vector<CommandSpec> m_Commands;
+    std::vector<CommandInfo> m_Commands;
 };
 
 }  // namespace korvanta

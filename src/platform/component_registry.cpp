@@ -2,8 +2,8 @@
 
 namespace korvanta {
 
-const FieldSpec* ComponentType::FindField(std::string_view name) const {
-    for (const FieldSpec& field : m_Fields) {
+const FieldInfo* ComponentType::FindField(std::string_view name) const {
+    for (const FieldInfo& field : m_Fields) {
         if (field.name == name) return &field;
     }
     return nullptr;

@@ -52,7 +52,7 @@ struct FieldValue {
 
 // One declared field of a component type. set returns false when the value cannot be
 // stored (a component reference whose object lacks that component).
-struct FieldSpec {
+struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::INT;
     bool isArray = false;
@@ -135,19 +135,19 @@ public:
     // Attaches a new component of this type to the object.
     Component* AddTo(GameObject& object) const { return m_Factory(object); }
 
-    const FieldSpec* FindField(std::string_view name) const;
+    const FieldInfo* FindField(std::string_view name) const;
     // Calls the named method on component (which must be of this type); false when there
     // is no such method.
     bool Call(Component& component, std::string_view method) const;
 
-    void AddField(FieldSpec spec) { m_Fields.push_back(std::move(spec)); }
+    void AddField(FieldInfo field) { m_Fields.push_back(std::move(field)); }
     void AddMethod(std::string name, std::function<void(Component&)> fn) { m_Methods[std::move(name)] = std::move(fn); }
 
 private:
     std::string m_Name;
     std::type_index m_Type;
     std::function<Component*(GameObject&)> m_Factory;
-    std::vector<FieldSpec> m_Fields;
+    std::vector<FieldInfo> m_Fields;
     std::map<std::string, std::function<void(Component&)>, std::less<>> m_Methods;
 };
 
@@ -164,7 +164,7 @@ public:
     ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "the field belongs to this component type");
         using Traits = field_detail::Traits<M>;
-        m_Type->AddField(FieldSpec{std::move(name), Traits::kind, field_detail::kIsArray<M>, {},
+        m_Type->AddField(FieldInfo{std::move(name), Traits::kind, field_detail::kIsArray<M>, {},
                                    [member](Component& c, const FieldValue& v) {
                                        return Traits::Read(v, static_cast<T&>(c).*member);
                                    }});
@@ -178,7 +178,7 @@ public:
         static_assert(std::is_base_of_v<Owner, T>, "the field belongs to this component type");
         std::vector<std::pair<std::string, int>> table;
         for (const auto& [n, e] : values) table.emplace_back(n, static_cast<int>(e));
-        m_Type->AddField(FieldSpec{std::move(name), FieldKind::ENUM, false, std::move(table),
+        m_Type->AddField(FieldInfo{std::move(name), FieldKind::ENUM, false, std::move(table),
                                    [member](Component& c, const FieldValue& v) {
                                        static_cast<T&>(c).*member = static_cast<E>(v.integer);
                                        return true;
@@ -190,7 +190,7 @@ public:
     template <class Owner>
     ComponentTypeBuilder& Json(std::string name, std::string Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "the field belongs to this component type");
-        m_Type->AddField(FieldSpec{std::move(name), FieldKind::JSON, false, {},
+        m_Type->AddField(FieldInfo{std::move(name), FieldKind::JSON, false, {},
                                    [member](Component& c, const FieldValue& v) {
                                        static_cast<T&>(c).*member = v.text;
                                        return true;
@@ -201,7 +201,7 @@ public:
     // A field stored by the component's own code (a sprite found by its path, say). set gets
     // the value already checked against kind and returns false when it cannot be used.
     ComponentTypeBuilder& Custom(std::string name, FieldKind kind, std::function<bool(T&, const FieldValue&)> set) {
-        m_Type->AddField(FieldSpec{std::move(name), kind, false, {},
+        m_Type->AddField(FieldInfo{std::move(name), kind, false, {},
                                    [set = std::move(set)](Component& c, const FieldValue& v) {
                                        return set(static_cast<T&>(c), v);
                                    }});

@@ -14,8 +14,8 @@ struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const std::vector<OptionSpec>& CommonOptions() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionInfo>& CommonOptions() {
+    static const std::vector<OptionInfo> options = {
         {"--headless", "", "run with no window, at a fixed frame time"},
         {"--frames", "N", "stop after N frames"},
         {"--waves", "N", "stop after N waves"},
@@ -81,21 +81,21 @@ bool ApplyCommon(const std::string& name, const std::vector<std::string>& values
     return true;
 }
 
-std::size_t ValueCount(const OptionSpec& spec) {
-    if (spec.valueName.empty()) return 0;
-    return spec.valueName.find(' ') == std::string::npos ? 1 : 2;
+std::size_t ValueCount(const OptionInfo& option) {
+    if (option.valueName.empty()) return 0;
+    return option.valueName.find(' ') == std::string::npos ? 1 : 2;
 }
 
-const OptionSpec* FindSpec(const std::vector<OptionSpec>& list, const std::string& name) {
-    for (const OptionSpec& spec : list) {
-        if (spec.name == name) return &spec;
+const OptionInfo* FindOption(const std::vector<OptionInfo>& list, const std::string& name) {
+    for (const OptionInfo& option : list) {
+        if (option.name == name) return &option;
     }
     return nullptr;
 }
 
 }  // namespace
 
-LaunchOptionParser::LaunchOptionParser(std::vector<OptionSpec> commandOptions)
+LaunchOptionParser::LaunchOptionParser(std::vector<OptionInfo> commandOptions)
     : m_CommandOptions(std::move(commandOptions)) {}
 
 LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::string>& args) const {
@@ -113,18 +113,18 @@ LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::stri
                 inlineValue = name.substr(eq + 1);
                 name = name.substr(0, eq);
             }
-            const OptionSpec* spec = FindSpec(m_CommandOptions, name);
-            const bool own = spec != nullptr;
-            if (!own) spec = FindSpec(CommonOptions(), name);
-            if (spec == nullptr) throw ParseError("unknown option " + name);
-            const std::size_t count = ValueCount(*spec);
+            const OptionInfo* option = FindOption(m_CommandOptions, name);
+            const bool own = option != nullptr;
+            if (!own) option = FindOption(CommonOptions(), name);
+            if (option == nullptr) throw ParseError("unknown option " + name);
+            const std::size_t count = ValueCount(*option);
             std::vector<std::string> values;
             if (inlineValue) {
                 if (count != 1) throw ParseError(name + ": takes " + (count == 0 ? "no value" : "two values"));
                 values.push_back(*inlineValue);
             }
             while (values.size() < count) {
-                if (++i >= args.size()) throw ParseError(name + ": needs " + spec->valueName);
+                if (++i >= args.size()) throw ParseError(name + ": needs " + option->valueName);
                 values.push_back(args[i]);
             }
             if (own) {
@@ -143,10 +143,10 @@ LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::stri
 std::string LaunchOptionParser::OptionHelp() const {
     std::string text;
     for (const auto* list : {&m_CommandOptions, &CommonOptions()}) {
-        for (const OptionSpec& spec : *list) {
-            std::string head = "  " + spec.name + (spec.valueName.empty() ? "" : " " + spec.valueName);
+        for (const OptionInfo& option : *list) {
+            std::string head = "  " + option.name + (option.valueName.empty() ? "" : " " + option.valueName);
             if (head.size() < 30) head.resize(30, ' ');
-            text += head + spec.help + "\n";
+            text += head + option.help + "\n";
         }
     }
     return text;

@@ -8,7 +8,7 @@
 namespace korvanta {
 
 // An option of one subcommand beyond the common ones ("--out FILE").
-struct OptionSpec {
+struct OptionInfo {
     std::string name;  // with the dashes: "--out"
     std::string valueName;  // "" for a flag without a value
     std::string help;
@@ -27,7 +27,7 @@ public:
         LaunchOptions options;
     };
 
-    explicit LaunchOptionParser(std::vector<OptionSpec> commandOptions = {});
+    explicit LaunchOptionParser(std::vector<OptionInfo> commandOptions = {});
 
     Result Parse(const std::vector<std::string>& args) const;
 
@@ -35,7 +35,7 @@ public:
     std::string OptionHelp() const;
 
 private:
-    std::vector<OptionSpec> m_CommandOptions;
+    std::vector<OptionInfo> m_CommandOptions;
 };
 
 }  // namespace korvanta

@@ -207,7 +207,7 @@ private:
                     component.enabled = value.get<bool>();
                     continue;
                 }
-                const FieldSpec* field = type->FindField(key);
+                const FieldInfo* field = type->FindField(key);
                 if (field == nullptr) throw TemplateError(what + ": unknown field");
                 component.values.push_back(ReadField(*field, value, what, index, componentIndex, component.values.size()));
             }
@@ -215,7 +215,7 @@ private:
         }
     }
 
-    TemplateNode::ComponentEntry::Value ReadField(const FieldSpec& field, const json& value, const std::string& what,
+    TemplateNode::ComponentEntry::Value ReadField(const FieldInfo& field, const json& value, const std::string& what,
                                                   int node, std::size_t component, std::size_t valueIndex) {
         TemplateNode::ComponentEntry::Value out;
         out.field = &field;
@@ -236,14 +236,14 @@ private:
         return out;
     }
 
-    void NoteReference(const FieldSpec& field, const json& value, PendingRef ref) {
+    void NoteReference(const FieldInfo& field, const json& value, PendingRef ref) {
         if (field.kind != FieldKind::OBJECT_REF && field.kind != FieldKind::COMPONENT_REF) return;
         if (value.is_null()) return;
         ref.path = value["ref"].get<std::string>();
         m_Pending.push_back(std::move(ref));
     }
 
-    FieldValue ReadValue(const FieldSpec& field, const json& value, const std::string& what) {
+    FieldValue ReadValue(const FieldInfo& field, const json& value, const std::string& what) {
         FieldValue v;
         v.kind = field.kind;
         const auto wrong = [&]() {
@@ -286,7 +286,7 @@ private:
         return v;
     }
 
-    static int ReadEnum(const FieldSpec& field, const json& value, const std::string& what) {
+    static int ReadEnum(const FieldInfo& field, const json& value, const std::string& what) {
         for (const auto& [name, number] : field.enumValues) {
             if ((value.is_string() && value.get<std::string>() == name) ||
                 (value.is_number_integer() && value.get<long long>() == number)) {

@@ -25,7 +25,7 @@ struct TemplateNode {
         bool enabled = true;
         // Field values in file order; references hold node indices until instantiation.
         struct Value {
-            const FieldSpec* field = nullptr;
+            const FieldInfo* field = nullptr;
             FieldValue value;
             std::vector<int> refNodes;  // node index of each reference (-1: none), in item order
         };
