@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
 #include "platform/launch_options.h"
@@ -45,7 +46,7 @@ void GameLoop::RunFrames() {
         }
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
         TakeScreenshots(++frame);
-        if (!goOn) break;
+        if (!goOn || Application::IsQuitRequested()) break;
     }
 }
 

@@ -5,8 +5,9 @@ namespace korvanta {
 class Backend;
 struct LaunchOptions;
 
-// Loads the first scene and runs frames until the frame limit or until the player quits:
-// headless at the fixed frame time, in a window at real time. The run ends as an app quit
+// Loads the first scene and runs frames until the frame limit, until the player quits or
+// until the game asks to (Application::Quit): headless at the fixed frame time, in a window
+// at real time. The run ends as an app quit
 // (every live behaviour hears it). Writes the screenshots the options ask for.
 class GameLoop {
 public:
