@@ -1,0 +1,37 @@
+#include "flow/screen_requests.h"
+
+#include <set>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/process_state.h"
+
+namespace korvanta {
+
+namespace {
+ScreenRequests::Handler& CurrentHandler() {
+    static ScreenRequests::Handler handler;
+    return handler;
+}
+std::set<std::string>& LoggedTargets() {
+    static std::set<std::string> logged;
+    return logged;
+}
+const bool kResetRegistered = (RegisterProcessReset([] { ScreenRequests::ResetForTests(); }), true);
+}  // namespace
+
+void ScreenRequests::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+
+bool ScreenRequests::Send(const ScreenRequest& request) {
+    const Handler& handler = CurrentHandler();
+    if (handler && handler(request)) return true;
+    if (LoggedTargets().insert(request.target).second) Log::Write("screen " + request.target + " is not there; skipped");
+    return false;
+}
+
+void ScreenRequests::ResetForTests() {
+    CurrentHandler() = nullptr;
+    LoggedTargets().clear();
+}
+
+}  // namespace korvanta
