@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "board/board_components.h"
 #include "flow/flow_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
@@ -28,6 +29,7 @@ void StartPlatform(const LaunchOptions& options) {
     RegisterPlatformComponents(registry);
     RegisterFlowComponents(registry);
     RegisterProfileComponents(registry);
+    RegisterBoardComponents(registry);
 }
 
 }  // namespace korvanta

@@ -1,23 +1,52 @@
 #pragma once
 
+#include <string>
+
+#include "board/cell_type.h"
 #include "platform/component.h"
+#include "platform/math_types.h"
 #include "platform/ref.h"
 
 namespace korvanta {
 
+class Collider2D;
 class IngameObject;
+class SpriteRenderer;
 
-// One tile of a level layout. Only its occupant so far: the layout fields (id, kind, lock,
-// picture, collider) come with the board.
+// One tile of a level layout: its id within the layout, its kind and at most one occupant.
+// Gun points and waiting slots hold guns and packages; the big gun's cell holds the big gun.
 class Cell : public Behaviour {
 public:
+    int id = 0;
+    CellType cellType = CellType::NONE;
+    bool IsLocked = false;
+    Ref<IngameObject> m_InTileObject;
+    Ref<SpriteRenderer> m_Sprite;
+    Ref<Collider2D> m_Collider;
+
+    CellType GetCellType() const { return cellType; }
+    bool IsGunPoint() const { return cellType == CellType::GUN_POINT; }
+    bool IsWaitingSlot() const { return cellType == CellType::WAITING_SLOT; }
+    // A gun point or a waiting slot: the cells a gun or a package may stand on.
+    bool IsGunCell() const { return IsGunPoint() || IsWaitingSlot(); }
+
     // An occupant is present (and still exists).
     bool IsTaken() const { return GetInTileObject() != nullptr; }
-    void TakeObject(IngameObject* obj) { m_InTileObject = obj; }
+    void TakeObject(IngameObject* obj);
     void ClearCell() { m_InTileObject.Reset(); }
     IngameObject* GetInTileObject() const { return m_InTileObject.Get(); }
 
-    Ref<IngameObject> m_InTileObject;
+    // A gun cell that holds nothing.
+    virtual bool IsGoodToTake() const;
+    // When this gun cell's occupant accepts obj for merging, the occupant absorbs it and the
+    // result is true; otherwise nothing happens.
+    bool TryMerge(IngameObject* obj);
+    virtual void SetLock(bool isLock) { IsLocked = isLock; }
+
+    void Init(int cellId, CellType ct);
+    void SetColor(Color c);
+    void SetSprite(std::string sprite);
+    void SetPos(float x, float y);
 };
 
 }  // namespace korvanta

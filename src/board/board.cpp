@@ -1,0 +1,112 @@
+#include "board/board.h"
+
+#include "board/board_profile.h"
+#include "board/cell.h"
+#include "board/map.h"
+#include "board/way_cell.h"
+#include "foundation/utilss.h"
+#include "platform/files.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace korvanta {
+namespace {
+
+const std::string kLayoutPrefix = "Level/Level_";
+
+bool LayoutExists(int world) {
+    return Files::Exists(Resources::Instance().Root() + "/" + kLayoutPrefix + std::to_string(world) + ".json");
+}
+
+// Layouts are numbered from 1 without gaps; the first missing number ends them.
+int LayoutCount() {
+    int count = 0;
+    while (LayoutExists(count + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+std::string Board::LayoutPathForWorld(int world) {
+    if (world < 1) world = 1;
+    if (!LayoutExists(world)) {
+        const int count = LayoutCount();
+        if (count > 0) world = (world - 1) % count + 1;
+    }
+    return kLayoutPrefix + std::to_string(world);
+}
+
+void Board::Init() {
+    CreateLayout({0.25f, 0.0f});
+    InitWay();
+    InitCellType();
+}
+
+void Board::ReloadBoard() {
+    if (Map* old = m_Map.Get()) GameObject::Destroy(&old->gameObject());
+    m_Map.Reset();
+    CreateLayout({0.0f, 0.0f});
+    ClearCell();
+    InitWay();
+    InitCellType();
+}
+
+void Board::CreateLayout(Vec2 position) {
+    m_World = Utilss::GetWorldByLevel(BoardProfile::CurrentLevel());
+    const std::string path = LayoutPathForWorld(m_World);
+    GameObject* root = GameObject::Instantiate(Resources::Instance().LoadTemplate(path), position, 0.0f);
+    if (root == nullptr) {
+        Log::Write("Board: no layout for world " + std::to_string(m_World) + " (" + path + ")");
+        return;
+    }
+    Map* map = root->GetComponent<Map>();
+    if (map == nullptr) {
+        Log::Write("Board: " + path + ": the root has no Map");
+        GameObject::Destroy(root);
+        return;
+    }
+    if (const std::string problem = map->Problem(); !problem.empty()) Log::Write("Board: " + path + ": " + problem);
+    m_Map = map;
+}
+
+void Board::InitWay() {
+    m_Ways.clear();
+    if (const Map* map = m_Map.Get()) {
+        for (WayCell* way : map->GetWays()) m_Ways.emplace_back(way);
+    }
+}
+
+void Board::InitCellType() {
+    ClearCell();
+    const Map* map = m_Map.Get();
+    if (map == nullptr) {
+        m_BigGunCell.Reset();
+        return;
+    }
+    for (Cell* slot : map->GetWaitingSlots()) {
+        slot->gameObject().SetName(" WaitingCell_" + std::to_string(m_WaitingBoardCells.size()));
+        m_WaitingBoardCells.emplace_back(slot);
+    }
+    for (Cell* point : map->GetGunPoints()) m_GunPointCells.emplace_back(point);
+    m_BigGunCell = map->GetBigGunCell();
+}
+
+void Board::ClearCell() {
+    m_WaitingBoardCells.clear();
+    m_GunPointCells.clear();
+}
+
+Cell* Board::GetFreeWaitingCell() const {
+    for (const Ref<Cell>& slot : m_WaitingBoardCells) {
+        if (Cell* cell = slot.Get(); cell != nullptr && cell->IsGoodToTake()) return cell;
+    }
+    return nullptr;
+}
+
+Cell* Board::GetCellByID(int id) const {
+    const Map* map = m_Map.Get();
+    return map != nullptr ? map->GetCellByID(id) : nullptr;
+}
+
+}  // namespace korvanta

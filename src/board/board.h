@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/board_mode.h"
+#include "platform/component.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Cell;
+class Map;
+class WayCell;
+
+// The play field of the game scene: the layout of the player's current world, its cells
+// collected by kind, and the road handed to the wave spawner.
+class Board : public Behaviour {
+public:
+    std::vector<Ref<Cell>> m_WaitingBoardCells;
+    std::vector<Ref<Cell>> m_GunPointCells;
+    std::vector<Ref<WayCell>> m_Ways;
+    Ref<Cell> m_BigGunCell;
+    Ref<Map> m_Map;
+    int m_World = 1;
+    BoardMode m_BoardMode = BoardMode::GAME;
+
+    // Creates the layout of the current world 0.25 units right of the origin.
+    void Init();
+    // Replaces the layout with the one of the current world, at the origin.
+    void ReloadBoard();
+
+    void InitWay();
+    void InitCellType();
+    void ClearCell();
+
+    // The first waiting slot in order that accepts an occupant, or nullptr.
+    Cell* GetFreeWaitingCell() const;
+    // nullptr when the layout has no cell with that id.
+    Cell* GetCellByID(int id) const;
+
+    // The layout template used for a world: "Level/Level_" + world while that layout exists;
+    // past the last one the layouts repeat from the first (the world number stays).
+    static std::string LayoutPathForWorld(int world);
+
+private:
+    void CreateLayout(Vec2 position);
+};
+
+}  // namespace korvanta

@@ -1,0 +1,53 @@
+#include "board/board_components.h"
+
+#include "board/board.h"
+#include "board/cell.h"
+#include "board/editor_way_config.h"
+#include "board/map.h"
+#include "board/waiting_cell.h"
+#include "board/way_cell.h"
+#include "platform/collider_2d.h"
+#include "platform/component_registry.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+
+namespace korvanta {
+namespace {
+
+// The fields every kind of cell reads from a layout.
+template <class T>
+ComponentTypeBuilder<T> RegisterCell(ComponentRegistry& registry, const char* name) {
+    return std::move(registry.Register<T>(name)
+                         .Enum("cellType", &Cell::cellType,
+                               {{"NONE", CellType::NONE},
+                                {"ROAD", CellType::ROAD},
+                                {"START_ROAD", CellType::START_ROAD},
+                                {"WAITING_SLOT", CellType::WAITING_SLOT},
+                                {"GUN_POINT", CellType::GUN_POINT},
+                                {"BIG_GUN", CellType::BIG_GUN}})
+                         .Field("IsLocked", &Cell::IsLocked)
+                         .Field("m_Sprite", &Cell::m_Sprite)
+                         .Field("m_Collider", &Cell::m_Collider));
+}
+
+}  // namespace
+
+void RegisterBoardComponents(ComponentRegistry& registry) {
+    RegisterCell<Cell>(registry, "Cell");
+    RegisterCell<WaitingCell>(registry, "WaitingCell")
+        .Field("m_UnlockedLevel", &WaitingCell::m_UnlockedLevel)
+        .Field("m_ImageLock", &WaitingCell::m_ImageLock)
+        .Field("m_TextUnlockedLevel", &WaitingCell::m_TextUnlockedLevel);
+    RegisterCell<WayCell>(registry, "WayCell")
+        .Field("m_TextWayIndex", &WayCell::m_TextWayIndex)
+        .Field("m_Index", &WayCell::m_Index);
+    registry.Register<EditorWayConfig>("EditorWayConfig").Field("m_Ways", &EditorWayConfig::m_Ways);
+    registry.Register<Map>("Map")
+        .Field("m_EditorWay", &Map::m_EditorWay)
+        .Field("m_CellTransform", &Map::m_CellTransform)
+        .Field("m_WaitingSlotTransform", &Map::m_WaitingSlotTransform);
+    registry.Register<Board>("Board").Enum("m_BoardMode", &Board::m_BoardMode,
+                                           {{"GAME", BoardMode::GAME}, {"EDITOR", BoardMode::EDITOR}});
+}
+
+}  // namespace korvanta

@@ -1,0 +1,41 @@
+#include "board/cell.h"
+
+#include "combat/ingame_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/transform.h"
+
+namespace korvanta {
+
+void Cell::TakeObject(IngameObject* obj) {
+    m_InTileObject = obj;
+}
+
+bool Cell::IsGoodToTake() const {
+    return IsGunCell() && !IsTaken();
+}
+
+bool Cell::TryMerge(IngameObject* obj) {
+    IngameObject* occupant = GetInTileObject();
+    if (!IsGunCell() || occupant == nullptr || obj == nullptr || !occupant->IsGoodToMerge(obj)) return false;
+    occupant->Merge(obj);
+    return true;
+}
+
+void Cell::Init(int cellId, CellType ct) {
+    id = cellId;
+    cellType = ct;
+}
+
+void Cell::SetColor(Color c) {
+    if (SpriteRenderer* sprite = m_Sprite.Get()) sprite->m_Color = c;
+}
+
+void Cell::SetSprite(std::string sprite) {
+    if (SpriteRenderer* renderer = m_Sprite.Get()) renderer->SetSprite(std::move(sprite));
+}
+
+void Cell::SetPos(float x, float y) {
+    transform().SetPosition({x, y});
+}
+
+}  // namespace korvanta

@@ -1,0 +1,56 @@
+#include "board/waiting_cell.h"
+
+#include <string>
+
+#include "board/board_profile.h"
+#include "foundation/event_listener.h"
+#include "foundation/event_manager.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace korvanta {
+
+bool WaitingCell::IsGoodToTake() const {
+    return !IsTaken() && !IsLocked;
+}
+
+void WaitingCell::SetLock(bool isLock) {
+    Cell::SetLock(isLock);
+    if (GameObject* lock = m_ImageLock.Get()) lock->SetActive(isLock);
+}
+
+void WaitingCell::UpdateStatus() {
+    SetLock(!IsOpenAt(BoardProfile::CurrentLevel()));
+}
+
+void WaitingCell::SetUnlockedLevel(int level) {
+    if (Text* text = m_TextUnlockedLevel.Get()) text->SetText("Lv " + std::to_string(level));
+}
+
+void WaitingCell::OnLevelUp() {
+    const int level = BoardProfile::CurrentLevel();
+    if (IsLocked && IsOpenAt(level)) {
+        SetLock(false);
+        ShowUnlockedSlotPopup(m_UnlockedLevel);
+    }
+    UpdateStatus();
+}
+
+void WaitingCell::OnCreated() {
+    EventManager::StartListening("LevelUp", EventListener::Bind(this, &WaitingCell::OnLevelUp));
+    UpdateStatus();
+    SetUnlockedLevel(m_UnlockedLevel);
+}
+
+void WaitingCell::OnDestroyed() {
+    EventManager::StopListening("LevelUp", EventListener::Bind(this, &WaitingCell::OnLevelUp));
+}
+
+void WaitingCell::ShowUnlockedSlotPopup(int level) {
+    // The screen manager shows the notice once it is part of the game; until then the
+    // request is written down.
+    Log::Write("Waiting slot unlocked at level " + std::to_string(level) + ": POPUP_UNLOCKED_SLOT");
+}
+
+}  // namespace korvanta
