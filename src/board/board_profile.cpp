@@ -1,26 +1,12 @@
 #include "board/board_profile.h"
 
-#include "platform/process_state.h"
 #include "profile/player_profile.h"
+#include "profile/profile_manager.h"
 
 namespace korvanta {
-namespace {
-
-PlayerProfile*& Slot() {
-    static PlayerProfile* profile = nullptr;
-    static const bool registered = (RegisterProcessReset([] { profile = nullptr; }), true);
-    (void)registered;
-    return profile;
-}
-
-}  // namespace
 
 PlayerProfile* BoardProfile::Get() {
-    return Slot();
-}
-
-void BoardProfile::Set(PlayerProfile* profile) {
-    Slot() = profile;
+    return ProfileManager::MyProfile();
 }
 
 int BoardProfile::CurrentLevel() {

@@ -29,12 +29,12 @@ void WaitingCell::SetUnlockedLevel(int level) {
 }
 
 void WaitingCell::OnLevelUp() {
-    const int level = BoardProfile::CurrentLevel();
-    if (IsLocked && IsOpenAt(level)) {
+    // Only opens: a slot opened during this layout stays open when later losses bring the
+    // level back below its unlock level.
+    if (IsLocked && IsOpenAt(BoardProfile::CurrentLevel())) {
         SetLock(false);
         ShowUnlockedSlotPopup(m_UnlockedLevel);
     }
-    UpdateStatus();
 }
 
 void WaitingCell::OnCreated() {

@@ -9,27 +9,37 @@
 
 #include "board/board.h"
 #include "board/board_components.h"
-#include "board/board_profile.h"
+#include "foundation/event_manager.h"
 #include "platform/component_registry.h"
+#include "platform/data_folder.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "profile/player_profile.h"
+#include "profile/profile_manager.h"
 
 namespace korvanta {
 
-// A test with the board's components registered, a profile handed to the board, and a
-// folder of its own for layouts written by the test.
+// A test with the board's components registered, an event bus, a profile manager with a new player in a
+// data folder of its own, and a folder for layouts written by the test.
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetQuiet(true);
         RegisterPlatformComponents(ComponentRegistry::Instance());
         RegisterBoardComponents(ComponentRegistry::Instance());
-        BoardProfile::Set(&m_Profile);
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-board-data-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_DataFolder = pattern;
+        DataFolder::Set(m_DataFolder);
+        GameObject::Create("EventManager")->AddComponent<EventManager>();
+        GameObject::Create("ProfileManager")->AddComponent<ProfileManager>();
+        m_Profile = ProfileManager::MyProfile();
+        ASSERT_NE(m_Profile, nullptr);
     }
     void TearDown() override {
         if (!m_Folder.empty()) std::filesystem::remove_all(m_Folder);
+        std::filesystem::remove_all(m_DataFolder);
     }
 
     // Makes the test's own folder the assets folder.
@@ -53,8 +63,9 @@ protected:
         return board;
     }
 
-    PlayerProfile m_Profile;
+    PlayerProfile* m_Profile = nullptr;
     std::filesystem::path m_Folder;
+    std::string m_DataFolder;
 };
 
 }  // namespace korvanta

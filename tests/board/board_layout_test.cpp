@@ -14,6 +14,7 @@
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/transform.h"
 
 namespace korvanta {
@@ -102,7 +103,7 @@ TEST_F(LayoutTest, TheWorldFollowsTheLevelAndTheLayoutsRepeatPastTheLast) {
     };
     for (const Case& c : std::vector<Case>{{1, 1, "Level_1"}, {20, 1, "Level_1"}, {21, 2, "Level_2"},
                                            {40, 2, "Level_2"}, {41, 3, "Level_1"}, {61, 4, "Level_2"}}) {
-        m_Profile.wave = c.level;
+        m_Profile->wave = c.level;
         Board* board = MakeBoard();
         EXPECT_EQ(board->m_World, c.world) << "level " << c.level;
         ASSERT_NE(board->m_Map.Get(), nullptr) << "level " << c.level;
@@ -114,7 +115,7 @@ TEST_F(LayoutTest, TheFirstLayoutStandsAQuarterUnitRightOfAReloadedOne) {
     Board* board = MakeBoard();
     GameObject* first = &board->m_Map->gameObject();
     EXPECT_FLOAT_EQ(first->transform().Position().x, 0.25f);
-    m_Profile.wave = 21;
+    m_Profile->wave = 21;
     board->ReloadBoard();
     EXPECT_TRUE(first->IsDestroying());
     EXPECT_EQ(board->m_Map->gameObject().name(), "Level_2");
@@ -125,7 +126,7 @@ TEST_F(LayoutTest, TheFirstLayoutStandsAQuarterUnitRightOfAReloadedOne) {
 }
 
 TEST_F(LayoutTest, ASlotOpensOnTheWinThatReachesItsLevelStaysOpenAfterALossAndLocksAgainOnRestart) {
-    m_Profile.wave = 9;
+    m_Profile->wave = 9;
     Board* board = MakeBoard();
     auto* slot = static_cast<WaitingCell*>(board->m_WaitingBoardCells[6].Get());
     EXPECT_TRUE(slot->IsLocked);
@@ -137,7 +138,7 @@ TEST_F(LayoutTest, ASlotOpensOnTheWinThatReachesItsLevelStaysOpenAfterALossAndLo
     Log::ResetForTests();
     Log::SetQuiet(true);
 
-    m_Profile.wave = 10;  // the win of level 9
+    m_Profile->wave = 10;  // the win of level 9
     EventManager::TriggerEvent("LevelUp");
     EXPECT_FALSE(slot->IsLocked);
     EXPECT_TRUE(slot->IsGoodToTake());
@@ -147,8 +148,8 @@ TEST_F(LayoutTest, ASlotOpensOnTheWinThatReachesItsLevelStaysOpenAfterALossAndLo
               1);
     EXPECT_TRUE(static_cast<WaitingCell*>(board->m_WaitingBoardCells[7].Get())->IsLocked);
 
-    m_Profile.wave = 8;  // two losses, then a win back to 9
-    m_Profile.wave = 9;
+    m_Profile->wave = 8;  // two losses, then a win back to 9
+    m_Profile->wave = 9;
     EventManager::TriggerEvent("LevelUp");
     EXPECT_FALSE(slot->IsLocked);
 
@@ -158,7 +159,7 @@ TEST_F(LayoutTest, ASlotOpensOnTheWinThatReachesItsLevelStaysOpenAfterALossAndLo
 }
 
 TEST_F(LayoutTest, FreeWaitingCellSkipsLockedSlotsAndTakenOnes) {
-    m_Profile.wave = 1;
+    m_Profile->wave = 1;
     Board* board = MakeBoard();
     IngameObject* piece = GameObject::Create("Piece")->AddComponent<IngameObject>();
     for (int i = 0; i < 6; ++i) {
@@ -175,6 +176,8 @@ TEST_F(LayoutTest, FreeWaitingCellSkipsLockedSlotsAndTakenOnes) {
 
 TEST_F(LayoutTest, AMissingOrBrokenLayoutLeavesAnEmptyBoardAndSaysWhich) {
     UseOwnAssets();  // no layouts at all
+    Resources::ResetForTests();
+    Resources::Instance().SetRoot(m_Folder.string());
     Board* board = MakeBoard();
     EXPECT_EQ(board->m_Map.Get(), nullptr);
     EXPECT_EQ(board->GetFreeWaitingCell(), nullptr);
@@ -182,6 +185,8 @@ TEST_F(LayoutTest, AMissingOrBrokenLayoutLeavesAnEmptyBoardAndSaysWhich) {
     EXPECT_TRUE(board->m_Ways.empty());
 
     WriteAsset("Level/Level_1", R"({"name": "Level_1", "components": [{"type": "Map"}]})");
+    Resources::ResetForTests();
+    Resources::Instance().SetRoot(m_Folder.string());
     Log::ResetForTests();
     Log::SetQuiet(true);
     board = MakeBoard();
