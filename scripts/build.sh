@@ -4,5 +4,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVANTA_BUILD_DIR:-$root/build}"
 jobs="$(nproc)"
+# Relative paths in the compiler cache let a fresh clone reuse an earlier build's objects;
+# the precompiled test header needs the two sloppiness flags to be cached at all.
+export CCACHE_BASEDIR="$root"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j "$jobs"
