@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/ads_components.h"
 #include "board/board_components.h"
 #include "flow/flow_components.h"
 #include "platform/component_registry.h"
@@ -29,6 +30,7 @@ void StartPlatform(const LaunchOptions& options) {
     RegisterPlatformComponents(registry);
     RegisterFlowComponents(registry);
     RegisterProfileComponents(registry);
+    RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
 }
 
