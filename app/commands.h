@@ -8,5 +8,7 @@ class CommandRegistry;
 void AddPlayCommand(CommandRegistry& registry);
 void AddBalanceCommand(CommandRegistry& registry);
 void AddCheckAssetsCommand(CommandRegistry& registry);
+void AddSaveShowCommand(CommandRegistry& registry);
+void AddSaveImportCommand(CommandRegistry& registry);
 
 }  // namespace korvanta

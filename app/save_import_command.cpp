@@ -1,0 +1,42 @@
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+#include "game_start.h"
+#include "platform/command_registry.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "profile/save_transfer.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr int kBadProfile = 1;
+
+int SaveImport(const LaunchOptions& options) {
+    StartPlatform(options);
+    Log::SetQuiet(true);
+    const std::string& path = options.arguments.front();
+    const FileText file = Files::ReadText(path);
+    if (!file.ok) {
+        std::cerr << "korvanta save import: " << file.message << "\n";
+        return kBadProfile;
+    }
+    const std::string error = SaveTransfer::Import(file.text);
+    if (!error.empty()) {
+        std::cerr << "korvanta save import: " << path << ": " << error << " (the stored save is unchanged)\n";
+        return kBadProfile;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AddSaveImportCommand(CommandRegistry& registry) {
+    registry.Add({"save import",
+                  "Writes a JSON profile as the encrypted save and its preference copy, once it loads with no value changed.",
+                  "FILE", 1, 1, {}, SaveImport});
+}
+
+}  // namespace korvanta

@@ -1,0 +1,37 @@
+#!/bin/sh
+# The save commands on the real executable: show on an empty folder fails, import writes a
+# profile that show then prints, bad input fails with one line and leaves the save as it was.
+set -u
+korvanta="$1"
+work="$2"
+rm -rf "$work" && mkdir -p "$work/data" || exit 1
+fail() { echo "$1"; exit 1; }
+
+"$korvanta" save show --data-dir "$work/data" >"$work/out" 2>"$work/err"
+[ $? -eq 1 ] || fail "show without a save should exit 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "show without a save: expected one line on stderr"
+
+printf '{"wave": 12,\n "gem": 3, "gData": [{"id": 1, "level": 4}]}\n' >"$work/good.json"
+"$korvanta" save import "$work/good.json" --data-dir "$work/data" 2>"$work/err" || fail "import of a good profile failed: $(cat "$work/err")"
+[ -s "$work/data/atad/mi.dat" ] || fail "import wrote no save file"
+"$korvanta" save show --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "show after import failed"
+[ "$(cat "$work/out")" = '{"wave":12,"gem":3,"gData":[{"id":1,"level":4}]}' ] || fail "show printed: $(cat "$work/out")"
+[ ! -s "$work/err" ] || fail "show of a good save said: $(cat "$work/err")"
+
+cp "$work/data/atad/mi.dat" "$work/before.dat"
+for bad in '{"wave":0}' '[1,2]' '{"gem":"many"}' 'not json'; do
+    printf '%s' "$bad" >"$work/bad.json"
+    "$korvanta" save import "$work/bad.json" --data-dir "$work/data" 2>"$work/err"
+    [ $? -eq 1 ] || fail "import of $bad should exit 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "import of $bad: expected one line, got $(cat "$work/err")"
+    cmp -s "$work/before.dat" "$work/data/atad/mi.dat" || fail "import of $bad changed the save"
+done
+"$korvanta" save import "$work/missing.json" --data-dir "$work/data" 2>/dev/null
+[ $? -eq 1 ] || fail "import of a missing file should exit 1"
+
+# A damaged file: show falls back to the copy and says so.
+printf 'damaged' >"$work/data/atad/mi.dat"
+"$korvanta" save show --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "show with a damaged file failed"
+grep -q 'SuperFetch' "$work/err" || fail "show did not say it used the copy"
+[ "$(cat "$work/out")" = '{"wave":12,"gem":3,"gData":[{"id":1,"level":4}]}' ] || fail "fallback printed: $(cat "$work/out")"
+exit 0
