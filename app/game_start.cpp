@@ -14,6 +14,7 @@
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
 #include "profile/profile_components.h"
+#include "ui/ui_components.h"
 
 namespace korvanta {
 
@@ -32,6 +33,7 @@ void StartPlatform(const LaunchOptions& options) {
     RegisterProfileComponents(registry);
     RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace korvanta

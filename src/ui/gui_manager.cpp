@@ -1,0 +1,307 @@
+#include "ui/gui_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/process_state.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "platform/tweens.h"
+#include "ui/ui_canvas.h"
+
+namespace korvanta {
+
+GUIManager* GUIManager::s_Instance = nullptr;
+
+namespace {
+
+const bool kResetRegistered = (RegisterProcessReset([] { GUIManager::ResetForTests(); }), true);
+
+constexpr float kTallScreenRatio = 2.1f;
+constexpr const char* kMainCanvasName = "MainCanvas";
+constexpr const char* kPanelName = "PanelIngame";
+
+// Template names under "UI/", by id - 1.
+constexpr std::array<std::string_view, 21> kTemplateNames{
+    "PopupUpgradeBigGun", "",          "PopupX2GunSpeed",    "PopupX2Gold",        "PopupOpenBox",
+    "PopupUpgradeSkill",  "",          "PopupGunCard",       "PopupBox",           "PopupUpGun",
+    "PopupOfflineIncome", "PopupReduceBoss", "PopupMapCard", "PopupUnlockSlot",    "PopupTutorialMerge",
+    "PopupBonus",         "",          "PopupLevelUp",       "PopupLosingBonus",   "PopupAutoTap",
+    "PopupNoAds"};
+
+}  // namespace
+
+// ---- creation ----
+
+void GUIManager::OnCreated() {
+    s_Instance = this;
+    GameObject::DontDestroyOnLoad(&gameObject());
+    FindMainCanvas();
+    if (!m_MainCanvas) Log::Write("GUIManager: no object named MainCanvas; screens have nowhere to go");
+    if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
+    m_CenterPos = {0.0f, m_OffsetTop};
+}
+
+void GUIManager::OnFirstFrame() { ShowUIPanel(UIID::PANEL_INGAME); }
+
+GUIManager::~GUIManager() {
+    if (s_Instance == this) s_Instance = nullptr;
+}
+
+GameObject* GUIManager::FindMainCanvas() {
+    m_MainCanvas = GameObject::Find(kMainCanvasName);
+    return m_MainCanvas.Get();
+}
+
+// ---- registry ----
+
+void GUIManager::RegisterUI(UICanvas* uicanvas) {
+    if (uicanvas != nullptr) m_GUIMap.Set(static_cast<int>(uicanvas->m_ID), uicanvas);
+}
+
+bool GUIManager::RemoveUICanvas(UICanvas* uicanvas) {
+    return uicanvas != nullptr && m_GUIMap.Remove(static_cast<int>(uicanvas->m_ID), uicanvas);
+}
+
+std::string GUIManager::GetUIName(UIID uiid) { return uiid == UIID::PANEL_INGAME ? kPanelName : ""; }
+
+std::string_view GUIManager::GetTemplateName(int uid) {
+    if (uid < 1 || uid > static_cast<int>(kTemplateNames.size())) return "";
+    return kTemplateNames[static_cast<std::size_t>(uid - 1)];
+}
+
+GameObject* GUIManager::FindObject(GameObject* parent, std::string_view name) {
+    return parent == nullptr ? nullptr : parent->FindChild(name);
+}
+
+UICanvas* GUIManager::GetUICanvasByID(UIID uid) { return GetUICanvasByID(static_cast<int>(uid)); }
+
+UICanvas* GUIManager::GetUICanvasByID(int uid) {
+    if (UICanvas* known = m_GUIMap.Find(uid)) return known;
+    const std::string name = GetUIName(static_cast<UIID>(uid));
+    if (!name.empty()) {
+        if (GameObject* standing = FindObject(m_MainCanvas.Get(), name)) {
+            standing->SetActive(true);
+            return standing->GetComponent<UICanvas>();
+        }
+    }
+    return CreateFromTemplate(uid);
+}
+
+UICanvas* GUIManager::CreateFromTemplate(int uid) {
+    const std::string_view templateName = GetTemplateName(uid);
+    if (templateName.empty() || !m_MainCanvas) return nullptr;
+    const std::string path = "UI/" + std::string(templateName);
+    const ObjectTemplate* tmpl = Resources::Instance().LoadTemplate(path);
+    if (tmpl == nullptr) return nullptr;  // the loader has logged why
+    Transform& parent = m_MainCanvas->transform();
+    GameObject* instance = GameObject::Instantiate(tmpl, parent.Position(), 0.0f, &parent);
+    if (instance == nullptr) return nullptr;
+    instance->transform().SetLocalPosition({0.0f, 0.0f});
+    instance->transform().SetLocalScale({1.0f, 1.0f});
+    UICanvas* screen = instance->GetComponent<UICanvas>();
+    if (screen == nullptr) {
+        Log::Write(path + ": the template's root has no screen component; it is not used");
+        GameObject::Destroy(instance);
+    }
+    return screen;
+}
+
+// ---- panels ----
+
+void GUIManager::ShowUIPanel(UIID id) { ShowUIPanel(GetUICanvasByID(id)); }
+
+void GUIManager::ShowUIPanel(UIID id, Vec2 position) { ShowUIPanel(GetUICanvasByID(id), position, false); }
+
+void GUIManager::ShowUIPanel(UICanvas* panel) {
+    ShowUIPanel(panel, m_MainCanvas ? m_MainCanvas->transform().Position() : Vec2{}, false);
+}
+
+void GUIManager::ShowUIPanel(UICanvas* panel, Vec2 /*position*/, bool /*isLocalPositon*/) {
+    if (panel == nullptr) return;
+    panel->gameObject().SetActive(true);
+    panel->SetLocalPosition({0.0f, m_OffsetTop});
+    if (!Contains(m_CurrentOpenPanel, panel)) m_CurrentOpenPanel.emplace_back(panel);
+}
+
+void GUIManager::HideUIPanel(UIID id) { HideUIPanel(GetUICanvasByID(id)); }
+
+void GUIManager::HideUIPanel(UICanvas* panel) {
+    if (panel == nullptr) return;
+    panel->gameObject().SetActive(false);
+    panel->SetPosition(ParkPosition());
+    Erase(m_CurrentOpenPanel, panel);
+}
+
+Vec2 GUIManager::ParkPosition() const {
+    return (m_MainCanvas ? m_MainCanvas->transform().Position() : Vec2{}) + kParkOffset;
+}
+
+// ---- popups ----
+
+void GUIManager::ShowUIPopup(UICanvas* popup, bool isClosePrevious) {
+    ShowUIPopup(popup, m_CenterPos, isClosePrevious);
+    EventManager::TriggerEvent("PopupOpen");
+}
+
+void GUIManager::ShowUIPopup(UIID id, bool isClosePrevious) {
+    ShowUIPopup(GetUICanvasByID(id), m_CenterPos, isClosePrevious);
+}
+
+void GUIManager::ShowUIPopup(UIID id, Vec2 position) { ShowUIPopup(GetUICanvasByID(id), position, true); }
+
+void GUIManager::ShowUIPopup(UICanvas* popup, Vec2 position, bool isClosePreviousPopup) {
+    if (popup == nullptr) return;
+    if (!m_CurrentOpenedPopup.empty() && isClosePreviousPopup) {
+        if (UICanvas* previous = m_CurrentOpenedPopup.back().Get()) HideUIPopup(previous, previous->IsAutoRemove, false);
+    }
+    popup->ShowPopup();
+    popup->SetLocalPosition(position);
+    if (!Contains(m_CurrentOpenedPopup, popup)) {
+        m_CurrentOpenedPopup.emplace_back(popup);
+        CleanOpenPopup();
+    }
+}
+
+void GUIManager::HideUIPopup(UICanvas* popup, bool isClosed, bool isOpenPrevious) {
+    if (popup == nullptr) return;
+    popup->HidePopup();
+    if ((isClosed || isOpenPrevious) && Contains(m_CurrentOpenedPopup, popup)) {
+        Erase(m_CurrentOpenedPopup, popup);
+        CleanOpenPopup();
+    }
+    if (isOpenPrevious && !m_CurrentOpenedPopup.empty()) {
+        if (UICanvas* below = m_CurrentOpenedPopup.back().Get()) ShowUIPopup(below, true);
+    }
+    EventManager::TriggerEvent("PopupClose");
+}
+
+void GUIManager::HideUIPopup(UIID id, bool isClosed) { HideUIPopup(GetUICanvasByID(id), isClosed, true); }
+
+void GUIManager::HideUIPopupImmediate(UICanvas* popup) {
+    if (popup == nullptr) return;
+    popup->gameObject().SetActive(false);
+    RemoveOpenedCanvas(popup);
+}
+
+void GUIManager::HideUIPopupAndOpenOther(UICanvas* popup1, UICanvas* popup2) {
+    if (popup1 != nullptr) {
+        popup1->HidePopup();
+        RemoveOpenedCanvas(popup1);
+    }
+    RemoveOpenedCanvas(popup2);
+    ShowUIPopup(popup2, true);
+}
+
+void GUIManager::HideAllUIPopup() {
+    const Vec2 park = ParkPosition();
+    for (const Ref<UICanvas>& entry : m_CurrentOpenedPopup) {
+        if (UICanvas* popup = entry.Get()) {
+            popup->gameObject().SetActive(false);
+            popup->SetPosition(park);
+        }
+    }
+    m_CurrentOpenedPopup.clear();
+}
+
+void GUIManager::SwitchPopup(UICanvas* popupIn, UICanvas* popupOut, bool IsSwitchRightToCenter) {
+    if (popupIn == nullptr || popupOut == nullptr) return;
+    popupIn->ShowPopupToSwitch();
+    if (IsSwitchRightToCenter) {
+        popupIn->MoveRightToCenter();
+        popupOut->MoveCenterToLeft();
+    } else {
+        popupIn->MoveLeftToCenter();
+        popupOut->MoveCenterToRight();
+    }
+}
+
+void GUIManager::ShowPreviousPopup() {
+    if (UICanvas* top = GetCurrentPopup()) ShowUIPopup(top, true);
+}
+
+UICanvas* GUIManager::GetCurrentPopup() const {
+    return m_CurrentOpenedPopup.empty() ? nullptr : m_CurrentOpenedPopup.back().Get();
+}
+
+// ---- the open lists ----
+
+std::vector<UICanvas*> GUIManager::CurrentOpenedPopup() const {
+    std::vector<UICanvas*> out;
+    for (const Ref<UICanvas>& entry : m_CurrentOpenedPopup) {
+        if (UICanvas* popup = entry.Get()) out.push_back(popup);
+    }
+    return out;
+}
+
+void GUIManager::SetCurrentOpenedPopup(const std::vector<UICanvas*>& popups) {
+    m_CurrentOpenedPopup.assign(popups.begin(), popups.end());
+}
+
+std::vector<UICanvas*> GUIManager::CurrentOpenPanel() const {
+    std::vector<UICanvas*> out;
+    for (const Ref<UICanvas>& entry : m_CurrentOpenPanel) {
+        if (UICanvas* panel = entry.Get()) out.push_back(panel);
+    }
+    return out;
+}
+
+void GUIManager::AddOpenedCanvas(UICanvas* c) {
+    if (c != nullptr && !Contains(m_CurrentOpenedPopup, c)) m_CurrentOpenedPopup.emplace_back(c);
+    CleanOpenPopup();
+}
+
+void GUIManager::RemoveOpenedCanvas(UICanvas* c) {
+    Erase(m_CurrentOpenedPopup, c);
+    CleanOpenPopup();
+}
+
+void GUIManager::CleanOpenPopup() { Purge(m_CurrentOpenedPopup); }
+
+void GUIManager::Purge(std::vector<Ref<UICanvas>>& list) {
+    std::erase_if(list, [](const Ref<UICanvas>& entry) { return !entry || entry->IsDestroying(); });
+}
+
+bool GUIManager::Contains(const std::vector<Ref<UICanvas>>& list, const UICanvas* c) {
+    return c != nullptr && std::any_of(list.begin(), list.end(), [c](const Ref<UICanvas>& e) { return e.Get() == c; });
+}
+
+void GUIManager::Erase(std::vector<Ref<UICanvas>>& list, const UICanvas* c) {
+    if (c == nullptr) return;
+    std::erase_if(list, [c](const Ref<UICanvas>& e) { return e.Get() == c; });
+}
+
+// ---- buttons, loading, back key ----
+
+void GUIManager::AddClickEvent(Button* _bt, std::function<void()> _callback, bool _isFlip) {
+    if (_bt == nullptr) return;
+    const float tx = _isFlip ? -1.0f : 1.0f;
+    Ref<GameObject> target = &_bt->gameObject();
+    _bt->AddListener([target, tx, callback = std::move(_callback)] {
+        if (!target) return;
+        Tweens::Instance()
+            .Scale(*target.Get(), {kPressScale * tx, kPressScale}, kPressSeconds)
+            .OnComplete([target, tx, callback] {
+                if (target) Tweens::Instance().Scale(*target.Get(), {tx, 1.0f}, kPressSeconds);
+                if (callback) callback();
+            });
+    });
+}
+
+void GUIManager::ShowLoading(bool isShow) {
+    if (m_PopupLoading) m_PopupLoading->SetActive(isShow);
+}
+
+void GUIManager::OnFrame() {
+    if (!Input::Instance().BackPressed() || IsHoldBackkey) return;
+    UICanvas* top = GetCurrentPopup();
+    if (top != nullptr && !top->IsAvoidBackKey) top->OnBack();
+}
+
+}  // namespace korvanta
