@@ -50,6 +50,27 @@ TEST_F(ProfileLoadTest, TheFileIsTheBase64CipherTextAsUtf16LowByteFirst) {
     }
 }
 
+// A save written by another program: the profile enciphered with the openssl command line
+// (des-ede-ecb under the MD5 of "morak", PKCS #7, Base64), stored as UTF-16 low byte first.
+constexpr const char* kForeignJson =
+    R"({"wave":7,"gold":"1.5K","gData":[{"id":1,"rank":2,"card":0,"level":3,"pres":0}]})";
+constexpr const char* kForeignBase64 =
+    "Whj1T1f+sGQUDjgzp9mh5sAkVILoqiTc2V8HL8LECjJxGGyiod71yq0IwY1pZ8iH5m/mbjIJto/rfiLAcTXL3fjUtyelbNz+"
+    "W/XmsYa1K/ZVVZK7FKOdJQ==";
+
+TEST_F(ProfileLoadTest, ASaveOfAnotherWriterLoadsAndOursIsByteForByteTheSame) {
+    std::string bytes;
+    for (const char c : std::string(kForeignBase64)) bytes += std::string{c, '\0'};
+    Files::CreateFolder(PathOf("/atad"));
+    WriteFile(SaveFile::kSaveFile, bytes);
+    EXPECT_EQ(Launch().LoadedFrom(), "/atad/mi.dat");
+    EXPECT_EQ(Profile().GetCurrentLevel(), 7);
+    EXPECT_EQ(Profile().GetGold(), BigNumber(1.5, 1));
+    EXPECT_EQ(*Profile().GetGunData(1), GunData(1, 2, 0, 3, 0));
+    const Bytes ours = SaveFile::Encode(kForeignJson);
+    EXPECT_EQ(std::string(ours.begin(), ours.end()), bytes);
+}
+
 TEST_F(ProfileLoadTest, AGoodFileLoads) {
     WriteSaveFile(PlayerAt(17, 40));
     ProfileManager& manager = Launch();
