@@ -9,10 +9,13 @@ namespace korvanta {
 SdkWorker::SdkWorker() : m_Queue(std::make_shared<Queue>()), m_Thread([queue = m_Queue] { Run(queue); }) {}
 
 SdkWorker::~SdkWorker() {
+    // The waiting jobs leave the queue under the lock but are destroyed only once the thread
+    // is gone: their captures may own SDK objects whose teardown posts to this worker.
+    std::multimap<Clock::time_point, std::function<void()>> dropped;
     {
         std::lock_guard lock(m_Queue->mutex);
         m_Queue->stopping = true;
-        m_Queue->jobs.clear();
+        dropped.swap(m_Queue->jobs);
     }
     m_Queue->wake.notify_all();
     if (IsWorkerThread()) {
@@ -48,8 +51,10 @@ void SdkWorker::Run(const std::shared_ptr<Queue>& queue) {
             continue;
         }
         const auto first = queue->jobs.begin();
-        if (first->first > Clock::now()) {
-            queue->wake.wait_until(lock, first->first);
+        // A copy: the wait reads its deadline again after waking, when the job may be gone.
+        const Clock::time_point due = first->first;
+        if (due > Clock::now()) {
+            queue->wake.wait_until(lock, due);
             continue;
         }
         std::function<void()> job = std::move(first->second);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ TEST_F(RewardAdsManagerTest, TwoBonusesWithoutAVideoAllowAnInterstitialUntilTheN
 }
 
 TEST_F(RewardAdsManagerTest, WithoutAVideoTheNoticeShowsAndNothingIsGranted) {
+    std::ofstream(m_Folder + "/settings.json") << R"({"AdsFillRate": 0})";  // no advert ever fills
     GameObject::Create("Ads")->AddComponent<AdsManager>();
     rewards.IgnoreReward();
     bool granted = false;
