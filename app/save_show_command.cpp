@@ -6,7 +6,6 @@
 #include "platform/command_registry.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
-#include "profile/save_file.h"
 #include "profile/save_transfer.h"
 
 namespace korvanta {
@@ -15,17 +14,25 @@ namespace {
 
 constexpr int kNoProfile = 1;
 
+// The copies passed over, as one clause: "/atad/mi.dat is empty; SuperFetch is empty".
+std::string PassedOver(const StoredProfile& stored) {
+    std::string text;
+    for (const std::string& line : stored.passedOver) text += (text.empty() ? "" : "; ") + line;
+    return text;
+}
+
 int SaveShow(const LaunchOptions& options) {
     StartPlatform(options);
     Log::SetQuiet(true);
     const StoredProfile stored = SaveTransfer::Show();
-    for (const std::string& line : stored.passedOver) std::cerr << "korvanta save show: passed over " << line << "\n";
     if (!stored.found) {
         std::cerr << "korvanta save show: no readable profile in " << DataFolder::Path()
-                  << " (the game would start a new player)\n";
+                  << (stored.passedOver.empty() ? " (no save file)" : ": " + PassedOver(stored)) << "\n";
         return kNoProfile;
     }
-    if (stored.source != SaveFile::kSaveFile) std::cerr << "korvanta save show: showing " << stored.source << "\n";
+    if (!stored.passedOver.empty()) {
+        std::cerr << "korvanta save show: showing " << stored.source << " (" << PassedOver(stored) << ")\n";
+    }
     std::cout << stored.text << "\n";
     return 0;
 }

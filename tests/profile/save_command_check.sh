@@ -33,5 +33,11 @@ done
 printf 'damaged' >"$work/data/atad/mi.dat"
 "$korvanta" save show --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "show with a damaged file failed"
 grep -q 'SuperFetch' "$work/err" || fail "show did not say it used the copy"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "show with a damaged file: expected one line, got $(cat "$work/err")"
 [ "$(cat "$work/out")" = '{"wave":12,"gem":3,"gData":[{"id":1,"level":4}]}' ] || fail "fallback printed: $(cat "$work/out")"
+# Neither the file nor the copy reads: one line, exit 1.
+printf '{"SuperFetch":"{\\"wave\\":"}' >"$work/data/prefs.json"
+"$korvanta" save show --data-dir "$work/data" >"$work/out" 2>"$work/err"
+[ $? -eq 1 ] || fail "show with nothing readable should exit 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "show with nothing readable: expected one line, got $(cat "$work/err")"
 exit 0
