@@ -1,6 +1,8 @@
 #include "board/board.h"
 
+#include "board/base_gun.h"
 #include "board/board_profile.h"
+#include "board/gun_package_manager.h"
 #include "board/cell.h"
 #include "board/map.h"
 #include "board/way_cell.h"
@@ -9,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "profile/player_profile.h"
 
 namespace korvanta {
 namespace {
@@ -107,6 +110,74 @@ Cell* Board::GetFreeWaitingCell() const {
 Cell* Board::GetCellByID(int id) const {
     const Map* map = m_Map.Get();
     return map != nullptr ? map->GetCellByID(id) : nullptr;
+}
+
+void Board::LoadGunBoardData(const std::map<int, CellData>& cellDataDic) {
+    PlaceSavedGuns(cellDataDic);
+    GunPackageManager* manager = GunPackageManager::Instance();
+    const PlayerProfile* profile = BoardProfile::Get();
+    if (manager == nullptr || profile == nullptr) return;
+    manager->SetBigGun(manager->SpawnBigGun(7, profile->bl, profile->GetBigGunRank()));
+    NailBigGun();
+}
+
+void Board::ReloadGunBoardData(const std::map<int, CellData>& cellDataDic) {
+    PlaceSavedGuns(cellDataDic);
+    NailBigGun();
+}
+
+void Board::NailBigGun() const {
+    const GunPackageManager* manager = GunPackageManager::Instance();
+    IngameObject* bigGun = manager != nullptr ? manager->m_BigGun.Get() : nullptr;
+    if (bigGun != nullptr) bigGun->SetCurrentCell(m_BigGunCell.Get(), false);
+}
+
+// Entries whose own cell is a gun point or a waiting slot go there first (locked or not), so
+// that a gun moved to a free slot can never take the cell another saved gun belongs on.
+// The others (an id the layout lacks, the big gun's cell, a road or decoration cell) take
+// free slots in map order and their old entries are removed; without a free slot an entry
+// stays saved and waits for one.
+void Board::PlaceSavedGuns(const std::map<int, CellData>& cellDataDic) {
+    const std::map<int, CellData> saved = cellDataDic;
+    m_PendingCellData.clear();
+    std::vector<CellData> moved;
+    for (const auto& [id, entry] : saved) {
+        Cell* cell = GetCellByID(id);
+        if (cell != nullptr && cell->IsGunCell() && !cell->IsTaken()) {
+            PlaceSavedGun(entry, cell);
+        } else {
+            moved.push_back(entry);
+        }
+    }
+    m_PendingCellData = moved;
+    PlacePendingGuns();
+}
+
+void Board::PlacePendingGuns() {
+    while (!m_PendingCellData.empty()) {
+        Cell* slot = GetFreeWaitingCell();
+        if (slot == nullptr) return;
+        const CellData entry = m_PendingCellData.front();
+        m_PendingCellData.erase(m_PendingCellData.begin());
+        if (!PlaceSavedGun(entry, slot)) continue;
+        if (PlayerProfile* profile = BoardProfile::Get(); profile != nullptr && entry.id != slot->id) {
+            profile->ClearCellData(entry.id);
+        }
+        Log::Write("Board: the saved gun of cell " + std::to_string(entry.id) + " moved to waiting slot " +
+                   std::to_string(slot->id));
+    }
+}
+
+bool Board::PlaceSavedGun(const CellData& entry, Cell* cell) {
+    GunPackageManager* manager = GunPackageManager::Instance();
+    BaseGun* package = manager != nullptr ? manager->SpawnGunPackage(entry.gunID, entry.level) : nullptr;
+    if (package == nullptr) return false;
+    package->TakeCell(cell);
+    return true;
+}
+
+void Board::OnFrame() {
+    if (!m_PendingCellData.empty()) PlacePendingGuns();
 }
 
 }  // namespace korvanta

@@ -8,9 +8,11 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
+#include "profile/cell_data.h"
 
 namespace korvanta {
 
+class BaseGun;
 class Cell;
 class Map;
 class WayCell;
@@ -41,12 +43,28 @@ public:
     // nullptr when the layout has no cell with that id.
     Cell* GetCellByID(int id) const;
 
+    // Puts the saved guns on the board and creates the big gun on its cell.
+    void LoadGunBoardData(const std::map<int, CellData>& cellDataDic);
+    // The same after a map change, moving the existing big gun to the new layout's cell.
+    void ReloadGunBoardData(const std::map<int, CellData>& cellDataDic);
+    // Saved guns still waiting for a free slot (their entries stay in the profile).
+    const std::vector<CellData>& PendingCellData() const { return m_PendingCellData; }
+    // Places waiting saved guns as slots free up.
+    void OnFrame() override;
+
     // The layout template used for a world: "Level/Level_" + world while that layout exists;
     // past the last one the layouts repeat from the first (the world number stays).
     static std::string LayoutPathForWorld(int world);
 
 private:
     void CreateLayout(Vec2 position);
+    void PlaceSavedGuns(const std::map<int, CellData>& cellDataDic);
+    // A piece of the entry's kind and level on cell; false when none could be spawned.
+    static bool PlaceSavedGun(const CellData& entry, Cell* cell);
+    void PlacePendingGuns();
+    void NailBigGun() const;
+
+    std::vector<CellData> m_PendingCellData;
 };
 
 }  // namespace korvanta

@@ -3,10 +3,16 @@
 #include "board/board.h"
 #include "board/cell.h"
 #include "board/editor_way_config.h"
+#include "board/gun.h"
+#include "board/gun_level_up_fx.h"
+#include "board/gun_package.h"
+#include "board/gun_package_manager.h"
 #include "board/map.h"
 #include "board/waiting_cell.h"
 #include "board/way_cell.h"
+#include "platform/animator.h"
 #include "platform/collider_2d.h"
+#include "platform/particle_emitter.h"
 #include "platform/component_registry.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -30,6 +36,16 @@ ComponentTypeBuilder<T> RegisterCell(ComponentRegistry& registry, const char* na
                          .Field("m_Collider", &Cell::m_Collider));
 }
 
+// The fields both forms of a gun piece read from their templates.
+template <class T>
+ComponentTypeBuilder<T> RegisterPiece(ComponentRegistry& registry, const char* name) {
+    return std::move(registry.Register<T>(name)
+                         .Field("m_UIText", &BaseGun::m_UIText)
+                         .Field("m_GunLevelUpFx", &BaseGun::m_GunLevelUpFx)
+                         .Field("m_EffectGunUp", &BaseGun::m_EffectGunUp)
+                         .Field("m_EffectRecommend", &BaseGun::m_EffectRecommend));
+}
+
 }  // namespace
 
 void RegisterBoardComponents(ComponentRegistry& registry) {
@@ -46,6 +62,23 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
         .Field("m_EditorWay", &Map::m_EditorWay)
         .Field("m_CellTransform", &Map::m_CellTransform)
         .Field("m_WaitingSlotTransform", &Map::m_WaitingSlotTransform);
+    RegisterPiece<GunPackage>(registry, "GunPackage")
+        .Field("m_ImageGunPackage", &GunPackage::m_ImageGunPackage)
+        .Field("m_ImageGunPackageBorder", &GunPackage::m_ImageGunPackageBorder)
+        .Field("m_ImageGunPackageBorder2", &GunPackage::m_ImageGunPackageBorder2)
+        .Field("m_BorderColors", &GunPackage::m_BorderColors);
+    RegisterPiece<Gun>(registry, "Gun")
+        .Field("m_GunHead", &Gun::m_GunHead)
+        .Field("m_GunBase", &Gun::m_GunBase)
+        .Field("m_FarestPoint", &Gun::m_FarestPoint)
+        .Field("m_DoubleSpeedFx", &Gun::m_DoubleSpeedFx);
+    registry.Register<GunLevelUpFx>("GunLevelUpFx")
+        .Field("m_BaseGun", &GunLevelUpFx::m_BaseGun)
+        .Field("m_SpriteRenderer", &GunLevelUpFx::m_SpriteRenderer)
+        .Field("m_Animator", &GunLevelUpFx::m_Animator)
+        .Method("UpgradeGunLevel", &GunLevelUpFx::UpgradeGunLevel);
+    registry.Register<GunPackageManager>("GunPackageManager")
+        .Field("m_BigGunTemplate", &GunPackageManager::m_BigGunTemplate);
     registry.Register<Board>("Board").Enum("m_BoardMode", &Board::m_BoardMode,
                                            {{"GAME", BoardMode::GAME}, {"EDITOR", BoardMode::EDITOR}});
 }

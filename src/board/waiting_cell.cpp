@@ -5,8 +5,9 @@
 #include "board/board_profile.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
+#include "flow/screen_request.h"
+#include "flow/screen_requests.h"
 #include "platform/game_object.h"
-#include "platform/log.h"
 #include "platform/text.h"
 
 namespace korvanta {
@@ -33,7 +34,7 @@ void WaitingCell::OnLevelUp() {
     // level back below its unlock level.
     if (IsLocked && IsOpenAt(BoardProfile::CurrentLevel())) {
         SetLock(false);
-        ShowUnlockedSlotPopup(m_UnlockedLevel);
+        ShowUnlockedSlotPopup();
     }
 }
 
@@ -47,10 +48,8 @@ void WaitingCell::OnDestroyed() {
     EventManager::StopListening("LevelUp", EventListener::Bind(this, &WaitingCell::OnLevelUp));
 }
 
-void WaitingCell::ShowUnlockedSlotPopup(int level) {
-    // The screen manager shows the notice once it is part of the game; until then the
-    // request is written down.
-    Log::Write("Waiting slot unlocked at level " + std::to_string(level) + ": POPUP_UNLOCKED_SLOT");
+void WaitingCell::ShowUnlockedSlotPopup() {
+    ScreenRequests::Send(ScreenRequest{"POPUP_UNLOCKED_SLOT", {}, {}, false});
 }
 
 }  // namespace korvanta

@@ -33,7 +33,8 @@ public:
 
 private:
     bool IsOpenAt(int level) const { return m_UnlockedLevel <= 1 || level >= m_UnlockedLevel; }
-    static void ShowUnlockedSlotPopup(int level);
+    // The unlocked-slot notice, over whatever is open.
+    static void ShowUnlockedSlotPopup();
 };
 
 }  // namespace korvanta

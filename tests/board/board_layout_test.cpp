@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,8 @@
 #include "board/way_cell.h"
 #include "board_fixture.h"
 #include "combat/ingame_object.h"
+#include "flow/screen_request.h"
+#include "flow/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -132,26 +133,29 @@ TEST_F(LayoutTest, ASlotOpensOnTheWinThatReachesItsLevelStaysOpenAfterALossAndLo
     EXPECT_TRUE(slot->IsLocked);
     EXPECT_FALSE(slot->IsGoodToTake());
 
-    // A win of level 9 that does not yet reach 10 leaves it locked; no popup.
+    std::vector<ScreenRequest> requests;
+    ScreenRequests::SetHandler([&requests](const ScreenRequest& r) {
+        requests.push_back(r);
+        return true;
+    });
+    // A win of level 8 that does not yet reach 10 leaves it locked; no popup.
     EventManager::TriggerEvent("LevelUp");
     EXPECT_TRUE(slot->IsLocked);
-    Log::ResetForTests();
-    Log::SetQuiet(true);
 
     m_Profile->wave = 10;  // the win of level 9
     EventManager::TriggerEvent("LevelUp");
     EXPECT_FALSE(slot->IsLocked);
     EXPECT_TRUE(slot->IsGoodToTake());
-    const std::vector<std::string> lines = Log::RecentLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("POPUP_UNLOCKED_SLOT") != std::string::npos; }),
-              1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "POPUP_UNLOCKED_SLOT");
+    EXPECT_FALSE(requests[0].closePrevious);
     EXPECT_TRUE(static_cast<WaitingCell*>(board->m_WaitingBoardCells[7].Get())->IsLocked);
 
     m_Profile->wave = 8;  // two losses, then a win back to 9
     m_Profile->wave = 9;
     EventManager::TriggerEvent("LevelUp");
     EXPECT_FALSE(slot->IsLocked);
+    EXPECT_EQ(requests.size(), 1u);
 
     // The next start creates the layout anew at level 9.
     Board* restarted = MakeBoard();

@@ -1,0 +1,135 @@
+#include "board/base_gun.h"
+
+#include "board/board_profile.h"
+#include "board/cell.h"
+#include "board/gun_level_up_fx.h"
+#include "board/gun_take_cell.h"
+#include "foundation/event_manager.h"
+#include "foundation/simple_pool.h"
+#include "foundation/yielders.h"
+#include "platform/game_object.h"
+#include "platform/particle_emitter.h"
+#include "platform/renderer.h"
+#include "platform/text.h"
+#include "platform/transform.h"
+#include "profile/player_profile.h"
+
+namespace korvanta {
+
+void BaseGun::InitGun(int gunID, int rank, int level) {
+    m_GunID = gunID;
+    m_GunRank = rank;
+    SetLevel(level);
+    bIsReady = true;
+    UpdateImage();
+    UpdateBonusDamage();
+}
+
+void BaseGun::SetLevel(int level) {
+    m_Level = level;
+    UpdateLevelText();
+}
+
+void BaseGun::LevelUpTo(int level) {
+    SetLevel(level);
+    if (ParticleEmitter* effect = m_EffectGunUp.Get()) effect->Play();
+}
+
+void BaseGun::UpdateBonusDamage() {
+    const PlayerProfile* profile = BoardProfile::Get();
+    const GunData* data = profile != nullptr ? profile->GetGunData(m_GunID) : nullptr;
+    m_BonusDamage = data != nullptr ? data->getPrestigeBonusDamagePer() : 0;
+}
+
+bool BaseGun::IsGoodToMerge(IngameObject* obj) {
+    if (obj == nullptr || obj == this) return false;
+    const IngameType type = obj->GetIngameType();
+    if (type != IngameType::GUN && type != IngameType::GUN_PACKAGE) return false;
+    const auto* other = dynamic_cast<const BaseGun*>(obj);
+    return other != nullptr && other->m_GunID == m_GunID && other->m_Level == m_Level;
+}
+
+void BaseGun::Merge(IngameObject* obj) {
+    if (!IsGoodToMerge(obj)) return;
+    obj->bIsReady = false;
+    obj->Deactive();
+    bIsReady = false;
+    SetLevel(m_Level + 1);
+    EventManager::TriggerEvent("MergeDone");
+    if (GunLevelUpFx* fx = m_GunLevelUpFx.Get()) {
+        fx->Setup(GetGunSprite());
+    } else {
+        fxLevelUpDone();
+    }
+}
+
+void BaseGun::MergeGun(BaseGun* gun) {
+    MergeGunPieces(gun, this);
+}
+
+bool BaseGun::TakeCell(Cell* cell) {
+    return GunTakeCell(*this, cell);
+}
+
+void BaseGun::Nail(Cell* cell, bool isClearPrevious) {
+    Cell* left = isClearPrevious ? GetCurrentCell() : nullptr;
+    SetCurrentCell(cell, isClearPrevious);
+    PlayerProfile* profile = BoardProfile::Get();
+    if (profile != nullptr && left != nullptr && left != cell) profile->ClearCellData(left->id);
+    if (profile != nullptr && cell != nullptr) profile->SetCellData(cell->id, m_GunID, m_Level);
+    if (GameObject* highlight = m_EffectRecommend.Get()) highlight->SetActive(false);
+}
+
+void BaseGun::UpdateToData() {
+    PlayerProfile* profile = BoardProfile::Get();
+    if (const Cell* cell = GetCurrentCell(); profile != nullptr && cell != nullptr) {
+        profile->SetCellData(cell->id, m_GunID, m_Level);
+    }
+}
+
+void BaseGun::Deactive() {
+    PlayerProfile* profile = BoardProfile::Get();
+    if (const Cell* cell = GetCurrentCell(); profile != nullptr && cell != nullptr) profile->ClearCellData(cell->id);
+    DeactiveNoSave();
+}
+
+void BaseGun::DeactiveNoSave() {
+    LeaveManagerList();
+    Reset();
+    SimplePool::Despawn(&gameObject());
+}
+
+void BaseGun::Reset() {
+    bIsReady = false;
+    ClearTaken();
+    UnregisterInScene();
+}
+
+void BaseGun::DropOut() {
+    if (const Cell* cell = GetCurrentCell()) SetPos(cell->transform().Position());
+}
+
+void BaseGun::UpdateLevelText() {
+    if (Text* text = m_UIText.Get()) text->SetText(std::to_string(m_Level));
+}
+
+void BaseGun::fxLevelUpDone() {
+    UpdateLevelText();
+    bIsReady = true;
+}
+
+void BaseGun::ActiveRecommendEffect() {
+    if (m_EffectRecommend) StartRoutine(RecommendRoutine());
+}
+
+Routine BaseGun::RecommendRoutine() {
+    if (GameObject* highlight = m_EffectRecommend.Get()) highlight->SetActive(true);
+    co_await Yielders::Get(5.0f);
+    if (GameObject* highlight = m_EffectRecommend.Get()) highlight->SetActive(false);
+}
+
+void BaseGun::SetSortingLayer(const std::string& layer) {
+    for (Renderer* renderer : gameObject().GetComponentsInChildren<Renderer>(true)) renderer->m_SortingLayer = layer;
+}
+
+}  // namespace korvanta

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "combat/ingame_object.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class CharacterInfo;
+class GameObject;
+class GunLevelUpFx;
+class ParticleEmitter;
+class Text;
+
+// What guns and gun packages share: the gun kind, the kind's rank when the piece was set
+// up, the merge level, the level text, and the profile's board entry of the cell the piece
+// stands on, which every placement and removal keeps up to date.
+class BaseGun : public IngameObject {
+public:
+    int m_GunID = 0;
+    int m_GunRank = 1;
+    Ref<Text> m_UIText;
+    Ref<GunLevelUpFx> m_GunLevelUpFx;
+    Ref<ParticleEmitter> m_EffectGunUp;
+    Ref<GameObject> m_EffectRecommend;
+    int m_BonusDamage = 0;
+    // The merge level and the rank of the fighting unit.
+    int m_Level = 1;
+    int m_Rank = 1;
+
+    void InitCharacterInfo(const CharacterInfo* info) { m_CharacterInfo = info; }
+    const CharacterInfo* GetCharacterInfo() const override { return m_CharacterInfo; }
+
+    virtual void InitGun(int gunID, int rank, int level);
+    virtual void SetLevel(int level);
+    int GetLevel() const { return m_Level; }
+    // SetLevel with the level-raise effect.
+    void LevelUpTo(int level);
+    void UpdateBonusDamage();
+    virtual int GetBonusDamage() const { return m_BonusDamage; }
+    virtual void UpdateImage() {}
+    virtual void Battlecry() {}
+
+    // A gun or a package of the same kind and level.
+    bool IsGoodToMerge(IngameObject* obj) override;
+    // This piece absorbs obj and goes one level up; nothing when they do not match.
+    void Merge(IngameObject* obj) override;
+    // Dropped on the occupant of a cell: the occupant stays and absorbs this piece.
+    virtual void MergeGun(BaseGun* gun);
+
+    // Merge, swap or place (see GunTakeCell).
+    bool TakeCell(Cell* cell) override;
+    void Nail(Cell* cell, bool isClearPrevious) override;
+    // Rewrites the profile's entry of the current cell with this piece.
+    void UpdateToData();
+    // Leaves the board: its cell's entry is removed from the profile, back to the pool.
+    void Deactive() override;
+    // Leaves the board without touching the profile.
+    void DeactiveNoSave();
+    void Reset() override;
+    // Back to the position of its cell.
+    void DropOut() override;
+    bool IsDead() const override { return false; }
+
+    virtual std::string GetGunSprite() const { return ""; }
+    virtual void UpdateLevelText();
+    // The end of the merge animation.
+    virtual void fxLevelUpDone();
+    // Shows the recommendation highlight for 5 seconds.
+    void ActiveRecommendEffect();
+
+protected:
+    // Draws every picture of the piece on the sorting layer.
+    void SetSortingLayer(const std::string& layer);
+    // Takes the piece off the manager's list of its form.
+    virtual void LeaveManagerList() {}
+
+private:
+    Routine RecommendRoutine();
+
+    const CharacterInfo* m_CharacterInfo = nullptr;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,88 @@
+#include "board/gun.h"
+
+#include "board/board_profile.h"
+#include "board/board_sprites.h"
+#include "board/cell.h"
+#include "board/gun_package_manager.h"
+#include "foundation/event_listener.h"
+#include "foundation/event_manager.h"
+#include "foundation/message_types.h"
+#include "foundation/telegram.h"
+#include "foundation/utilss.h"
+#include "platform/game_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/transform.h"
+#include "profile/player_profile.h"
+
+namespace korvanta {
+
+void Gun::OnCreated() {
+    SetIngameType(IngameType::GUN);
+    EventManager::StartListening("UpdateX2Speed", EventListener::Bind(this, &Gun::OnUpdateX2Speed));
+}
+
+void Gun::OnDestroyed() {
+    EventManager::StopListening("UpdateX2Speed", EventListener::Bind(this, &Gun::OnUpdateX2Speed));
+}
+
+void Gun::UpdateImage() {
+    if (SpriteRenderer* head = m_GunHead.Get()) head->SetSprite(GetGunSprite());
+    if (SpriteRenderer* base = m_GunBase.Get()) base->SetSprite(BoardSprites::BaseGunSprite(m_GunID));
+}
+
+std::string Gun::GetGunSprite() const {
+    return BoardSprites::GunSprite(m_GunID, m_GunRank);
+}
+
+void Gun::Battlecry() {
+    if (IsInX2AttackSpeed()) {
+        DoubleSpeed();
+    } else if (GameObject* fx = m_DoubleSpeedFx.Get()) {
+        fx->SetActive(false);
+    }
+}
+
+void Gun::DoubleSpeed() {
+    if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(true);
+}
+
+bool Gun::HandleMessage(const Telegram& msg) {
+    if (msg.Msg != MessageTypes::Msg_DoubleSpeed) return false;
+    DoubleSpeed();
+    return true;
+}
+
+void Gun::SetFacingTo(Vec2 direction) {
+    if (SpriteRenderer* head = m_GunHead.Get()) {
+        head->transform().SetLocalRotation(-Utilss::AngleBetweenVectors({0.0f, 1.0f}, direction));
+    }
+}
+
+void Gun::Nail(Cell* cell, bool isClearPrevious) {
+    GunPackageManager* manager = GunPackageManager::Instance();
+    if (cell != nullptr && cell->IsWaitingSlot() && manager != nullptr) {
+        if (BaseGun* package = manager->SpawnGunPackage(m_GunID, m_Level)) {
+            package->TakeCell(cell);
+            package->Battlecry();
+            Deactive();
+            return;
+        }
+    }
+    BaseGun::Nail(cell, isClearPrevious);
+    SetSortingLayer("Gun");
+}
+
+void Gun::OnUpdateX2Speed() {
+    if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(IsInX2AttackSpeed());
+}
+
+void Gun::LeaveManagerList() {
+    if (GunPackageManager* manager = GunPackageManager::Instance()) manager->DeactiveGun(this);
+}
+
+bool Gun::IsInX2AttackSpeed() {
+    const PlayerProfile* profile = BoardProfile::Get();
+    return profile != nullptr && profile->IsInX2AttackSpeed();
+}
+
+}  // namespace korvanta

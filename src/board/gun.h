@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "board/base_gun.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class GameObject;
+class SpriteRenderer;
+
+// A gun on a gun point: it fires at enemies in range and turns its head toward its target.
+// Put on a waiting slot it turns back into a package.
+class Gun : public BaseGun {
+public:
+    Ref<SpriteRenderer> m_GunHead;
+    Ref<SpriteRenderer> m_GunBase;
+    Ref<GameObject> m_FarestPoint;
+    Ref<GameObject> m_DoubleSpeedFx;
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    void UpdateImage() override;
+    std::string GetGunSprite() const override;
+    // Shows the double-speed effect while double attack speed runs.
+    void Battlecry() override;
+    void DoubleSpeed();
+    bool HandleMessage(const Telegram& msg) override;
+    // The head points along direction.
+    void SetFacingTo(Vec2 direction);
+    // On a waiting slot: a package of the same kind and level takes the slot and this gun
+    // leaves the board. Elsewhere it stays a gun.
+    void Nail(Cell* cell, bool isClearPrevious) override;
+
+    // "UpdateX2Speed": the effect follows the boost.
+    void OnUpdateX2Speed();
+
+protected:
+    void LeaveManagerList() override;
+
+private:
+    static bool IsInX2AttackSpeed();
+};
+
+}  // namespace korvanta

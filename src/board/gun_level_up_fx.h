@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Animator;
+class BaseGun;
+class SpriteRenderer;
+
+// The merge animation of a piece: shows the piece's picture and plays "LevelUp"; the
+// animation's end calls UpgradeGunLevel, which hides the picture and makes the piece ready
+// again. Without an
+// animator the piece is ready at once.
+class GunLevelUpFx : public Behaviour {
+public:
+    Ref<BaseGun> m_BaseGun;
+    Ref<SpriteRenderer> m_SpriteRenderer;
+    Ref<Animator> m_Animator;
+
+    void Setup(const std::string& sprite);
+    void UpgradeGunLevel();
+};
+
+}  // namespace korvanta

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/base_gun.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class SpriteRenderer;
+
+// A gun in its crate, waiting on a slot: it does not fire. Put on a gun point it turns
+// into a gun.
+class GunPackage : public BaseGun {
+public:
+    Ref<SpriteRenderer> m_ImageGunPackage;
+    Ref<SpriteRenderer> m_ImageGunPackageBorder;
+    Ref<SpriteRenderer> m_ImageGunPackageBorder2;
+    // The tint of the inner border by gun id (entry id - 1); red for a kind without one.
+    std::vector<Color> m_BorderColors;
+
+    void OnCreated() override { SetIngameType(IngameType::GUN_PACKAGE); }
+
+    void UpdateImage() override;
+    std::string GetGunSprite() const override;
+    // On a gun point: a gun of the same kind and level takes the point and this package
+    // leaves the board. Elsewhere it stays a package.
+    void Nail(Cell* cell, bool isClearPrevious) override;
+
+    Color GetGunPackageBorderColor(int gunID) const;
+
+protected:
+    void LeaveManagerList() override;
+};
+
+}  // namespace korvanta
