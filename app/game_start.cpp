@@ -4,6 +4,7 @@
 
 #include "ads/ads_components.h"
 #include "board/board_components.h"
+#include "combat/combat_components.h"
 #include "flow/flow_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
@@ -34,6 +35,7 @@ void StartPlatform(const LaunchOptions& options) {
     RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
+    RegisterCombatComponents(registry);
 }
 
 }  // namespace korvanta

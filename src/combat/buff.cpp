@@ -1,0 +1,46 @@
+#include "combat/buff.h"
+
+#include "combat/ingame_object.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/process_state.h"
+
+namespace korvanta {
+
+int Buff::m_NextID = 0;
+
+namespace {
+const bool kResetRegistered = (RegisterProcessReset([] { Buff::m_NextID = 0; }), true);
+}  // namespace
+
+void Buff::Init(BuffTypeID type, float value, bool isLinked) {
+    Init(type, value, 0.0f, true, isLinked);
+}
+
+void Buff::Init(BuffTypeID type, float value, float time, bool isLinked) {
+    Init(type, value, time, false, isLinked);
+}
+
+void Buff::Init(BuffTypeID type, float value, float time, bool isPermanent, bool isLinked) {
+    m_ID = m_NextID++;
+    m_BuffTypeID = type;
+    m_Value = value;
+    m_AffectedTime = time;
+    IsPernamentBuff = isPermanent;
+    isLinkedBuff = isLinked;
+}
+
+void Buff::Update() {
+    if (m_AffectedTime > 0.0f) m_AffectedTime -= FrameClock::Instance().DeltaTime();
+}
+
+void Buff::SetMaker(IngameObject* maker) {
+    m_Maker = maker;
+}
+
+bool Buff::IsMakerDeactive() const {
+    const IngameObject* maker = m_Maker.Get();
+    return maker == nullptr || !maker->gameObject().IsActiveInHierarchy();
+}
+
+}  // namespace korvanta

@@ -1,0 +1,58 @@
+#include "combat/sp_laser.h"
+
+#include "combat/i_weapon_interface.h"
+#include "combat/laser_damage.h"
+#include "foundation/yielders.h"
+#include "platform/line_renderer.h"
+#include "platform/particle_emitter.h"
+
+namespace korvanta {
+
+void SPLaser::TakeDamage() {
+    _Damage = GetDamage();
+    if (LaserDamage* ray = _Laser2.Get()) ray->SetDamage(_Damage * BigNumber(_DamagePercent) / BigNumber(100));
+}
+
+void SPLaser::Shoot() {
+    OnStartShoot();
+    // Taken again for every shot, so a gun set up again at a higher level burns harder.
+    TakeDamage();
+    StartRoutine(ShotRoutine());
+}
+
+Routine SPLaser::ShotRoutine() {
+    if (LaserDamage* ray = _Laser2.Get()) ray->PreFire();
+    co_await Yielders::Get(_PrefireTime);
+    if (ParticleEmitter* effect = _FireEffect.Get()) effect->Play();
+    if (LaserDamage* ray = _Laser2.Get()) ray->Fire();
+    co_await Yielders::Get(_ShootTime);
+    if (LaserDamage* ray = _Laser2.Get()) ray->StopFire();
+    co_await Yielders::Get(kStopTime);
+    OnShotDone();
+}
+
+void SPLaser::OnEnabled() {
+    m_Shown = false;
+    Show(true);
+}
+
+void SPLaser::OnDisabled() {
+    StopAllRoutines();
+    if (ParticleEmitter* effect = _FireEffect.Get()) effect->Stop();
+    if (LaserDamage* ray = _Laser2.Get()) ray->StopFire();
+}
+
+void SPLaser::OnFrame() {
+    Show(m_WeaponInterface != nullptr && m_WeaponInterface->GetTarget() != nullptr);
+}
+
+void SPLaser::Show(bool isShown) {
+    if (isShown == m_Shown) return;
+    m_Shown = isShown;
+    if (LaserDamage* ray = _Laser2.Get()) {
+        if (LineRenderer* line = ray->line.Get()) line->SetEnabled(isShown);
+    }
+    if (ParticleEmitter* effect = _FireEffect.Get()) effect->SetEnabled(isShown);
+}
+
+}  // namespace korvanta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "combat/shoot_pattern.h"
+#include "foundation/big_number.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace korvanta {
+
+class LaserDamage;
+class ParticleEmitter;
+
+// The laser pattern: each shot charges for _PrefireTime, burns along the ray for _ShootTime,
+// then fades for 0.2 s before it reports the shot done.
+class SPLaser : public ShootPattern {
+public:
+    static constexpr float kStopTime = 0.2f;
+
+    Ref<LaserDamage> _Laser2;
+    Ref<ParticleEmitter> _FireEffect;
+    float _PrefireTime = 1.2f;
+    float _ShootTime = 0.0f;
+    float _DamagePercent = 100.0f;
+    BigNumber _Damage;
+
+    void Shoot() override;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFirstFrame() override { TakeDamage(); }
+    // The ray and its fire effect show only while the weapon has a target.
+    void OnFrame() override;
+
+private:
+    // The weapon's damage now, given to the ray as its share.
+    void TakeDamage();
+    Routine ShotRoutine();
+    void Show(bool isShown);
+    bool m_Shown = true;
+};
+
+}  // namespace korvanta

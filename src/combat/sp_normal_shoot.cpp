@@ -1,0 +1,77 @@
+#include "combat/sp_normal_shoot.h"
+
+#include <set>
+
+#include "combat/bullet.h"
+#include "combat/bullet_info.h"
+#include "combat/ingame_object.h"
+#include "combat/weapon_part.h"
+#include "foundation/simple_pool.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/process_state.h"
+#include "ui/sprite_manager.h"
+
+namespace korvanta {
+
+namespace {
+
+// Bullet names already reported missing, so a silent weapon logs once.
+std::set<std::string, std::less<>>& ReportedBullets() {
+    static std::set<std::string, std::less<>> reported;
+    static const bool registered = (RegisterProcessReset([] { reported.clear(); }), true);
+    (void)registered;
+    return reported;
+}
+
+}  // namespace
+
+bool SPNormalShoot::EnsureBulletPool(const std::string& name) {
+    if (SimplePool::Find(name) != nullptr) return true;
+    const SpriteManager* catalogue = SpriteManager::Instance();
+    const ObjectTemplate* bulletTemplate = catalogue != nullptr ? catalogue->GetBulletTemplate(name) : nullptr;
+    if (bulletTemplate == nullptr) {
+        if (ReportedBullets().insert(name).second) Log::Write("Erro  no bullet template \"" + name + "\": the weapon fires nothing");
+        return false;
+    }
+    SimplePool::Preload(bulletTemplate, kPoolCopies, name);
+    return true;
+}
+
+void SPNormalShoot::Shoot() {
+    OnStartShoot();
+    IngameObject* target = m_WeaponInterface != nullptr ? m_WeaponInterface->GetTarget() : nullptr;
+    if (target != nullptr && m_BulletInfo != nullptr && EnsureBulletPool(m_BulletInfo->bulletName)) {
+        const int amount = GetBulletAmount();
+        const Vec2 gunPos = GetGunPos();
+        const Vec2 targetPos = target->transform().Position();
+        const WeaponPart* weapon = GetWeapon();
+        const float facing = (weapon != nullptr ? weapon->transform().Rotation() : 0.0f) + 180.0f;
+        for (int i = 0; i < amount; ++i) {
+            GameObject* object = SimplePool::Spawn(m_BulletInfo->bulletName, gunPos, 0.0f);
+            if (object == nullptr) break;
+            Bullet* bullet = object->GetComponent<Bullet>();
+            if (bullet == nullptr) {
+                SimplePool::Despawn(object);
+                break;
+            }
+            object->transform().SetPosition(gunPos);
+            object->transform().SetRotation(0.0f);
+            bullet->RegisterInScene();
+            ConfigBullet(*bullet);
+            object->transform().SetRotation(facing);
+            bullet->SetSize(0.7f);
+            bullet->m_Side = m_BulletInfo->bulletSide;
+            bullet->FireTowardTarget(targetPos);
+            bullet->m_MaxLifeTime2 = 30.0f;
+        }
+    }
+    OnShotDone();
+}
+
+void SPNormalShoot::ConfigBullet(Bullet& bl) {
+    if (m_BulletInfo != nullptr) m_BulletInfo->SetDivideDamage(100);
+    ShootPattern::ConfigBullet(bl);
+}
+
+}  // namespace korvanta
