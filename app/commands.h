@@ -8,6 +8,7 @@ class CommandRegistry;
 void AddPlayCommand(CommandRegistry& registry);
 void AddBalanceCommand(CommandRegistry& registry);
 void AddCheckAssetsCommand(CommandRegistry& registry);
+void AddNotificationsCommand(CommandRegistry& registry);
 void AddSaveShowCommand(CommandRegistry& registry);
 void AddSaveImportCommand(CommandRegistry& registry);
 

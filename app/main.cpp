@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     korvanta::AddPlayCommand(registry);
     korvanta::AddBalanceCommand(registry);
     korvanta::AddCheckAssetsCommand(registry);
+    korvanta::AddNotificationsCommand(registry);
     korvanta::AddSaveShowCommand(registry);
     korvanta::AddSaveImportCommand(registry);
     return registry.Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
