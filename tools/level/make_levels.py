@@ -140,7 +140,7 @@ def layout(world, spec):
     check_ranges(world, road_cells, spec["guns"])
 
     ground = []
-    for row in range(-3, 13):
+    for row in range(-3, 14):
         for col in range(-1, COLS + 1):
             variant = rnd.choices([1, 2, 3], weights=[6, 3, 1])[0]
             x, y = grid_pos(col, row)

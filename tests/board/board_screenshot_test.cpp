@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gun_fixture.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/pixel_image.h"
+#include "platform/presentation_system.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace korvanta {
+namespace {
+
+// Each world's board drawn headless on a 540 x 960 portrait screen with guns and packages
+// of several kinds and levels, written to shots/board/ (ignored by git) for looking at.
+class BoardScreenshotTest : public GunBoardTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        GunBoardTest::SetUp();
+        SdlBackendOptions options;
+        options.headless = true;
+        options.width = 540;
+        options.height = 960;
+        std::string error;
+        m_Backend = SdlBackend::Create(options, error);
+        ASSERT_NE(m_Backend, nullptr) << error;
+        m_System = std::make_unique<PresentationSystem>(m_Backend->Device());
+        Engine::Instance().SetBackend(m_Backend.get());
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->AddComponent<Camera>()->m_OrthographicSize = 5.0f;
+        std::filesystem::create_directories(kShots);
+    }
+    void TearDown() override {
+        Engine::Instance().SetBackend(nullptr);
+        m_System.reset();
+        m_Backend.reset();
+        GunBoardTest::TearDown();
+    }
+
+    static constexpr const char* kShots = "shots/board";
+    std::unique_ptr<SdlBackend> m_Backend;
+    std::unique_ptr<PresentationSystem> m_System;
+};
+
+TEST_P(BoardScreenshotTest, TheWorldWithGunsOfSeveralLevels) {
+    const int world = GetParam();
+    {
+        m_Profile->wave = (world - 1) * 20 + 12;  // six slots open
+        m_Profile->GetGunData(2)->rank = 2;
+        m_Profile->GetGunData(3)->rank = 3;
+        m_Profile->GetGunData(4)->rank = 4;
+        m_Profile->GetGunData(5)->rank = 9;  // above the last picture
+        for (int i = 0; i < 6; ++i) m_Profile->SetCellData(i, i % 6 + 1, 1 + i * 7);
+        m_Profile->SetCellData(kFirstSlot, 1, 3);
+        m_Profile->SetCellData(kFirstSlot + 1, 4, 12);
+        m_Profile->SetCellData(kFirstSlot + 3, 6, 45);
+        Log::ResetForTests();
+        Log::SetQuiet(true);
+        StartBoard();
+        RunFrames(2);
+        for (const std::string& line : Log::RecentLines()) ADD_FAILURE() << line;
+
+        char path[64];
+        std::snprintf(path, sizeof path, "%s/world_%d.png", kShots, world);
+        const FileResult saved = m_Backend->SaveScreenshot(path);
+        ASSERT_TRUE(saved.ok) << saved.message;
+        std::string error;
+        const PixelImage image = PixelImage::ReadPng(path, error);
+        ASSERT_EQ(image.width, 540) << error;
+        ASSERT_EQ(image.height, 960);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BoardScreenshotTest, ::testing::Range(1, 6));
+
+}  // namespace
+}  // namespace korvanta
