@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ads/ads_components.h"
 #include "flow/flow_components.h"
 #include "flow/loading_start.h"
 #include "platform/component_registry.h"
@@ -11,7 +10,6 @@
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
-#include "services/services_components.h"
 
 namespace korvanta {
 namespace {
@@ -21,9 +19,6 @@ TEST(LoadingScene, ShowsTheFullBarThenMakesWayForTheMainScene) {
     Log::SetQuiet(true);
     RegisterPlatformComponents(ComponentRegistry::Instance());
     RegisterFlowComponents(ComponentRegistry::Instance());
-    // The main scene's managers.
-    RegisterAdsComponents(ComponentRegistry::Instance());
-    RegisterServicesComponents(ComponentRegistry::Instance());
     SceneManager& scenes = SceneManager::Instance();
     scenes.SetSceneSource(TemplateSceneSource(Resources::Instance()));
     ASSERT_TRUE(scenes.LoadScene("Loading"));

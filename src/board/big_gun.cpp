@@ -1,0 +1,89 @@
+#include "board/big_gun.h"
+
+#include "board/board_profile.h"
+#include "flow/screen_requests.h"
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/physics_2d.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+#include "platform/ui_events.h"
+#include "profile/player_profile.h"
+
+namespace korvanta {
+
+void BigGun::OnCreated() {
+    Character::OnCreated();
+    SetIngameType(IngameType::BIG_GUN);
+    EventManager::StartListening("WaveUp", EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
+}
+
+void BigGun::OnDestroyed() {
+    EventManager::StopListening("WaveUp", EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
+}
+
+void BigGun::InitBigGun(int gunID, int level, int rank) {
+    m_GunID = gunID;
+    bIsReady = true;
+    InitLevel(level, rank);
+    UpdateButtonUpgradeState();
+}
+
+void BigGun::InitLevel(int level, int rank) {
+    SetLevel(level);
+    if (Text* text = m_TextLevel.Get()) text->m_Text = std::to_string(level);
+    m_Rank = rank;
+}
+
+void BigGun::UpdateButtonUpgradeState() {
+    if (Button* button = m_ButtonUpgrade.Get()) {
+        button->gameObject().SetActive(BoardProfile::CurrentLevel() >= kUpgradeButtonFromLevel);
+    }
+}
+
+void BigGun::UpdateImage() {
+    const int index = m_Rank - 1;
+    SetPicture(m_ImageBow.Get(), m_BowSpriteMeshes, index);
+    SetPicture(m_BowBase.Get(), m_BowBaseSprites, index);
+    SetPicture(m_BowNut.Get(), m_BowNutSprites, index);
+}
+
+void BigGun::SetPicture(SpriteRenderer* renderer, const std::vector<std::string>& sprites, int index) {
+    if (renderer == nullptr || index < 0 || index >= static_cast<int>(sprites.size())) return;
+    renderer->SetSprite(sprites[static_cast<std::size_t>(index)]);
+}
+
+void BigGun::OnOpenUpgrade() {
+    ScreenRequests::Send(ScreenRequest{"POPUP_UPGRADE_BIG_GUN", {}, {}, true});
+}
+
+void BigGun::OnRunning() {
+    Character::OnRunning();
+    const UIEvents& ui = UIEvents::Instance();
+    if (Input::Instance().GetPointerDown() && (!ui.IsPointerOverUI() || !ui.IsUIElementSelected()) &&
+        IsPressOnArea()) {
+        OnOpenUpgrade();
+    }
+    UpdateAutoTapState(FrameClock::Instance().DeltaTime());
+}
+
+bool BigGun::IsPressOnArea() const {
+    const Vec2 world = Camera::MainView().ScreenToWorld(Input::Instance().PointerPosition());
+    return Physics2D::Instance().OverlapPoint(world, m_LayerMask) != nullptr;
+}
+
+void BigGun::UpdateAutoTapState(float dt) {
+    m_UpdateAutoTapStateTime -= dt;
+    if (m_UpdateAutoTapStateTime > 0.0f) return;
+    m_UpdateAutoTapStateTime = kAutoTapStateRate;
+    if (GameObject* effect = m_EffectAutoTap.Get()) {
+        const PlayerProfile* profile = BoardProfile::Get();
+        effect->SetActive(profile != nullptr && profile->IsInAutoTapTime());
+    }
+}
+
+}  // namespace korvanta

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/character.h"
+#include "platform/layer_mask.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Button;
+class GameObject;
+class SpriteRenderer;
+class Text;
+
+// The player's own gun on the big gun cell at the bottom of the board. It fires when the
+// player taps (and by itself while auto tap runs); its weapons' damage follows its level and
+// rank. It cannot be picked up; a press on its area opens its upgrade popup.
+class BigGun : public Character {
+public:
+    static constexpr float kAutoTapStateRate = 1.0f;
+    static constexpr int kUpgradeButtonFromLevel = 3;
+
+    // Pictures by rank: rank r uses entry r - 1.
+    std::vector<std::string> m_BowNutSprites;
+    std::vector<std::string> m_BowBaseSprites;
+    Ref<SpriteRenderer> m_BowNut;
+    Ref<SpriteRenderer> m_BowBase;
+    Ref<SpriteRenderer> m_ImageBow;
+    std::vector<std::string> m_BowSpriteMeshes;
+    Ref<Text> m_TextLevel;
+    Ref<GameObject> m_ClickPoint;
+    Ref<GameObject> m_EffectAutoTap;
+    // The layer of its press area.
+    LayerMask m_LayerMask = LayerMask::OfLayer(8);
+    Ref<Button> m_ButtonUpgrade;
+    float m_UpdateAutoTapStateTime = 0.0f;
+    int m_GunID = 0;
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    // Ready to fire at the given level and rank.
+    void InitBigGun(int gunID, int level, int rank);
+    void InitLevel(int level, int rank);
+    // The upgrade button shows from level 3 on.
+    void UpdateButtonUpgradeState();
+    void UpdateImage() override;
+    bool IsMovable() const override { return false; }
+    void OnOpenUpgrade();
+    void OnRunning() override;
+
+    int GetLevel() const { return m_Level; }
+
+private:
+    bool IsPressOnArea() const;
+    void UpdateAutoTapState(float dt);
+    static void SetPicture(SpriteRenderer* renderer, const std::vector<std::string>& sprites, int index);
+};
+
+}  // namespace korvanta

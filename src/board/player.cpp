@@ -1,0 +1,172 @@
+#include "board/player.h"
+
+#include "board/big_gun.h"
+#include "board/board_profile.h"
+#include "board/cell.h"
+#include "combat/ingame_object.h"
+#include "foundation/event_manager.h"
+#include "foundation/utilss.h"
+#include "platform/camera.h"
+#include "platform/collider_2d.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/physics_2d.h"
+#include "platform/renderer.h"
+#include "platform/transform.h"
+#include "platform/ui_events.h"
+#include "profile/player_profile.h"
+
+namespace korvanta {
+
+void Player::StartGame() {
+    SetPlayerState(PlayerState::FREE_HAND);
+    EventManager::StartListening("UpgradeBigGun", EventListener::Bind(this, &Player::UpdateBigGun));
+}
+
+void Player::OnDestroyed() {
+    EventManager::StopListening("UpgradeBigGun", EventListener::Bind(this, &Player::UpdateBigGun));
+}
+
+void Player::SetPlayerState(PlayerState ps) {
+    m_PlayerState = ps;
+    if (m_ActiveRecycle) m_ActiveRecycle(ps != PlayerState::FREE_HAND);
+}
+
+void Player::OnFrame() {
+    if (bIsLock) return;
+    if (IsFightMode()) {
+        if (Input::Instance().GetPointerDown()) FireBigGun();
+        return;
+    }
+    const float dt = FrameClock::Instance().DeltaTime();
+    Controlling();
+    MoveHeldPiece();
+    UpdateCheckingBest(dt);
+    UpdateAutoTapping(dt);
+}
+
+void Player::Controlling() {
+    if (m_PlayerState == PlayerState::WAIT) return;
+    const Input& input = Input::Instance();
+    if (input.GetPointerDown() && !Utilss::IsPointerOverUI()) OnPress();
+    if (m_PlayerState == PlayerState::BUSY && input.GetPointerUp()) Drop();
+}
+
+void Player::OnPress() {
+    Cell* cell = FindCellOnTouch(Input::Instance().PointerPosition());
+    if (cell == nullptr || !cell->IsTaken()) {
+        // Only the big-gun tutorial listens to "Fire", and only while it waits for taps.
+        EventManager::TriggerEvent("Fire");
+        FireBigGun();
+        return;
+    }
+    IngameObject* piece = cell->GetInTileObject();
+    if (piece->IsMovable()) Drag(piece);
+}
+
+Cell* Player::FindCellOnTouch(Vec2 screenPosition) const {
+    const Vec2 world = Camera::MainView().ScreenToWorld(screenPosition);
+    for (Collider2D* collider : Physics2D::Instance().OverlapPointAll(world, m_CellCastLayerMask)) {
+        Cell* cell = collider->gameObject().GetComponent<Cell>();
+        if (cell != nullptr && cell->IsGunCell()) return cell;
+    }
+    return nullptr;
+}
+
+void Player::MoveHeldPiece() const {
+    IngameObject* piece = m_InHandObj.Get();
+    if (piece == nullptr) return;
+    const Vec2 world = PointerWorldPosition();
+    piece->transform().SetPosition(world);
+}
+
+void Player::Drag(IngameObject* obj) {
+    m_InHandObj = obj;
+    if (obj == nullptr) return;
+    obj->bIsReady = false;
+    SetSortingLayer(*obj, kHeldSortingLayer);
+    SetPlayerState(PlayerState::BUSY);
+}
+
+void Player::Drop() {
+    IngameObject* piece = m_InHandObj.Get();
+    if (piece != nullptr) {
+        SetSortingLayer(*piece, kBoardSortingLayer);
+        if (Physics2D::Instance().OverlapPoint(PointerWorldPosition(), m_RecycleLayerMask) != nullptr) {
+            RecycleGun();
+        } else {
+            if (!UIEvents::Instance().IsPointerOverUI()) DropOnCell(*piece);
+            ClearHand();
+        }
+    }
+    SetPlayerState(PlayerState::FREE_HAND);
+}
+
+void Player::DropOnCell(IngameObject& piece) const {
+    Cell* cell = FindCellOnTouch(Input::Instance().PointerPosition());
+    if (cell == nullptr || cell == piece.GetCurrentCell() || cell->IsLocked) return;
+    if (!piece.TakeCell(cell)) cell->TryMerge(&piece);
+}
+
+void Player::RecycleGun() {
+    IngameObject* piece = m_InHandObj.Get();
+    m_InHandObj.Reset();
+    if (piece != nullptr) piece->Deactive();
+    ClearHand();
+}
+
+void Player::ClearHand() {
+    // A piece that merged or changed form on the drop is gone from the board by now.
+    IngameObject* piece = m_InHandObj.Get();
+    if (piece != nullptr && !piece->IsDeactive()) {
+        piece->DropOut();
+        piece->bIsReady = true;
+    }
+    m_InHandObj.Reset();
+    SetPlayerState(PlayerState::FREE_HAND);
+}
+
+void Player::UpdateCheckingBest(float dt) {
+    if (BoardProfile::CurrentLevel() < kHintFromLevel) return;
+    m_CheckingBestTime -= dt;
+    if (m_CheckingBestTime > 0.0f) return;
+    m_CheckingBestTime = kCheckingBestRate;
+    CheckBestGun();
+}
+
+void Player::UpdateAutoTapping(float dt) {
+    const PlayerProfile* profile = BoardProfile::Get();
+    if (profile == nullptr || !profile->IsInAutoTapTime()) return;
+    m_AutoTappingTime -= dt;
+    if (m_AutoTappingTime > 0.0f) return;
+    m_AutoTappingTime += m_AutoTappingRate;
+    FireBigGun();
+}
+
+void Player::FireBigGun() const {
+    if (BigGun* bigGun = m_BigGun.Get()) bigGun->ForceFire();
+}
+
+// The pieces to compare come with the gun manager's lists.
+void Player::CheckBestGun() {}
+
+void Player::UpdateBigGun() {
+    BigGun* bigGun = m_BigGun.Get();
+    const PlayerProfile* profile = BoardProfile::Get();
+    if (bigGun == nullptr || profile == nullptr) return;
+    bigGun->InitLevel(profile->bl, profile->GetBigGunRank());
+    bigGun->UpdateImage();
+}
+
+Vec2 Player::PointerWorldPosition() {
+    return Camera::MainView().ScreenToWorld(Input::Instance().PointerPosition());
+}
+
+void Player::SetSortingLayer(IngameObject& piece, const std::string& layer) {
+    for (Renderer* renderer : piece.gameObject().GetComponentsInChildren<Renderer>(true)) {
+        renderer->m_SortingLayer = layer;
+    }
+}
+
+}  // namespace korvanta

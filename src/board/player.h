@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "board/player_state.h"
+#include "platform/component.h"
+#include "platform/layer_mask.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class BigGun;
+class Cell;
+class IngameObject;
+
+// The touch controller of the board. A press on a gun or a package picks it up, the piece
+// follows the finger, and letting go puts it on the cell under the finger (placing, swapping
+// or merging) or recycles it over the recycle area. A press anywhere else fires the big gun.
+// It also runs the auto-tap fire while that boost runs and, from level 10 on, the periodic
+// hint of a better placement. In the HUD's fight mode every press is a shot of the big gun.
+class Player : public Behaviour {
+public:
+    static constexpr float kCheckingBestRate = 15.0f;
+    static constexpr int kHintFromLevel = 10;
+    static constexpr const char* kHeldSortingLayer = "UI";
+    static constexpr const char* kBoardSortingLayer = "GunPackage";
+
+    Ref<BigGun> m_BigGun;
+    PlayerState m_PlayerState = PlayerState::WAIT;
+    Ref<IngameObject> m_InHandObj;
+    // Where cells are searched under the finger, and the recycle area's layer.
+    LayerMask m_CellCastLayerMask = LayerMask::Everything();
+    LayerMask m_RecycleLayerMask = LayerMask::OfLayer(7);
+    bool bIsLock = false;
+    float m_CheckingBestTime = kCheckingBestRate;
+    float m_AutoTappingTime = 0.0f;
+    float m_AutoTappingRate = 0.2f;
+
+    // The HUD's side of the hand, wired by the HUD: whether it is in fight mode, and showing
+    // the recycle target while a piece is held. Unset: normal mode, nothing shown.
+    std::function<bool()> m_IsFightMode;
+    std::function<void(bool)> m_ActiveRecycle;
+
+    // Input on; the big gun follows "UpgradeBigGun" from now on.
+    void StartGame();
+    // While locked, all input and timers stand still.
+    bool IsLock() const { return bIsLock; }
+    void SetLock(bool isLock) { bIsLock = isLock; }
+    void SetBigGun(BigGun* bigGun) { m_BigGun = bigGun; }
+    BigGun* GetBigGun() const { return m_BigGun.Get(); }
+
+    PlayerState GetPlayerState() const { return m_PlayerState; }
+    // Also shows the recycle area exactly while the hand is not free.
+    void SetPlayerState(PlayerState ps);
+    IngameObject* GetInHandObject() const { return m_InHandObj.Get(); }
+
+    // The waiting slot or gun point under a screen point, nullptr when there is none.
+    Cell* FindCellOnTouch(Vec2 screenPosition) const;
+    void Drag(IngameObject* obj);
+    void Drop();
+    void RecycleGun();
+    void ClearHand();
+    // Highlights a waiting package stronger than a firing gun of its kind.
+    void CheckBestGun();
+    // The big gun takes the profile's level and rank.
+    void UpdateBigGun();
+
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    bool IsFightMode() const { return m_IsFightMode && m_IsFightMode(); }
+    void Controlling();
+    void OnPress();
+    void MoveHeldPiece() const;
+    void UpdateCheckingBest(float dt);
+    void UpdateAutoTapping(float dt);
+    void FireBigGun() const;
+    // Puts the held piece on the cell under the pointer when it may go there.
+    void DropOnCell(IngameObject& piece) const;
+    static Vec2 PointerWorldPosition();
+    static void SetSortingLayer(IngameObject& piece, const std::string& layer);
+};
+
+}  // namespace korvanta
