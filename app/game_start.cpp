@@ -15,6 +15,7 @@
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
 #include "profile/profile_components.h"
+#include "services/services_components.h"
 #include "ui/ui_components.h"
 
 namespace korvanta {
@@ -33,6 +34,7 @@ void StartPlatform(const LaunchOptions& options) {
     RegisterFlowComponents(registry);
     RegisterProfileComponents(registry);
     RegisterAdsComponents(registry);
+    RegisterServicesComponents(registry);
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterCombatComponents(registry);

@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 
 #include "ads/ad_sdk_mediation_controller.h"
+#include "ads/reward_video_screen.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
 #include "platform/ads_sdk.h"
@@ -8,6 +9,8 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
 
 namespace korvanta {
 
@@ -105,6 +108,23 @@ void AdsManager::OnAppQuit() {
 void AdsManager::ShowRewardVideo(Callback successCallback, Callback failedCallback) {
     if (AdsMediationController* video = GetSelectedRewardVideosMediation(); video && video->IsRewardVideoLoaded()) {
         video->ShowRewardVideoAd(std::move(successCallback), std::move(failedCallback));
+        ShowVideoScreen();
+    }
+}
+
+void AdsManager::ShowVideoScreen() {
+    if (!m_VideoScreen) {
+        const ObjectTemplate* screen = Resources::Instance().LoadTemplate("UI/UIRewardVideo");
+        if (screen == nullptr) {
+            Log::Write("Erro  the rewarded video screen is missing: " + Resources::Instance().LastError());
+            return;
+        }
+        GameObject* object = GameObject::Instantiate(screen);
+        GameObject::DontDestroyOnLoad(object);
+        m_VideoScreen = object->GetComponent<RewardVideoScreen>();
+    }
+    if (RewardVideoScreen* screen = m_VideoScreen.Get()) {
+        screen->Show(Settings::Shared().GetNumber("AdsVideoSeconds"));
     }
 }
 
@@ -123,6 +143,9 @@ void AdsManager::RequestRewardBasedVideo() {
 }
 
 void AdsManager::HandleRewardBasedVideoClosed() {
+    if (RewardVideoScreen* screen = m_VideoScreen.Get()) {
+        screen->Hide();
+    }
     m_AdsLoadingCooldown = m_MaxLoadingCooldown;
     RequestRewardBasedVideo();
 }

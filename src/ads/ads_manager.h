@@ -6,12 +6,14 @@
 
 #include "ads/ads_config.h"
 #include "platform/component.h"
+#include "platform/ref.h"
 
 namespace korvanta {
 
 class AdsMediationController;
 class AdSdkMediationController;
 class AdsSdk;
+class RewardVideoScreen;
 
 // Keeps one interstitial and one rewarded video loaded through the mediation controller,
 // shows them on request and retries loading after failures. A scene object that survives
@@ -55,6 +57,8 @@ public:
     bool IsReadyToShowRewardVideo() const { return IsRewardVideoLoaded(); }
     // The viewer closes the video that is showing before its end (it grants nothing).
     void CloseRewardVideo();
+    // The stand-in shown while a video plays; nullptr before the first video.
+    RewardVideoScreen* VideoScreen() const { return m_VideoScreen.Get(); }
 
     // isIngame has no effect.
     void ShowInterstitial(Callback callback, bool isIngame);
@@ -96,9 +100,12 @@ private:
     AdsMediationController* Selected(const AdsConfig& config);
     // A callback that calls method while this manager lives.
     Callback Hook(void (AdsManager::*method)());
+    // Shows the stand-in of a playing video, made from its template on first use.
+    void ShowVideoScreen();
 
     static AdsManager* s_Instance;
     const std::shared_ptr<AdSdkMediationController> m_MediationController;
+    Ref<RewardVideoScreen> m_VideoScreen;
 };
 
 }  // namespace korvanta

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/ads_components.h"
 #include "flow/flow_components.h"
 #include "flow/loading_start.h"
 #include "platform/component_registry.h"
@@ -10,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
+#include "services/services_components.h"
 
 namespace korvanta {
 namespace {
@@ -19,6 +21,9 @@ TEST(LoadingScene, ShowsTheFullBarThenMakesWayForTheMainScene) {
     Log::SetQuiet(true);
     RegisterPlatformComponents(ComponentRegistry::Instance());
     RegisterFlowComponents(ComponentRegistry::Instance());
+    // The main scene's managers.
+    RegisterAdsComponents(ComponentRegistry::Instance());
+    RegisterServicesComponents(ComponentRegistry::Instance());
     SceneManager& scenes = SceneManager::Instance();
     scenes.SetSceneSource(TemplateSceneSource(Resources::Instance()));
     ASSERT_TRUE(scenes.LoadScene("Loading"));
