@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_Folder = pattern;
         DataFolder::Set(m_Folder);
+        // An ads SDK that never fills: no video is ever there.
+        std::ofstream(m_Folder + "/settings.json") << R"({"AdsFillRate": 0})";
         Log::SetQuiet(true);
         WallClock::SetFixed(*LocalDateTime::FromParts(2026, 3, 14, 10));
         GameObject::Create("Events")->AddComponent<EventManager>();
