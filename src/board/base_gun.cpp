@@ -26,7 +26,7 @@ void BaseGun::InitGun(int gunID, int rank, int level) {
 }
 
 void BaseGun::SetLevel(int level) {
-    m_Level = level;
+    Character::SetLevel(level);
     UpdateLevelText();
 }
 
@@ -100,9 +100,9 @@ void BaseGun::DeactiveNoSave() {
 }
 
 void BaseGun::Reset() {
+    Character::Reset();
     bIsReady = false;
     ClearTaken();
-    UnregisterInScene();
 }
 
 void BaseGun::DropOut() {
@@ -128,7 +128,7 @@ Routine BaseGun::RecommendRoutine() {
     if (GameObject* highlight = m_EffectRecommend.Get()) highlight->SetActive(false);
 }
 
-void BaseGun::SetSortingLayer(const std::string& layer) {
+void BaseGun::DrawOnLayer(const std::string& layer) {
     for (Renderer* renderer : gameObject().GetComponentsInChildren<Renderer>(true)) renderer->m_SortingLayer = layer;
 }
 

@@ -2,21 +2,20 @@
 
 #include <string>
 
-#include "combat/ingame_object.h"
+#include "combat/character.h"
 #include "platform/ref.h"
 
 namespace korvanta {
 
-class CharacterInfo;
 class GameObject;
 class GunLevelUpFx;
 class ParticleEmitter;
 class Text;
 
 // What guns and gun packages share: the gun kind, the kind's rank when the piece was set
-// up, the merge level, the level text, and the profile's board entry of the cell the piece
-// stands on, which every placement and removal keeps up to date.
-class BaseGun : public IngameObject {
+// up, the merge level (the character's level), the level text, and the profile's board
+// entry of the cell the piece stands on, which every placement and removal keeps up to date.
+class BaseGun : public Character {
 public:
     int m_GunID = 0;
     int m_GunRank = 1;
@@ -25,22 +24,15 @@ public:
     Ref<ParticleEmitter> m_EffectGunUp;
     Ref<GameObject> m_EffectRecommend;
     int m_BonusDamage = 0;
-    // The merge level and the rank of the fighting unit.
-    int m_Level = 1;
-    int m_Rank = 1;
-
-    void InitCharacterInfo(const CharacterInfo* info) { m_CharacterInfo = info; }
-    const CharacterInfo* GetCharacterInfo() const override { return m_CharacterInfo; }
 
     virtual void InitGun(int gunID, int rank, int level);
-    virtual void SetLevel(int level);
+    // The level of the piece and its weapons, and the level text.
+    void SetLevel(int level) override;
     int GetLevel() const { return m_Level; }
     // SetLevel with the level-raise effect.
     void LevelUpTo(int level);
     void UpdateBonusDamage();
-    virtual int GetBonusDamage() const { return m_BonusDamage; }
-    virtual void UpdateImage() {}
-    virtual void Battlecry() {}
+    int GetBonusDamage() const override { return m_BonusDamage; }
 
     // A gun or a package of the same kind and level.
     bool IsGoodToMerge(IngameObject* obj) override;
@@ -61,7 +53,6 @@ public:
     void Reset() override;
     // Back to the position of its cell.
     void DropOut() override;
-    bool IsDead() const override { return false; }
 
     virtual std::string GetGunSprite() const { return ""; }
     virtual void UpdateLevelText();
@@ -71,15 +62,13 @@ public:
     void ActiveRecommendEffect();
 
 protected:
-    // Draws every picture of the piece on the sorting layer.
-    void SetSortingLayer(const std::string& layer);
+    // Draws every picture of the piece, its level text included, on the sorting layer.
+    void DrawOnLayer(const std::string& layer);
     // Takes the piece off the manager's list of its form.
     virtual void LeaveManagerList() {}
 
 private:
     Routine RecommendRoutine();
-
-    const CharacterInfo* m_CharacterInfo = nullptr;
 };
 
 }  // namespace korvanta

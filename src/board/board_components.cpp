@@ -10,6 +10,7 @@
 #include "board/map.h"
 #include "board/waiting_cell.h"
 #include "board/way_cell.h"
+#include "combat/combat_components.h"
 #include "platform/animator.h"
 #include "platform/collider_2d.h"
 #include "platform/particle_emitter.h"
@@ -39,7 +40,8 @@ ComponentTypeBuilder<T> RegisterCell(ComponentRegistry& registry, const char* na
 // The fields both forms of a gun piece read from their templates.
 template <class T>
 ComponentTypeBuilder<T> RegisterPiece(ComponentRegistry& registry, const char* name) {
-    return std::move(registry.Register<T>(name)
+    auto piece = registry.Register<T>(name);
+    return std::move(AddCharacterFields(piece)
                          .Field("m_UIText", &BaseGun::m_UIText)
                          .Field("m_GunLevelUpFx", &BaseGun::m_GunLevelUpFx)
                          .Field("m_EffectGunUp", &BaseGun::m_EffectGunUp)

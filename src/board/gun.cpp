@@ -4,6 +4,9 @@
 #include "board/board_sprites.h"
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
+#include "combat/buff.h"
+#include "combat/buff_type_id.h"
+#include "combat/character_gun_fire_state.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
 #include "foundation/message_types.h"
@@ -17,6 +20,7 @@
 namespace korvanta {
 
 void Gun::OnCreated() {
+    BaseGun::OnCreated();
     SetIngameType(IngameType::GUN);
     EventManager::StartListening("UpdateX2Speed", EventListener::Bind(this, &Gun::OnUpdateX2Speed));
 }
@@ -35,15 +39,21 @@ std::string Gun::GetGunSprite() const {
 }
 
 void Gun::Battlecry() {
+    BaseGun::Battlecry();
     if (IsInX2AttackSpeed()) {
         DoubleSpeed();
     } else if (GameObject* fx = m_DoubleSpeedFx.Get()) {
         fx->SetActive(false);
     }
+    m_StateMachine.ChangeState(CharacterGunFireState::Instance());
 }
 
 void Gun::DoubleSpeed() {
     if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(true);
+    Buff buff;
+    buff.Init(BuffTypeID::ATTACK_SPEED, 100.0f, 0.0f, true, false);
+    buff.SetMakerID(kDoubleSpeedMaker);
+    AddBuff(&buff);
 }
 
 bool Gun::HandleMessage(const Telegram& msg) {
@@ -69,7 +79,7 @@ void Gun::Nail(Cell* cell, bool isClearPrevious) {
         }
     }
     BaseGun::Nail(cell, isClearPrevious);
-    SetSortingLayer("Gun");
+    DrawOnLayer("Gun");
 }
 
 void Gun::OnUpdateX2Speed() {

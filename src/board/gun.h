@@ -20,13 +20,17 @@ public:
     Ref<GameObject> m_FarestPoint;
     Ref<GameObject> m_DoubleSpeedFx;
 
+    // The maker id of the double-speed buff, so a second one replaces the first.
+    static constexpr int kDoubleSpeedMaker = -2;
+
     void OnCreated() override;
     void OnDestroyed() override;
 
     void UpdateImage() override;
     std::string GetGunSprite() const override;
-    // Shows the double-speed effect while double attack speed runs.
+    // Starts firing; double speed while that boost runs.
     void Battlecry() override;
+    // The effect and a lasting buff of +100 % attack speed.
     void DoubleSpeed();
     bool HandleMessage(const Telegram& msg) override;
     // The head points along direction.

@@ -7,6 +7,11 @@
 
 namespace korvanta {
 
+void GunPackage::OnCreated() {
+    BaseGun::OnCreated();
+    SetIngameType(IngameType::GUN_PACKAGE);
+}
+
 void GunPackage::UpdateImage() {
     if (SpriteRenderer* image = m_ImageGunPackage.Get()) image->SetSprite(BoardSprites::GunPackageSprite(m_GunID));
     if (SpriteRenderer* border = m_ImageGunPackageBorder.Get()) {
@@ -38,7 +43,7 @@ void GunPackage::Nail(Cell* cell, bool isClearPrevious) {
         }
     }
     BaseGun::Nail(cell, isClearPrevious);
-    SetSortingLayer("GunPackage");
+    DrawOnLayer("GunPackage");
 }
 
 void GunPackage::LeaveManagerList() {

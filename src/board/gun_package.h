@@ -21,7 +21,7 @@ public:
     // The tint of the inner border by gun id (entry id - 1); red for a kind without one.
     std::vector<Color> m_BorderColors;
 
-    void OnCreated() override { SetIngameType(IngameType::GUN_PACKAGE); }
+    void OnCreated() override;
 
     void UpdateImage() override;
     std::string GetGunSprite() const override;

@@ -7,6 +7,7 @@
 #include "board/board_profile.h"
 #include "board/couple_gun_pack.h"
 #include "board/gun.h"
+#include "config/character_info.h"
 #include "config/game_data.h"
 #include "foundation/simple_pool.h"
 #include "platform/frame_clock.h"
@@ -66,7 +67,7 @@ void GunPackageManager::OnFrame() {
     }
 }
 
-BaseGun* GunPackageManager::TakeFromPool(const char* pool, int gunID, int level) {
+BaseGun* GunPackageManager::TakeFromPool(const char* pool, int gunID) {
     const GunData* owned = OwnedGun(gunID);
     if (owned == nullptr) {
         Log::Write("GunPackageManager: gun " + std::to_string(gunID) + " is not owned; nothing spawned");
@@ -80,9 +81,8 @@ BaseGun* GunPackageManager::TakeFromPool(const char* pool, int gunID, int level)
         return nullptr;
     }
     piece->RegisterInScene();
-    piece->InitCharacterInfo(GameData::Instance().GetGunConfig(gunID));
-    piece->m_Rank = owned->rank;
-    piece->InitGun(gunID, owned->rank, level);
+    if (const CharacterInfo* config = GameData::Instance().GetGunConfig(gunID)) piece->InitCharacterInfo(*config);
+    piece->SetRank(owned->rank);
     return piece;
 }
 
@@ -93,17 +93,23 @@ BaseGun* GunPackageManager::SpawnGunPackage(int gunID) {
 }
 
 BaseGun* GunPackageManager::SpawnGunPackage(int gunID, int level) {
-    BaseGun* package = TakeFromPool("GunPackage", gunID, level);
-    if (package != nullptr) m_GunPackages.emplace_back(package);
+    BaseGun* package = TakeFromPool("GunPackage", gunID);
+    if (package == nullptr) return nullptr;
+    package->InitGun(gunID, package->GetRank(), level);
+    m_GunPackages.emplace_back(package);
     return package;
 }
 
 BaseGun* GunPackageManager::SpawnGun(int gunID, int level) {
-    BaseGun* gun = TakeFromPool(gunID == 6 ? "Gun_6" : "Gun", gunID, level);
+    BaseGun* gun = TakeFromPool(gunID == 6 ? "Gun_6" : "Gun", gunID);
     if (gun == nullptr) return nullptr;
+    const CharacterInfo& config = gun->m_CharacterInfo;
+    gun->InitWeaponPart(config.weapons, level);
+    gun->UpdateWeaponBulletInfo();
+    gun->InitGun(gunID, gun->GetRank(), level);
     // Guns have one hit point and no damage of their own: their weapons carry it.
-    gun->m_MaxHp = BigNumber(1);
-    gun->m_HP = BigNumber(1);
+    gun->InitSpecification(BigNumber(1), BigNumber(0), config.speed, config.maxSpeed, config.acceleration, level,
+                           gun->GetRank());
     m_Guns.emplace_back(gun);
     return gun;
 }

@@ -72,7 +72,8 @@ public:
     bool IsAutoMatch() const { return bAutoMatch; }
 
 private:
-    BaseGun* TakeFromPool(const char* pool, int gunID, int level);
+    // A registered piece from the pool with its kind's configuration and rank, not yet set up.
+    BaseGun* TakeFromPool(const char* pool, int gunID);
     static std::vector<BaseGun*> Live(const std::vector<Ref<BaseGun>>& list);
     static void Remove(std::vector<Ref<BaseGun>>& list, const BaseGun* piece);
 

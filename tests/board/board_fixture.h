@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "board/board_components.h"
+#include "combat/combat_components.h"
 #include "foundation/event_manager.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         RegisterPlatformComponents(ComponentRegistry::Instance());
+        RegisterCombatComponents(ComponentRegistry::Instance());
         RegisterBoardComponents(ComponentRegistry::Instance());
         std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-board-data-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -3,8 +3,13 @@
 #include <map>
 #include <string>
 
+#include "board/gun.h"
 #include "board/gun_take_cell.h"
 #include "board/way_cell.h"
+#include "combat/character_gun_fire_state.h"
+#include "combat/weapon_part.h"
+#include "foundation/message_types.h"
+#include "foundation/telegram.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
 #include "gun_fixture.h"
@@ -179,6 +184,38 @@ TEST_F(GunMergeTest, AKindTheTablesDoNotKnowOrThePlayerDoesNotOwnSpawnsNothing) 
     EXPECT_EQ(m_Manager->SpawnGunPackage(42, 1), nullptr);
     EXPECT_EQ(m_Manager->SpawnGun(42, 1), nullptr);
     EXPECT_TRUE(m_Manager->m_GunPackages.empty());
+}
+
+}  // namespace
+}  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST_F(GunMergeTest, AGunOnAPointCarriesItsWeaponsAtItsLevelAndTakesDoubleSpeedOnce) {
+    for (int gunID : {1, 6}) {
+        SCOPED_TRACE("gun " + std::to_string(gunID));
+        Put(gunID, 1, kFirstSlot);
+        m_Manager->MergeGun(PieceOn(kFirstSlot), m_Manager->SpawnGunPackage(gunID, 1));
+        ASSERT_TRUE(PieceOn(kFirstSlot)->TakeCell(CellOf(gunID)));
+        auto* gun = dynamic_cast<Gun*>(PieceOn(gunID));
+        ASSERT_NE(gun, nullptr);
+        ASSERT_EQ(gun->m_MainParts.size(), 1u);
+        const WeaponPart* weapon = gun->m_MainParts[0].Get();
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->m_Level, 2);
+        EXPECT_GT(weapon->m_AttackRange, 3.0f);
+        EXPECT_EQ(gun->m_StateMachine.CurrentState(), CharacterGunFireState::Instance());
+
+        Telegram msg;
+        msg.Msg = MessageTypes::Msg_DoubleSpeed;
+        EXPECT_TRUE(gun->HandleMessage(msg));
+        EXPECT_TRUE(gun->HandleMessage(msg));
+        EXPECT_TRUE(gun->m_DoubleSpeedFx->IsActiveSelf());
+        EXPECT_FLOAT_EQ(gun->GetAllAttackSpeedBuff(), 100.0f);
+        msg.Msg = MessageTypes::Msg_Win;
+        EXPECT_FALSE(gun->HandleMessage(msg));
+    }
 }
 
 }  // namespace
