@@ -13,6 +13,13 @@ namespace {
 const bool kResetRegistered = (RegisterProcessReset([] { Buff::m_NextID = 0; }), true);
 }  // namespace
 
+Buff Buff::DoubleGunSpeed() {
+    Buff buff;
+    buff.Init(BuffTypeID::ATTACK_SPEED, 100.0f, false);
+    buff.SetMakerID(kDoubleSpeedMakerID);
+    return buff;
+}
+
 void Buff::Init(BuffTypeID type, float value, bool isLinked) {
     Init(type, value, 0.0f, true, isLinked);
 }

@@ -16,6 +16,12 @@ namespace korvanta {
 class Buff {
 public:
     static int m_NextID;
+    // The maker id of the double-gun-speed boost's buff.
+    static constexpr int kDoubleSpeedMakerID = -2;
+
+    // The double-gun-speed boost as a gun holds it: attack speed 100, permanent, made by
+    // kDoubleSpeedMakerID. It halves the gun's reload until the boost ends takes it away.
+    static Buff DoubleGunSpeed();
 
     virtual ~Buff() = default;
 

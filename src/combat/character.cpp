@@ -271,6 +271,16 @@ int Character::AddBuff(Buff* bif) {
     return added->ID();
 }
 
+bool Character::RemoveBuff(int makerID, BuffTypeID type) {
+    const auto held = std::find_if(m_AddedBuffes.begin(), m_AddedBuffes.end(), [&](const std::shared_ptr<Buff>& buff) {
+        return buff->m_MakerID == makerID && buff->m_BuffTypeID == type;
+    });
+    if (held == m_AddedBuffes.end()) return false;
+    m_AddedBuffes.erase(held);
+    ReExecuteAllBuff();
+    return true;
+}
+
 void Character::ReExecuteAllBuff() {
     const BigNumber before = m_HP;
     const float p = GetCurrentHpPercentage();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/buff_type_id.h"
 #include "combat/ingame_object.h"
 #include "config/character_info.h"
 #include "foundation/big_number.h"
@@ -125,6 +126,9 @@ public:
 
     // ---- buffs ----
     int AddBuff(Buff* bif) override;
+    // Takes away the held buff of that maker and type (the double-gun-speed buff when its
+    // boost ends) and recomputes the statistics; false when none is held.
+    bool RemoveBuff(int makerID, BuffTypeID type);
     void ReExecuteAllBuff();
     float GetAllAttackSpeedBuff() const;
     float GetAllBulletSpeedBuff() const;

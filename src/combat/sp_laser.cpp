@@ -10,7 +10,7 @@ namespace korvanta {
 
 void SPLaser::TakeDamage() {
     _Damage = GetDamage();
-    if (LaserDamage* ray = _Laser2.Get()) ray->SetDamage(_Damage * BigNumber(_DamagePercent) / BigNumber(100));
+    if (LaserDamage* ray = _Laser2.Get()) ray->SetDamage(_Damage * BigNumber(_DamagePercent / 100.0));
 }
 
 void SPLaser::Shoot() {

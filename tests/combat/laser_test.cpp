@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "combat_fixture.h"
+
+namespace korvanta {
+namespace {
+
+class LaserTest : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        LoadGameData();
+    }
+
+    static double Lost(const TestEnemy* enemy) { return (kTough - enemy->GetHP()).ToDouble(); }
+
+    static inline const BigNumber kTough = BigNumber(1.0e6);
+};
+
+TEST_F(LaserTest, TheRayBurnsOnlyTheFirstEnemyEveryFrameWhileItFiresAndNeverWhilePaused) {
+    GameManager* game = MakeGameManager();
+    GunRig rig = MakeGun({0, 0}, kLaserWeapon);
+    const double perFrame = rig.weapon->GetDamage().ToDouble() / 5.0;
+    TestEnemy* first = MakeEnemy({0, 3}, kTough);
+    TestEnemy* behind = MakeEnemy({0, 4}, kTough);
+    behind->IsHideOnRadar = true;
+
+    RunFrames(10, 0.1f);  // charging: 1.2 s from the shot on the first frame
+    EXPECT_EQ(Lost(first), 0.0);
+    RunFrames(5, 0.1f);
+    const double burnt = Lost(first);
+    EXPECT_GT(burnt, 0.0);
+    EXPECT_NEAR(burnt / perFrame, std::round(burnt / perFrame), 1e-6) << "whole frames of contact";
+    EXPECT_EQ(Lost(behind), 0.0) << "the first collider on the ray takes it all";
+    EXPECT_NEAR(rig.ray->EndPointTmp->transform().Position().y, 2.7f, 1e-4f) << "the drawn end stops at the enemy";
+
+    game->PauseGame();
+    RunFrames(5, 0.1f);
+    EXPECT_EQ(Lost(first), burnt) << "no damage while paused";
+    game->ResumeGame();
+    RunFrames(1, 0.1f);
+    EXPECT_NEAR(Lost(first) - burnt, perFrame, 1e-6);
+}
+
+TEST_F(LaserTest, AShotChargesBurnsAndFadesBeforeItIsDone) {
+    GunRig rig = MakeGun({0, 0}, kLaserWeapon);
+    bool done = false;
+    rig.laser->onShotDoneCallback.push_back([&] { done = true; });
+    rig.weapon->m_Target = MakeEnemy({0, 3}, kTough);
+    rig.weapon->Fire();
+    EXPECT_FALSE(rig.weapon->IsFinishedShoot);
+    RunFrames(28, 0.1f);  // 1.2 + 1.5 + 0.2 = 2.9 s
+    EXPECT_FALSE(done);
+    RunFrames(2, 0.1f);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(rig.weapon->IsFinishedShoot);
+    EXPECT_FALSE(rig.ray->IsRaycast);
+}
+
+TEST_F(LaserTest, ARayThatTouchesNothingBurnsToFullLength) {
+    GunRig rig = MakeGun({0, 0}, kLaserWeapon, 1, 1, 4.0f);
+    TestEnemy* aside = MakeEnemy({2, 2}, kTough);  // the target, off the ray's line
+    RunFrames(15, 0.1f);
+    ASSERT_TRUE(rig.ray->IsRaycast);
+    EXPECT_EQ(Lost(aside), 0.0);
+    EXPECT_EQ(rig.ray->EndPointTmp->transform().Position(), Vec2(0.0f, 4.0f));
+    EXPECT_EQ(rig.ray->line->GetPosition(1), Vec2(0.0f, 4.0f));
+}
+
+}  // namespace
+}  // namespace korvanta
