@@ -110,12 +110,16 @@ void PlayerProfile::CheckBoardGunKinds(const GameData& data) {
             it = m_BoardDataDic.erase(it);
         }
     }
-    SyncSaveFields();
+    RebuildBoardData();
+}
+
+void PlayerProfile::RebuildBoardData() {
+    boardData.clear();
+    for (const auto& [id, cell] : m_BoardDataDic) boardData.push_back(cell);
 }
 
 void PlayerProfile::SyncSaveFields() {
-    boardData.clear();
-    for (const auto& [id, cell] : m_BoardDataDic) boardData.push_back(cell);
+    RebuildBoardData();
     X2AS = m_EndTimeX2AS.ToText();
     X2GE = m_EndTimeX2GE.ToText();
 }
@@ -313,8 +317,7 @@ void PlayerProfile::SetCellData(int id, int gunID, int level) {
 
 void PlayerProfile::ClearCellData(int id) {
     m_BoardDataDic.erase(id);
-    boardData.clear();
-    for (const auto& [cellId, cell] : m_BoardDataDic) boardData.push_back(cell);
+    RebuildBoardData();
 }
 
 // ---- levels ----

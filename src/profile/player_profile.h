@@ -189,6 +189,8 @@ public:
 
 private:
     void CheckFields();
+    // boardData = the board map's entries in cell order.
+    void RebuildBoardData();
     void UpdateGunChanceTable();
     void UpdateGunLevelDic();
     void RefreshGoldText() { gold = m_Gold.ToString(); }

@@ -229,9 +229,10 @@ TEST_F(ProfileLoadTest, BoardPiecesOfUnownedKindsUnlockKnownKindsAndDropUnknownO
     GameData::Instance().Load();
     ASSERT_EQ(GameData::Instance().EmptyTableReport(), "");
     WriteSaveFile(R"({"wave":8,"gData":[{"id":1}],"boardData":[{"id":0,"gunID":1,"level":2},)"
-                  R"({"id":2,"gunID":3,"level":1},{"id":4,"gunID":99,"level":5}]})");
+                  R"({"id":2,"gunID":3,"level":1},{"id":4,"gunID":99,"level":5}],"X2AS":"2026-03-14 10:20:00"})");
     Launch();
     const PlayerProfile& p = Profile();
+    EXPECT_EQ(p.GetX2ASRemainTime(), "00:20:00");  // the rest of the profile is untouched
     ASSERT_NE(p.GetGunData(3), nullptr);
     EXPECT_EQ(p.GetGunData(99), nullptr);
     EXPECT_EQ(p.GetCellData().size(), 2u);
