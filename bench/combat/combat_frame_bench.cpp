@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "board/board_components.h"
+#include "combat/bullet.h"
+#include "combat/character.h"
+#include "combat/combat_components.h"
+#include "combat/ingame_entity_manager.h"
+#include "combat/sp_normal_shoot.h"
+#include "combat/weapon_gun.h"
+#include "config/game_data.h"
+#include "foundation/simple_pool.h"
+#include "platform/circle_collider_2d.h"
+#include "platform/component_registry.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/process_state.h"
+#include "platform/resources.h"
+#include "ui/sprite_manager.h"
+#include "ui/ui_components.h"
+
+namespace korvanta {
+namespace {
+
+constexpr int kGuns = 30;
+constexpr int kEnemies = 10;
+constexpr int kBullets = 300;
+constexpr float kFrame = 1.0f / 60.0f;
+
+void SetUpGame() {
+    ResetAllProcessState();
+    Log::SetQuiet(true);
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    RegisterPlatformComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterBoardComponents(registry);
+    RegisterCombatComponents(registry);
+    Resources::Instance().SetRoot(KORVANTA_SOURCE_DIR "/assets");
+    GameData::Instance().LoadDataTextsFromResources();
+    GameData::Instance().Load();
+    GameObject* catalogue = GameObject::Instantiate(Resources::Instance().LoadTemplate("Ingame/SpriteManager"));
+    catalogue->GetComponent<SpriteManager>()->Init();
+    catalogue->GetComponent<SpriteManager>()->PreloadEffects();
+}
+
+// A gun of the given weapon at a point, set up as the board does it.
+void MakeGun(Vec2 at, int weaponID) {
+    GameObject* object = GameObject::Create("Gun");
+    object->transform().SetPosition(at);
+    auto* gun = object->AddComponent<Character>();
+    GameObject* part = GameObject::Create("Weapon", &object->transform());
+    auto* weapon = part->AddComponent<WeaponGun>();
+    weapon->m_ShootPattern = part->AddComponent<SPNormalShoot>();
+    gun->m_MainParts = {weapon};
+    gun->RegisterInScene();
+    gun->InitSpecification(BigNumber(1), BigNumber(0), 0, 0, 0, 10, 1);
+    gun->InitWeaponPart(std::vector<int>{weaponID}, 10);
+    gun->UpdateWeaponBulletInfo();
+}
+
+// An enemy that never dies, standing in the middle of the guns.
+void MakeEnemy(Vec2 at) {
+    GameObject* object = GameObject::Create("Enemy");
+    object->SetTag("Enemy");
+    object->transform().SetPosition(at);
+    auto* collider = object->AddComponent<CircleCollider2D>();
+    collider->SetRadius(0.3f);
+    collider->SetIsTrigger(true);
+    auto* enemy = object->AddComponent<Character>();
+    enemy->m_IngameType = IngameType::ENEMY;
+    enemy->m_Collider = collider;
+    enemy->RegisterInScene();
+    enemy->InitSpecification(BigNumber(1.0, 90), BigNumber(0), 0, 0, 0, 1, 1);
+}
+
+// Bullets flying slowly outwards through empty space, far from the enemies.
+std::vector<Bullet*> MakeBullets() {
+    std::vector<Bullet*> bullets;
+    for (int i = 0; i < kBullets; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / kBullets;
+        const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * (20.0f + static_cast<float>(i % 5));
+        GameObject* object = SimplePool::Spawn("Bullet", at, 0);
+        auto* bullet = object->GetComponent<Bullet>();
+        bullet->RegisterInScene();
+        bullet->InitBullet(BigNumber(1), 0.5f, 0.5f, 0.5f, 0, 0, IngameType::ENEMY, "bullet_blaster", 0, 1);
+        bullet->FireTowardTarget(at * 2.0f);
+        bullets.push_back(bullet);
+    }
+    return bullets;
+}
+
+// One frame of a busy wave: 30 firing guns (ten each of the blaster, the gatling and the
+// rocket with its blasts) around 10 enemies, and 300 bullets in flight besides the guns' own.
+void BM_CombatFrame(benchmark::State& state) {
+    SetUpGame();
+    const int weapons[] = {1, 2, 5};
+    for (int i = 0; i < kGuns; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / kGuns;
+        MakeGun(Vec2(std::cos(angle), std::sin(angle)) * 3.5f, weapons[i % 3]);
+    }
+    for (int i = 0; i < kEnemies; ++i) MakeEnemy({static_cast<float>(i % 5) * 0.6f - 1.2f, static_cast<float>(i / 5) * 0.8f - 0.4f});
+    SimplePool::Preload(SpriteManager::Instance()->GetBulletTemplate("Bullet"), kBullets + 100, "Bullet");
+    std::vector<Bullet*> bullets = MakeBullets();
+    for (int i = 0; i < 120; ++i) Engine::Instance().RunFrame(kFrame);  // pools warm, guns in rhythm
+
+    int frames = 0;
+    for (auto _ : state) {
+        Engine::Instance().RunFrame(kFrame);
+        if (++frames % 120 == 0) {  // keep the loose bullets from timing out
+            state.PauseTiming();
+            for (Bullet* bullet : bullets) bullet->m_LifeTime = bullet->m_LifeTime2 = 0.0f;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bullets_in_flight"] =
+        static_cast<double>(IngameEntityManager::Instance().GetAllEnemyByType(IngameType::BULLET).size());
+    ResetAllProcessState();
+}
+BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace korvanta
