@@ -220,3 +220,21 @@ TEST_F(GunMergeTest, AGunOnAPointCarriesItsWeaponsAtItsLevelAndTakesDoubleSpeedO
 
 }  // namespace
 }  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+// What the player's hand falls back on when placing fails.
+TEST_F(GunMergeTest, TryMergeAbsorbsAnEqualPieceAndRefusesAnyOther) {
+    Put(2, 3, kFirstSlot);
+    BaseGun* equal = Put(2, 3, kFirstSlot + 1);
+    BaseGun* other = Put(2, 4, kFirstSlot + 2);
+    EXPECT_FALSE(CellOf(kFirstSlot)->TryMerge(other));
+    EXPECT_TRUE(CellOf(kFirstSlot)->TryMerge(equal));
+    EXPECT_EQ(OnBoard(), (Board_{{kFirstSlot, "2/4P"}, {kFirstSlot + 2, "2/4P"}}));
+    EXPECT_EQ(Saved(), (Board_{{kFirstSlot, "2/4"}, {kFirstSlot + 2, "2/4"}}));
+    EXPECT_EQ(m_Manager->GetFreeGun(), PieceOn(kFirstSlot));
+}
+
+}  // namespace
+}  // namespace korvanta
