@@ -55,6 +55,8 @@ void BaseGun::Merge(IngameObject* obj) {
     obj->Deactive();
     bIsReady = false;
     SetLevel(m_Level + 1);
+    // Whoever asked for the merge, the saved board follows the new level.
+    UpdateToData();
     EventManager::TriggerEvent("MergeDone");
     if (GunLevelUpFx* fx = m_GunLevelUpFx.Get()) {
         fx->Setup(GetGunSprite());

@@ -36,7 +36,8 @@ public:
 
     // A gun or a package of the same kind and level.
     bool IsGoodToMerge(IngameObject* obj) override;
-    // This piece absorbs obj and goes one level up; nothing when they do not match.
+    // This piece absorbs obj and goes one level up, and its saved entry with it; nothing
+    // when they do not match.
     void Merge(IngameObject* obj) override;
     // Dropped on the occupant of a cell: the occupant stays and absorbs this piece.
     virtual void MergeGun(BaseGun* gun);

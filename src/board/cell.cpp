@@ -1,6 +1,5 @@
 #include "board/cell.h"
 
-#include "board/base_gun.h"
 #include "combat/ingame_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
@@ -19,8 +18,6 @@ bool Cell::TryMerge(IngameObject* obj) {
     IngameObject* occupant = GetInTileObject();
     if (!IsGunCell() || occupant == nullptr || obj == nullptr || !occupant->IsGoodToMerge(obj)) return false;
     occupant->Merge(obj);
-    // The saved board follows the new level, as after any other merge.
-    if (auto* piece = dynamic_cast<BaseGun*>(occupant)) piece->UpdateToData();
     return true;
 }
 

@@ -138,7 +138,6 @@ void GunPackageManager::MergeGun(const CoupleGunPack& couple) {
     BaseGun* goes = couple.gunPack_2.Get();
     if (stays == nullptr || goes == nullptr) return;
     stays->Merge(goes);
-    stays->UpdateToData();
     Remove(m_GunPackages, goes);
 }
 

@@ -31,7 +31,6 @@ void MergeGunPieces(BaseGun* stays, BaseGun* goes) {
         manager->MergeGun(stays, goes);
     } else if (stays != nullptr) {
         stays->Merge(goes);
-        stays->UpdateToData();
     }
 }
 
