@@ -1,8 +1,15 @@
 #include "board/player.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "board/base_gun.h"
+#include "board/best_gun_recommend.h"
 #include "board/big_gun.h"
 #include "board/board_profile.h"
 #include "board/cell.h"
+#include "board/gun_package_manager.h"
 #include "combat/ingame_object.h"
 #include "foundation/event_manager.h"
 #include "foundation/utilss.h"
@@ -12,6 +19,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics_2d.h"
+#include "platform/random.h"
 #include "platform/renderer.h"
 #include "platform/transform.h"
 #include "platform/ui_events.h"
@@ -148,8 +156,32 @@ void Player::FireBigGun() const {
     if (BigGun* bigGun = m_BigGun.Get()) bigGun->ForceFire();
 }
 
-// The pieces to compare come with the gun manager's lists.
-void Player::CheckBestGun() {}
+void Player::CheckBestGun() {
+    const GunPackageManager* manager = GunPackageManager::Instance();
+    if (manager == nullptr) return;
+    std::map<int, BestGunRecommend> records;
+    for (const Ref<BaseGun>& ref : manager->m_GunPackages) {
+        const BaseGun* package = ref.Get();
+        if (package == nullptr || records.contains(package->m_GunID)) continue;
+        records[package->m_GunID] = BestGunRecommend{package->m_GunID, package->GetLevel(), nullptr, ref};
+    }
+    std::vector<BestGunRecommend*> candidates;
+    for (const Ref<BaseGun>& ref : manager->m_Guns) {
+        const BaseGun* gun = ref.Get();
+        if (gun == nullptr) continue;
+        const auto found = records.find(gun->m_GunID);
+        if (found == records.end() || gun->GetLevel() >= found->second.bestLevel) continue;
+        found->second.gun = ref;
+        if (std::find(candidates.begin(), candidates.end(), &found->second) == candidates.end()) {
+            candidates.push_back(&found->second);
+        }
+    }
+    if (candidates.empty()) return;
+    const int pick = Random::Shared().Range(0, static_cast<int>(candidates.size()));
+    const BestGunRecommend& best = *candidates[static_cast<std::size_t>(pick)];
+    if (BaseGun* gun = best.gun.Get()) gun->ActiveRecommendEffect();
+    if (BaseGun* package = best.gunPackage.Get()) package->ActiveRecommendEffect();
+}
 
 void Player::UpdateBigGun() {
     BigGun* bigGun = m_BigGun.Get();

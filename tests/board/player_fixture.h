@@ -3,6 +3,7 @@
 #include "board/big_gun.h"
 #include "board/player.h"
 #include "board_fixture.h"
+#include "gun_fixture.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -20,13 +21,14 @@ public:
     int m_Shots = 0;
 };
 
-// A board test with a main camera at the origin, the player's hand started (unless a test
-// says otherwise) and a big gun that counts its shots. Input goes in as a person's would:
-// presses, moves and releases at screen positions, one frame at a time.
-class PlayerTest : public BoardTest {
+// A board test with a main camera at the origin, the player's hand (not started yet) and a
+// big gun that counts its shots. Input goes in as a person's would: presses, moves and
+// releases at screen positions, one frame at a time.
+template <class Base>
+class PlayerFixture : public Base {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        Base::SetUp();
         GameObject* camera = GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<Camera>();
@@ -82,5 +84,8 @@ protected:
     CountingBigGun* m_BigGun = nullptr;
     Canvas* m_Canvas = nullptr;
 };
+
+using PlayerTest = PlayerFixture<BoardTest>;
+using PlayerBoardTest = PlayerFixture<GunBoardTest>;
 
 }  // namespace korvanta
