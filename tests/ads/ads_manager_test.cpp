@@ -140,6 +140,17 @@ TEST_F(AdsTest, TheOfferIsHeldBackSixTimesThenAlwaysAllowed) {
     EXPECT_EQ(answers, expected);
 }
 
+TEST_F(AdsTest, TheBannerLoadsForItsUnitWithAPlainRequest) {
+    StartAds(kInstantVideo + R"(, "AdsAndroidBannerUnitId": "unit-b")");
+    m_Ads->SetupBannerAds();
+    const std::vector<AdRequestRecord> banners = Requests("banner");
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners.front().adUnitId, "unit-b");
+    EXPECT_TRUE(banners.front().testDevices.empty());
+    ASSERT_TRUE(WaitForLog("HandleAdLoaded event received"));
+    EXPECT_TRUE(WaitForLog("Init Ready")) << "the SDK reported its start-up";
+}
+
 TEST_F(AdsTest, ADestroyedManagerLeavesTheSdksLateEventsWithNowhereToGo) {
     StartAds(kLongVideo);
     ASSERT_TRUE(PumpUntil([&] { return m_Ads->IsRewardVideoLoaded(); }));
