@@ -174,6 +174,11 @@ public:
     // An enum field, written in templates as one of the names or its number.
     template <class E, class Owner>
     ComponentTypeBuilder& Enum(std::string name, E Owner::*member, std::initializer_list<std::pair<const char*, E>> values) {
+        return Enum(std::move(name), member, std::vector<std::pair<const char*, E>>(values));
+    }
+    // The same with the names kept in a table of their own.
+    template <class E, class Owner>
+    ComponentTypeBuilder& Enum(std::string name, E Owner::*member, const std::vector<std::pair<const char*, E>>& values) {
         static_assert(std::is_enum_v<E>, "Enum takes an enum member");
         static_assert(std::is_base_of_v<Owner, T>, "the field belongs to this component type");
         std::vector<std::pair<std::string, int>> table;

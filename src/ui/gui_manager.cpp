@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "flow/screen_request.h"
+#include "flow/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -13,7 +15,9 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
+#include "ui/panel_ingame.h"
 #include "ui/ui_canvas.h"
+#include "ui/ui_id_names.h"
 
 namespace korvanta {
 
@@ -46,12 +50,41 @@ void GUIManager::OnCreated() {
     if (!m_MainCanvas) Log::Write("GUIManager: no object named MainCanvas; screens have nowhere to go");
     if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0.0f, m_OffsetTop};
+    ScreenRequests::SetHandler([](const ScreenRequest& request) {
+        GUIManager* manager = Instance();
+        return manager != nullptr && manager->HandleScreenRequest(request);
+    });
+    PlacePanel();
+}
+
+void GUIManager::PlacePanel() {
+    if (m_PanelTemplate == nullptr || !m_MainCanvas || FindObject(m_MainCanvas.Get(), kPanelName) != nullptr) return;
+    if (GameObject* panel = GameObject::Instantiate(m_PanelTemplate, &m_MainCanvas->transform())) panel->SetName(kPanelName);
+}
+
+PanelIngame* GUIManager::GetPanelIngame() {
+    if (!m_PanelIngame) m_PanelIngame = dynamic_cast<PanelIngame*>(GetUICanvasByID(UIID::PANEL_INGAME));
+    return m_PanelIngame.Get();
+}
+
+bool GUIManager::HandleScreenRequest(const ScreenRequest& request) {
+    if (const std::optional<UIID> id = UIIDFromName(request.target); id && *id != UIID::PANEL_INGAME) {
+        UICanvas* popup = GetUICanvasByID(*id);
+        if (popup == nullptr) return false;
+        popup->OnScreenRequest(request);
+        ShowUIPopup(popup, request.closePrevious);
+        return true;
+    }
+    PanelIngame* panel = GetPanelIngame();
+    return panel != nullptr && panel->HandleRequest(request);
 }
 
 void GUIManager::OnFirstFrame() { ShowUIPanel(UIID::PANEL_INGAME); }
 
 GUIManager::~GUIManager() {
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_Instance != this) return;
+    s_Instance = nullptr;
+    ScreenRequests::SetHandler(nullptr);
 }
 
 GameObject* GUIManager::FindMainCanvas() {

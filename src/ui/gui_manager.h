@@ -15,6 +15,9 @@ namespace korvanta {
 
 class Button;
 class GameObject;
+class ObjectTemplate;
+class PanelIngame;
+struct ScreenRequest;
 class UICanvas;
 
 // The one screen manager. It finds or creates screens by UIID (a popup's template is read
@@ -40,6 +43,9 @@ public:
     Vec2 m_CenterPos{};
     Ref<GameObject> m_MainCanvas;
     Ref<GameObject> m_PopupLoading;  // template data
+    // The HUD placed under the main canvas when the manager is created, unless a panel
+    // named "PanelIngame" already stands there. Template data.
+    const ObjectTemplate* m_PanelTemplate = nullptr;
 
     // ---- registry ----
     void RegisterUI(UICanvas* uicanvas);
@@ -92,6 +98,13 @@ public:
     Vec2 GetCenterPosition() const { return m_CenterPos; }
     GameObject* GetMainCanvas() const { return m_MainCanvas.Get(); }
     GameObject* FindMainCanvas();
+    // The in-game panel, looked up once; nullptr when the panel screen is of another class.
+    PanelIngame* GetPanelIngame();
+
+    // The door the game flow asks screens through (ScreenRequests): a popup by its UIID name
+    // is set up with the request and shown; any other target is a call on the panel. False
+    // when the screen is not there.
+    bool HandleScreenRequest(const ScreenRequest& request);
 
     // Adds a click handler that squeezes the button for 0.05 s, then lets it spring back
     // and runs the callback; a flipped button keeps its mirroring.
@@ -107,6 +120,7 @@ public:
     static void ResetForTests() { s_Instance = nullptr; }
 
 private:
+    void PlacePanel();
     Vec2 ParkPosition() const;
     static void Purge(std::vector<Ref<UICanvas>>& list);
     static bool Contains(const std::vector<Ref<UICanvas>>& list, const UICanvas* c);
@@ -117,6 +131,7 @@ private:
 
     std::vector<Ref<UICanvas>> m_CurrentOpenedPopup;
     std::vector<Ref<UICanvas>> m_CurrentOpenPanel;
+    Ref<PanelIngame> m_PanelIngame;
 };
 
 }  // namespace korvanta

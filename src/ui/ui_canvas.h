@@ -12,6 +12,7 @@ namespace korvanta {
 class Animator;
 class CanvasGroup;
 class RectTransform;
+struct ScreenRequest;
 
 // The base of every screen: the in-game panel and every popup. A screen registers itself
 // with GUIManager under m_ID when it is created (Init), starts hidden, plays its "Appear" and
@@ -69,6 +70,10 @@ public:
     void MoveCenterToRight();
     // Brings m_Content down from above the screen to the middle.
     void MoveContentTopToMid();
+
+    // The set-up a popup asked for by the game flow gets before it is shown: a popup reads
+    // the request's values and calls its own Setup. Nothing in the base.
+    virtual void OnScreenRequest(const ScreenRequest& /*request*/) {}
 
     // ---- hooks, in this order ----
     virtual void OnStartOpen();

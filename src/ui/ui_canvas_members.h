@@ -4,7 +4,7 @@
 #include "platform/component_registry.h"
 #include "platform/rect_transform.h"
 #include "ui/ui_canvas.h"
-#include "ui/ui_id.h"
+#include "ui/ui_id_names.h"
 
 namespace korvanta {
 
@@ -16,28 +16,7 @@ namespace korvanta {
 template <class T>
 ComponentTypeBuilder<T> RegisterUICanvasMembers(ComponentTypeBuilder<T> builder) {
     return builder
-        .Enum("m_ID", &UICanvas::m_ID,
-              {{"PANEL_INGAME", UIID::PANEL_INGAME},
-               {"POPUP_UPGRADE_BIG_GUN", UIID::POPUP_UPGRADE_BIG_GUN},
-               {"POPUP_UPGRADE_CARD", UIID::POPUP_UPGRADE_CARD},
-               {"POPUP_DOUBLE_SPEED", UIID::POPUP_DOUBLE_SPEED},
-               {"POPUP_DOUBLE_GOLD", UIID::POPUP_DOUBLE_GOLD},
-               {"POPUP_OPEN_BOX", UIID::POPUP_OPEN_BOX},
-               {"POPUP_UPGRADE_SKILL", UIID::POPUP_UPGRADE_SKILL},
-               {"POPUP_GUN_CARD", UIID::POPUP_GUN_CARD},
-               {"POPUP_BOX", UIID::POPUP_BOX},
-               {"POPUP_UP_GUN", UIID::POPUP_UP_GUN},
-               {"POPUP_OFFLINE_INCOME", UIID::POPUP_OFFLINE_INCOME},
-               {"POPUP_REDUCE_BOSS", UIID::POPUP_REDUCE_BOSS},
-               {"POPUP_MAP_CARD", UIID::POPUP_MAP_CARD},
-               {"POPUP_UNLOCKED_SLOT", UIID::POPUP_UNLOCKED_SLOT},
-               {"POPUP_TUTORIAL_MERGE", UIID::POPUP_TUTORIAL_MERGE},
-               {"POPUP_BONUS", UIID::POPUP_BONUS},
-               {"POPUP_RATE", UIID::POPUP_RATE},
-               {"POPUP_LEVELUP", UIID::POPUP_LEVELUP},
-               {"POPUP_LOSING_BONUS", UIID::POPUP_LOSING_BONUS},
-               {"POPUP_AUTO_TAP", UIID::POPUP_AUTO_TAP},
-               {"POPUP_NO_ADS", UIID::POPUP_NO_ADS}})
+        .Enum("m_ID", &UICanvas::m_ID, UIIDNames())
         .Field("IsAvoidBackKey", &UICanvas::IsAvoidBackKey)
         .Field("IsOpenPrevious", &UICanvas::IsOpenPrevious)
         .Field("IsAutoRemove", &UICanvas::IsAutoRemove)

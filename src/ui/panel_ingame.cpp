@@ -1,0 +1,355 @@
+#include "ui/panel_ingame.h"
+
+#include <array>
+#include <utility>
+
+#include "ads/reward_ads_manager.h"
+#include "config/game_data.h"
+#include "flow/game_manager.h"
+#include "flow/screen_request.h"
+#include "foundation/event_manager.h"
+#include "foundation/simple_pool.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/process_state.h"
+#include "platform/text.h"
+#include "profile/profile_manager.h"
+#include "ui/gui_manager.h"
+#include "ui/ui_level.h"
+
+namespace korvanta {
+
+namespace {
+
+std::function<bool()>& PackageSpawner() {
+    static std::function<bool()> spawner;
+    return spawner;
+}
+
+const bool kResetRegistered = (RegisterProcessReset([] { PackageSpawner() = nullptr; }), true);
+
+constexpr int kWholePriceBelow = 1000;
+// Waves from which the bottom bar, the mode and auto-tap buttons and the buy area show.
+constexpr int kBottomBarWave = 3;
+constexpr int kModeButtonsWave = 5;
+constexpr int kModeButtonsAtStartWave = 8;
+constexpr int kBuyAreaAtStartWave = 2;
+
+PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+template <class C>
+void SetActive(const Ref<C>& component, bool active) {
+    if (component) component->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void PanelIngame::SetPackageSpawner(std::function<bool()> spawner) { PackageSpawner() = std::move(spawner); }
+
+BigNumber PanelIngame::NextPackageCost() {
+    const PlayerProfile* profile = Profile();
+    const int level = profile != nullptr ? profile->GetSpawningLevel().ToInt() : 1;
+    const BigNumber cost = GameData::GetSpawnGunCost(level);
+    if (cost < BigNumber(kWholePriceBelow)) return BigNumber(static_cast<double>(cost.ToLong()));
+    return cost;
+}
+
+// ---- creation and start-up ----
+
+void PanelIngame::OnCreated() {
+    UICanvas::OnCreated();
+    if (m_RewardPiece != nullptr) SimplePool::Preload(m_RewardPiece, kRewardPieces, "Reward");
+    if (m_RewardEffect != nullptr) SimplePool::Preload(m_RewardEffect, 1, "FxReward");
+}
+
+void PanelIngame::OnFirstFrame() {
+    ListenEvents();
+    WireButtons();
+    SetActive(m_PanelEditor, false);
+    UpdateSpawnGunCost();
+    UpdateFightBossState();
+    LoadOfflineIncome();
+    UpdateBottomBar();
+    UpdateButtonState();
+    ApplyStartWaveLimits();
+    if (const PlayerProfile* profile = Profile()) SetActive(m_PanelDoubleGold, profile->IsInX2GoldEarnTime());
+}
+
+void PanelIngame::ListenEvents() {
+    EventManager::StartListening("UpdateFightBoss", EventListener::Bind(this, &PanelIngame::UpdateFightBossState));
+    EventManager::StartListening("SpawnLevelUp", EventListener::Bind(this, &PanelIngame::UpdateSpawnGunCost));
+    EventManager::StartListening("BigGunLevelUp", EventListener::Bind(this, &PanelIngame::UpdateSpawnGunCost));
+    EventManager::StartListening("LevelUp", EventListener::Bind(this, &PanelIngame::UpdateBottomBar));
+    EventManager::StartListening("CheckBonus", EventListener::Bind(this, &PanelIngame::CheckBonus));
+}
+
+void PanelIngame::WireButtons() {
+    GUIManager* manager = GUIManager::Instance();
+    if (manager == nullptr) return;
+    const std::array<std::pair<Button*, void (PanelIngame::*)()>, 7> buttons{{
+        {m_ButtonBuyMore.Get(), &PanelIngame::OnSpawnNewGunPackage},
+        {m_ButtonX2Gold.Get(), &PanelIngame::OnOpenX2GoldEarn},
+        {m_ButtonX2GunSpeed.Get(), &PanelIngame::OnOpenX2GunSpeed},
+        {m_ButtonBox.Get(), &PanelIngame::OnOpenBox},
+        {m_ButtonGunCard.Get(), &PanelIngame::OnOpenGunCard},
+        {m_ButtonAutoTap.Get(), &PanelIngame::OnOpenAutoTap},
+        {m_ButtonFightBoss.Get(), &PanelIngame::OnFightBoss},
+    }};
+    const Ref<PanelIngame> self = this;
+    for (const auto& [button, action] : buttons) {
+        manager->AddClickEvent(button, [self, action = action] { if (self) (self.Get()->*action)(); }, false);
+    }
+}
+
+void PanelIngame::ApplyStartWaveLimits() {
+    const PlayerProfile* profile = Profile();
+    const int w = profile != nullptr ? profile->wave : 1;
+    if (w < kModeButtonsAtStartWave) {
+        ShowModeButtons(false);
+        ShowPanelBuyAndRecycle(w >= kBuyAreaAtStartWave);
+    } else {
+        ShowModeButtons(true);
+        ShowPanelBuyAndRecycle(true);
+    }
+}
+
+void PanelIngame::ShowModeButtons(bool isShow) {
+    SetActive(m_ButtonUIChangeState, isShow);
+    SetActive(m_ButtonAutoTap, isShow);
+}
+
+// ---- called by the rest of the game ----
+
+void PanelIngame::ActiveStartWave(int wave, bool /*isBoss*/) {
+    if (!m_TextStartWave) return;
+    m_TextStartWave->SetText("Level " + std::to_string(wave));
+    if (auto* animator = m_TextStartWave->gameObject().GetComponent<Animator>()) animator->SetTrigger("StartWave");
+}
+
+void PanelIngame::ActiveRecycle(bool isActive) {
+    SetActive(m_Recycle, isActive);
+    SetActive(m_ButtonBuyMore, !isActive);
+}
+
+void PanelIngame::ShowPanelBuyAndRecycle(bool isShow) { SetActive(m_PanelBuyAndRecycle, isShow); }
+
+void PanelIngame::ShowBottomBar(bool isShow) { SetActive(m_PanelBottom, isShow); }
+
+void PanelIngame::LockBottonButtons(bool isLock) { SetActive(m_PanelHideBottonBar, isLock); }
+
+void PanelIngame::UpdateButtonState() {
+    const bool fight = m_UIState == UIState::FIGHT;
+    const std::size_t icon = fight ? 1 : 0;
+    if (m_ImageChangeUIState && icon < m_UIStateSprites.size()) m_ImageChangeUIState->SetSprite(m_UIStateSprites[icon]);
+    SetActive(m_PanelLockFire, fight);
+}
+
+void PanelIngame::UpdateButtonState(UIID currentPopup) {
+    int selected = -1;
+    switch (currentPopup) {
+        case UIID::POPUP_GUN_CARD: selected = 0; break;
+        case UIID::POPUP_DOUBLE_GOLD: selected = 1; break;
+        case UIID::POPUP_DOUBLE_SPEED: selected = 2; break;
+        case UIID::POPUP_BOX: selected = 3; break;
+        default: break;
+    }
+    const std::array<Button*, 4> buttons{m_ButtonGunCard.Get(), m_ButtonX2Gold.Get(), m_ButtonX2GunSpeed.Get(),
+                                         m_ButtonBox.Get()};
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        if (buttons[static_cast<std::size_t>(i)] != nullptr) buttons[static_cast<std::size_t>(i)]->SetInteractable(i != selected);
+    }
+    for (int i = 0; i < static_cast<int>(m_ImageButtons.size()); ++i) {
+        if (Image* image = m_ImageButtons[static_cast<std::size_t>(i)].Get()) {
+            image->transform().SetLocalPosition({0.0f, i == selected ? kSelectedButtonY : kButtonY});
+        }
+    }
+}
+
+bool PanelIngame::OpenPopup(const std::string& name, bool closePrevious, const BigNumber& amount) {
+    GUIManager* manager = GUIManager::Instance();
+    return manager != nullptr && manager->HandleScreenRequest(ScreenRequest{name, {}, amount, closePrevious});
+}
+
+void PanelIngame::OnOpenX2GoldEarn() {
+    OpenPopup("POPUP_DOUBLE_GOLD", true);
+    UpdateButtonState(UIID::POPUP_DOUBLE_GOLD);
+}
+
+void PanelIngame::OnOpenX2GunSpeed() {
+    OpenPopup("POPUP_DOUBLE_SPEED", true);
+    UpdateButtonState(UIID::POPUP_DOUBLE_SPEED);
+}
+
+bool PanelIngame::HandleRequest(const ScreenRequest& request) {
+    const auto value = [&request](std::size_t i) { return i < request.values.size() ? request.values[i] : 0; };
+    if (request.target == "ActiveStartWave") {
+        ActiveStartWave(value(0), value(1) != 0);
+    } else if (request.target == "OnOpenX2GoldEarn") {
+        OnOpenX2GoldEarn();
+    } else if (request.target == "OnOpenX2GunSpeed") {
+        OnOpenX2GunSpeed();
+    } else if (request.target == "ActiveRecycle") {
+        ActiveRecycle(value(0) != 0);
+    } else if (request.target == "ShowPanelBuyAndRecycle") {
+        ShowPanelBuyAndRecycle(value(0) != 0);
+    } else if (request.target == "LockBottonButtons") {
+        LockBottonButtons(value(0) != 0);
+    } else if (request.target == "UpdateButtonState") {
+        UpdateButtonState(static_cast<UIID>(value(0)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- buttons ----
+
+void PanelIngame::OnSpawnNewGunPackage() {
+    PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    const BigNumber cost = NextPackageCost();
+    if (!profile->IsEnoughGold(cost)) return;
+    const std::function<bool()>& spawner = PackageSpawner();
+    if (!spawner || !spawner()) {
+        Log::Write("Buy gun package: every waiting slot is taken");
+        return;
+    }
+    profile->ConsumeGold(cost);
+    EventManager::TriggerEvent("BuyGunPackage");
+}
+
+void PanelIngame::OnOpenBox() { OpenPopup("POPUP_BOX", true); }
+
+void PanelIngame::OnOpenGunCard() {
+    LockBottonButtons(false);
+    OpenPopup("POPUP_GUN_CARD", true);
+}
+
+void PanelIngame::OnOpenAutoTap() { OpenPopup("POPUP_AUTO_TAP", false); }
+
+void PanelIngame::OnFightBoss() {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr || !game->gameObject().SendMessage("FightBoss")) Log::Write("Fight boss: no game controller takes it");
+}
+
+void PanelIngame::OnChangeUIState() {
+    if (m_UIState == UIState::FIGHT) {
+        m_UIState = UIState::NORMAL;
+        ShowUIBar();
+    } else {
+        m_UIState = UIState::FIGHT;
+        HideUIBar();
+    }
+    UpdateButtonState();
+}
+
+void PanelIngame::OnShowBonusGoldPopup() {
+    const PlayerProfile* profile = Profile();
+    const int wave = profile != nullptr ? profile->wave : 1;
+    const BigNumber bonus = GameData::GetBonusGold(RewardAdsManager::Instance().m_IgnoreRewardTime + 1, wave);
+    OpenPopup("POPUP_BONUS", false, bonus);
+}
+
+// ---- refreshes ----
+
+void PanelIngame::UpdateSpawnGunCost() {
+    if (m_TextSpawnCost) m_TextSpawnCost->SetText(NextPackageCost().ToString3());
+}
+
+void PanelIngame::UpdateSpawnGunLevel() {
+    const PlayerProfile* profile = Profile();
+    if (profile != nullptr && m_TextSpawnLevel) m_TextSpawnLevel->SetText(profile->GetSpawningLevel().ToString2());
+}
+
+void PanelIngame::UpdateFightBossState() {
+    const PlayerProfile* profile = Profile();
+    SetActive(m_ButtonFightBoss, profile != nullptr && profile->IsStuckBoss());
+}
+
+void PanelIngame::UpdateBottomBar() {
+    const PlayerProfile* profile = Profile();
+    const int w = profile != nullptr ? profile->wave : 1;
+    if (w < kModeButtonsWave) {
+        ShowModeButtons(false);
+        ShowBottomBar(w >= kBottomBarWave);
+    } else {
+        ShowModeButtons(true);
+        ShowBottomBar(true);
+    }
+}
+
+void PanelIngame::UpdateWave() {
+    const PlayerProfile* profile = Profile();
+    if (profile == nullptr || m_UILevels.empty()) return;
+    const int w = profile->wave;
+    SetActive(m_UILevels[0], w != 1);
+    const int base = w == 1 ? 0 : w - 1;
+    for (int i = 0; i < static_cast<int>(m_UILevels.size()); ++i) {
+        if (UILevel* level = m_UILevels[static_cast<std::size_t>(i)].Get()) {
+            level->Setup(base + i, GameData::GetEnemyIDByWave(base + i), true);
+        }
+    }
+    if (m_UICurrentLevel) m_UICurrentLevel->SetCurrentLevel(true);
+}
+
+void PanelIngame::UpdateAutoTapingState() {
+    const PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    const bool running = profile->IsInAutoTapTime();
+    if (m_ButtonAutoTap) m_ButtonAutoTap->SetInteractable(!running);
+    SetActive(m_TextAutoTappingRemainingTime, running);
+    if (running && m_TextAutoTappingRemainingTime) m_TextAutoTappingRemainingTime->SetText(profile->GetAutoTapRemainTime());
+}
+
+void PanelIngame::LoadOfflineIncome() {
+    PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    const BigNumber income = profile->GetOfflineIncome();
+    // Without the popup the gold is paid at once rather than lost.
+    if (profile->IsGoodToShowPopupIncome() && OpenPopup("POPUP_OFFLINE_INCOME", true, income)) return;
+    profile->ApplyOfflineGold(income);
+}
+
+void PanelIngame::ShowBonusRewardPanel(bool isShow) {
+    if (!m_RewardBonus) return;
+    m_RewardBonus->ResetTrigger("Appear");
+    m_RewardBonus->ResetTrigger("Disappear");
+    m_RewardBonus->SetTrigger(isShow ? "Appear" : "Disappear");
+}
+
+void PanelIngame::SetBarTriggers(const char* trigger) {
+    if (m_UIBottomBarAnimator) m_UIBottomBarAnimator->SetTrigger(trigger);
+    if (m_UILeftBarAnimator) m_UILeftBarAnimator->SetTrigger(trigger);
+}
+
+void PanelIngame::ShowUIBar() {
+    SetBarTriggers("Show");
+    EventManager::TriggerEvent("DeactiveFightMode");
+}
+
+void PanelIngame::HideUIBar() {
+    SetBarTriggers("Hide");
+    EventManager::TriggerEvent("ActiveFightMode");
+}
+
+void PanelIngame::OnFrame() {
+    m_BonusCheckTime -= FrameClock::Instance().DeltaTime();
+    if (m_BonusCheckTime < 0.0f) {
+        m_BonusCheckTime = kBonusCheckPeriod;
+        ShowBonusRewardPanel(RewardAdsManager::Instance().IsGoodToShowReward());
+        if (const PlayerProfile* profile = Profile()) SetActive(m_PanelDoubleGold, profile->IsInX2GoldEarnTime());
+    }
+    UpdateSpawnGunLevel();
+    UpdateWave();
+    UpdateAutoTapingState();
+}
+
+}  // namespace korvanta

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/big_number.h"
+#include "platform/ref.h"
+#include "ui/ui_canvas.h"
+#include "ui/ui_state.h"
+
+namespace korvanta {
+
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class ObjectTemplate;
+class Text;
+class UILevel;
+struct ScreenRequest;
+
+// The in-game HUD, the one panel: gold and gems, the wave strip, the price and level of the
+// next gun package, the boost timers, the "Level " banner at each wave start, the buttons
+// that buy packages and open the popups, the normal and fight modes, the bonus-reward
+// button, and the blocker the tutorial puts over the bottom bar.
+class PanelIngame : public UICanvas {
+public:
+    static constexpr float kBonusCheckPeriod = 1.0f;
+    static constexpr float kSelectedButtonY = -35.0f;
+    static constexpr float kButtonY = -70.0f;
+    static constexpr int kRewardPieces = 20;
+
+    // ---- template data ----
+    Ref<GameObject> m_GoldPos;
+    Ref<GameObject> m_GemPos;
+    Ref<GameObject> m_PanelEditor;
+    Ref<GameObject> m_PanelBottom;
+    Ref<GameObject> m_PanelBuyAndRecycle;
+    Ref<GameObject> m_PanelLockFire;
+    Ref<GameObject> m_PanelDoubleGold;
+    Ref<GameObject> m_PanelHideBottonBar;
+    Ref<Animator> m_RewardBonus;
+    Ref<Animator> m_UIBottomBarAnimator;
+    Ref<Animator> m_UILeftBarAnimator;
+    Ref<Button> m_ButtonBuyMore;
+    Ref<Button> m_ButtonFightBoss;
+    Ref<Button> m_ButtonGunCard;
+    Ref<Button> m_ButtonX2Gold;
+    Ref<Button> m_ButtonX2GunSpeed;
+    Ref<Button> m_ButtonBox;
+    Ref<Button> m_ButtonUIChangeState;
+    Ref<Button> m_ButtonAutoTap;
+    Ref<Image> m_ImageChangeUIState;
+    std::vector<Ref<Image>> m_ImageButtons;  // 0 gun cards, 1 double gold, 2 double gun speed, 3 boxes
+    Ref<Text> m_TextSpawnLevel;
+    Ref<Text> m_TextSpawnCost;
+    Ref<Text> m_TextStartWave;
+    Ref<Text> m_TextAutoTappingRemainingTime;
+    Ref<GameObject> m_Recycle;
+    const ObjectTemplate* m_RewardEffect = nullptr;
+    const ObjectTemplate* m_RewardPiece = nullptr;
+    std::vector<Ref<UILevel>> m_UILevels;
+    Ref<UILevel> m_UICurrentLevel;
+    std::vector<std::string> m_UIStateSprites;  // [0] normal, [1] fight
+
+    UIState m_UIState = UIState::NORMAL;
+    float m_BonusCheckTime = kBonusCheckPeriod;
+
+    // What drops one new gun package onto a free waiting slot, true when one was placed (the
+    // game controller's SpawnGunPackageToWaitingBoard). Without one, no slot is ever free.
+    static void SetPackageSpawner(std::function<bool()> spawner);
+    // The price of the next gun package: below 1000 it is a whole number.
+    static BigNumber NextPackageCost();
+
+    // ---- called by the rest of the game ----
+    void ActiveStartWave(int wave, bool isBoss);
+    void ActiveRecycle(bool isActive);
+    void ShowPanelBuyAndRecycle(bool isShow);
+    void ShowBottomBar(bool isShow);
+    void LockBottonButtons(bool isLock);
+    // The mode icon and the fight overlay.
+    void UpdateButtonState();
+    // Raises the bottom-bar button of that popup and disables it; any other id frees them all.
+    void UpdateButtonState(UIID currentPopup);
+    void OnOpenX2GoldEarn();
+    void OnOpenX2GunSpeed();
+    // Takes the requests of the game flow meant for the panel ("ActiveStartWave", …); false
+    // for one it does not know.
+    bool HandleRequest(const ScreenRequest& request);
+
+    // ---- buttons ----
+    void OnSpawnNewGunPackage();
+    void OnOpenBox();
+    void OnOpenGunCard();
+    void OnOpenAutoTap();
+    void OnFightBoss();
+    void OnChangeUIState();
+    void OnShowBonusGoldPopup();
+
+    // ---- refreshes ----
+    void UpdateSpawnGunCost();
+    void UpdateSpawnGunLevel();
+    void UpdateFightBossState();
+    void UpdateBottomBar();
+    void UpdateWave();
+    void UpdateAutoTapingState();
+    void LoadOfflineIncome();
+    void ShowBonusRewardPanel(bool isShow);
+    void ShowUIBar();
+    void HideUIBar();
+    void CheckBonus() {}
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void WireButtons();
+    void ListenEvents();
+    void ApplyStartWaveLimits();
+    void SetBarTriggers(const char* trigger);
+    void ShowModeButtons(bool isShow);
+    // Sets up and shows a popup through the screen manager; false when it is not there.
+    static bool OpenPopup(const std::string& name, bool closePrevious, const BigNumber& amount = {});
+};
+
+}  // namespace korvanta

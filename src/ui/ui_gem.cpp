@@ -1,0 +1,18 @@
+#include "ui/ui_gem.h"
+
+#include <string>
+
+#include "foundation/event_manager.h"
+#include "platform/text.h"
+#include "profile/profile_manager.h"
+
+namespace korvanta {
+
+void UIGem::OnCreated() { EventManager::StartListening("UpdateGem", EventListener::Bind(this, &UIGem::UpdateGem)); }
+
+void UIGem::UpdateGem() {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    if (profile != nullptr && m_TextAmount) m_TextAmount->SetText(std::to_string(profile->GetGem()));
+}
+
+}  // namespace korvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "ui/enemy_sprite.h"
+
+namespace korvanta {
+
+class GameObject;
+class Image;
+class Text;
+
+// One element of the wave strip: the wave's number, its enemy's picture, a normal or a boss
+// look (every fifth wave), and a lock over every wave but the current one.
+class UILevel : public Component {
+public:
+    Ref<Text> m_TextLevel;
+    Ref<GameObject> m_NormalPack;
+    Ref<GameObject> m_BossPack;
+    Ref<Image> m_ImageEnemyType;
+    std::vector<std::string> m_EnemyBorderSprites;  // [0] boss, [1] normal
+    std::vector<EnemySprite> m_EnemySprites;
+    Ref<Image> m_ImageLock;
+    bool IsLock = false;
+
+    void Setup(int level, int enemyID, bool isLock);
+    void SetCurrentLevel(bool isCurrent);
+};
+
+}  // namespace korvanta

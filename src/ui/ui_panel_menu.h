@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Animator;
+class GameObject;
+
+// A drop-down menu: its button opens it over a dimming layer and closes it again.
+class UIPanelMenu : public Behaviour {
+public:
+    Ref<GameObject> m_PanelBlack;
+    Ref<Animator> m_Animator;
+    bool IsOpened = false;
+
+    // Bound to the menu button in the template.
+    void OnClickButtonMenu();
+
+    void OnFirstFrame() override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class GameObject;
+class Text;
+
+// The remaining double-gun-speed time, shown while the boost runs; it also raises
+// "UpdateX2Speed" for the guns, first after one second and then every two.
+class UIx2GunSpeedTime : public Behaviour {
+public:
+    static constexpr float kUpdatePeriod = 2.0f;
+
+    Ref<GameObject> m_PanelTime;
+    Ref<Text> m_Textx2RemainTime;
+    float m_UpdateTime = 1.0f;
+
+    void OnFrame() override;
+};
+
+}  // namespace korvanta
