@@ -131,7 +131,8 @@ void PanelIngame::ShowModeButtons(bool isShow) {
 void PanelIngame::ActiveStartWave(int wave, bool /*isBoss*/) {
     if (!m_TextStartWave) return;
     m_TextStartWave->SetText("Level " + std::to_string(wave));
-    if (auto* animator = m_TextStartWave->gameObject().GetComponent<Animator>()) animator->SetTrigger("StartWave");
+    // The banner's animator: on the text or on the banner holding it.
+    if (auto* animator = m_TextStartWave->gameObject().GetComponentInParent<Animator>()) animator->SetTrigger("StartWave");
 }
 
 void PanelIngame::ActiveRecycle(bool isActive) {

@@ -12,6 +12,7 @@
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
 #include "services/services_components.h"
+#include "ui/ui_components.h"
 
 namespace korvanta {
 namespace {
@@ -24,6 +25,7 @@ TEST(LoadingScene, ShowsTheFullBarThenMakesWayForTheMainScene) {
     // The main scene's managers.
     RegisterAdsComponents(ComponentRegistry::Instance());
     RegisterServicesComponents(ComponentRegistry::Instance());
+    RegisterUiComponents(ComponentRegistry::Instance());
     SceneManager& scenes = SceneManager::Instance();
     scenes.SetSceneSource(TemplateSceneSource(Resources::Instance()));
     ASSERT_TRUE(scenes.LoadScene("Loading"));

@@ -92,11 +92,15 @@ BANNER_CONTROLLER = {"entry": "Hidden", "clips": [
     "transitions": [{"from": "Hidden", "trigger": "StartWave", "to": "Show"}]}
 
 MENU_CONTROLLER = {"entry": "Closed", "clips": [
-    {"name": "Closed", "tracks": [{"path": "MenuPanel", "property": "scale", "to": [1, 0]}]},
+    {"name": "Closed", "tracks": [
+        {"path": "MenuPanel", "property": "scale", "to": [1, 0]},
+        {"path": "MenuPanel", "property": "opacity", "component": "CanvasGroup", "to": 0}]},
     {"name": "Open", "tracks": [
-        {"path": "MenuPanel", "property": "scale", "from": [1, 0], "to": [1, 1], "duration": 0.2, "ease": "OutQuad"}]},
+        {"path": "MenuPanel", "property": "scale", "from": [1, 0], "to": [1, 1], "duration": 0.2, "ease": "OutQuad"},
+        {"path": "MenuPanel", "property": "opacity", "component": "CanvasGroup", "from": 0, "to": 1, "duration": 0.2}]},
     {"name": "Close", "next": "Closed", "tracks": [
-        {"path": "MenuPanel", "property": "scale", "to": [1, 0], "duration": 0.15, "ease": "InQuad"}]}],
+        {"path": "MenuPanel", "property": "scale", "to": [1, 0], "duration": 0.15, "ease": "InQuad"},
+        {"path": "MenuPanel", "property": "opacity", "component": "CanvasGroup", "to": 0, "duration": 0.15}]}],
     "transitions": [
         {"from": "Closed", "trigger": "appear", "to": "Open"},
         {"from": "Close", "trigger": "appear", "to": "Open"},
@@ -216,7 +220,7 @@ def build():
         stretch("PanelBlack", [image("", color="#10121c90"), button(m_OnClickTarget={"ref": "Menu"}, m_OnClickMethod="OnClickButtonMenu")]),
         node("ButtonMenu", (92, 92), (20, -126), [image("ui/button_round_grey"), button(m_OnClickTarget={"ref": "Menu"}, m_OnClickMethod="OnClickButtonMenu")], [
             node("Icon", (62, 62), (0, 4), [image("icons/icon_settings", aspect=True)])], amin=(0, 1), pivot=(0, 1)),
-        node("MenuPanel", (420, 260), (20, -230), [image("ui/panel_dark")], [
+        node("MenuPanel", (420, 260), (20, -230), [image("ui/panel_dark"), {"type": "CanvasGroup", "m_Alpha": 0}], [
             label("Title", "KORVANTA", 44, (380, 60), (0, 80)),
             node("Sound", (80, 80), (-90, -30), [image("icons/icon_sound_on", aspect=True)]),
             node("Settings", (80, 80), (90, -30), [image("icons/icon_settings", aspect=True)])],
