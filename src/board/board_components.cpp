@@ -67,8 +67,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     RegisterPiece<GunPackage>(registry, "GunPackage")
         .Field("m_ImageGunPackage", &GunPackage::m_ImageGunPackage)
         .Field("m_ImageGunPackageBorder", &GunPackage::m_ImageGunPackageBorder)
-        .Field("m_ImageGunPackageBorder2", &GunPackage::m_ImageGunPackageBorder2)
-        .Field("m_BorderColors", &GunPackage::m_BorderColors);
+        .Field("m_ImageGunPackageBorder2", &GunPackage::m_ImageGunPackageBorder2);
     RegisterPiece<Gun>(registry, "Gun")
         .Field("m_GunHead", &Gun::m_GunHead)
         .Field("m_GunBase", &Gun::m_GunBase)

@@ -1,7 +1,6 @@
 #include "board/gun.h"
 
 #include "board/board_profile.h"
-#include "board/board_sprites.h"
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
 #include "combat/buff.h"
@@ -16,6 +15,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
+#include "ui/sprite_manager.h"
 
 namespace korvanta {
 
@@ -29,13 +29,17 @@ void Gun::OnDestroyed() {
     EventManager::StopListening("UpdateX2Speed", EventListener::Bind(this, &Gun::OnUpdateX2Speed));
 }
 
+// Without the catalogue the template's own pictures stay.
 void Gun::UpdateImage() {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    if (sprites == nullptr) return;
     if (SpriteRenderer* head = m_GunHead.Get()) head->SetSprite(GetGunSprite());
-    if (SpriteRenderer* base = m_GunBase.Get()) base->SetSprite(BoardSprites::BaseGunSprite(m_GunID));
+    if (SpriteRenderer* base = m_GunBase.Get()) base->SetSprite(sprites->GetBaseGunSprite("gun_base_" + std::to_string(m_GunID)));
 }
 
 std::string Gun::GetGunSprite() const {
-    return BoardSprites::GunSprite(m_GunID, m_GunRank);
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetGunSprite(m_GunID, m_GunRank) : "";
 }
 
 void Gun::Battlecry() {

@@ -1,9 +1,9 @@
 #include "board/gun_package.h"
 
-#include "board/board_sprites.h"
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
 #include "platform/sprite_renderer.h"
+#include "ui/sprite_manager.h"
 
 namespace korvanta {
 
@@ -12,24 +12,25 @@ void GunPackage::OnCreated() {
     SetIngameType(IngameType::GUN_PACKAGE);
 }
 
+// Without the catalogue the template's own pictures stay.
 void GunPackage::UpdateImage() {
-    if (SpriteRenderer* image = m_ImageGunPackage.Get()) image->SetSprite(BoardSprites::GunPackageSprite(m_GunID));
+    const SpriteManager* sprites = SpriteManager::Instance();
+    if (sprites == nullptr) return;
+    if (SpriteRenderer* image = m_ImageGunPackage.Get()) {
+        if (const std::string* picture = sprites->GetGunPackageSprite(m_GunID)) image->SetSprite(*picture);
+    }
     if (SpriteRenderer* border = m_ImageGunPackageBorder.Get()) {
-        border->SetSprite(BoardSprites::GunPackageBorderSprite(m_GunRank));
+        border->SetSprite(sprites->GetGunPackageBorderSprite(m_GunRank));
     }
     if (SpriteRenderer* border = m_ImageGunPackageBorder2.Get()) {
-        border->SetSprite(BoardSprites::GunPackageBorder2Sprite(m_GunRank));
-        border->m_Color = GetGunPackageBorderColor(m_GunID);
+        border->SetSprite(sprites->GetGunPackageBorder2Sprite(m_GunRank));
+        border->m_Color = sprites->GetGunPackageBorderColor(m_GunID);
     }
 }
 
 std::string GunPackage::GetGunSprite() const {
-    return BoardSprites::GunSprite(m_GunID, m_GunRank);
-}
-
-Color GunPackage::GetGunPackageBorderColor(int gunID) const {
-    if (gunID < 1 || gunID > static_cast<int>(m_BorderColors.size())) return {1.0f, 0.0f, 0.0f, 1.0f};
-    return m_BorderColors[static_cast<std::size_t>(gunID - 1)];
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetGunSprite(m_GunID, m_GunRank) : "";
 }
 
 void GunPackage::Nail(Cell* cell, bool isClearPrevious) {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "board/base_gun.h"
-#include "platform/math_types.h"
 #include "platform/ref.h"
 
 namespace korvanta {
@@ -18,8 +16,6 @@ public:
     Ref<SpriteRenderer> m_ImageGunPackage;
     Ref<SpriteRenderer> m_ImageGunPackageBorder;
     Ref<SpriteRenderer> m_ImageGunPackageBorder2;
-    // The tint of the inner border by gun id (entry id - 1); red for a kind without one.
-    std::vector<Color> m_BorderColors;
 
     void OnCreated() override;
 
@@ -28,8 +24,6 @@ public:
     // On a gun point: a gun of the same kind and level takes the point and this package
     // leaves the board. Elsewhere it stays a package.
     void Nail(Cell* cell, bool isClearPrevious) override;
-
-    Color GetGunPackageBorderColor(int gunID) const;
 
 protected:
     void LeaveManagerList() override;

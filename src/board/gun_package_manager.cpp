@@ -14,8 +14,8 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
-#include "platform/resources.h"
 #include "profile/player_profile.h"
+#include "ui/sprite_manager.h"
 
 namespace korvanta {
 namespace {
@@ -27,9 +27,11 @@ GunPackageManager*& Slot() {
     return manager;
 }
 
-// The gun and package templates by their catalogue names.
-const ObjectTemplate* GunTemplate(const std::string& name) {
-    return Resources::Instance().LoadTemplate("Gun/" + name);
+const ObjectTemplate* GunTemplate(const char* name) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    const ObjectTemplate* found = sprites != nullptr ? sprites->GetGunTemplate(name) : nullptr;
+    if (found == nullptr) Log::Write(std::string("GunPackageManager: the catalogue has no template \"") + name + "\"");
+    return found;
 }
 
 const GunData* OwnedGun(int gunID) {

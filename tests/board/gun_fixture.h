@@ -13,11 +13,12 @@
 #include "platform/game_object.h"
 #include "platform/resources.h"
 #include "profile/player_profile.h"
+#include "ui/sprite_manager.h"
 
 namespace korvanta {
 
-// A board on the shipped layout of the profile's world with the gun manager and its
-// pools, the configuration loaded, and the player owning gun kinds 1 to 6.
+// A board on the shipped layout of the profile's world with the picture catalogue, the gun
+// manager and its pools, the configuration loaded, and the player owning gun kinds 1 to 6.
 class GunBoardTest : public BoardTest {
 protected:
     void SetUp() override {
@@ -29,6 +30,10 @@ protected:
 
     // Call after the assets folder and the level are chosen.
     void StartBoard() {
+        auto* sprites = GameObject::Instantiate(Resources::Instance().LoadTemplate("Ingame/SpriteManager"))
+                            ->GetComponent<SpriteManager>();
+        sprites->isEditor = true;  // the effect pools are not the board's
+        sprites->Init();
         m_Manager = GameObject::Create("GunPackageManager")->AddComponent<GunPackageManager>();
         m_Manager->m_BigGunTemplate = Resources::Instance().LoadTemplate("Gun/BigGun");
         m_Manager->Init();

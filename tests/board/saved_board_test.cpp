@@ -114,10 +114,10 @@ TEST_F(SavedBoardTest, WithNoFreeSlotTheSavedGunWaitsAndTakesTheFirstSlotThatFre
 // Layouts of other games may put road and decoration cells among the numbered cells.
 TEST_F(SavedBoardTest, AGunSavedOnARoadOrDecorationCellOfTheNewLayoutMovesToASlot) {
     UseOwnAssets();
-    for (const char* name : {"GunPackage", "Gun", "Gun_6", "BigGun"}) {
-        std::filesystem::create_directories(m_Folder / "Gun");
-        std::filesystem::copy_file(std::filesystem::path(KORVANTA_SOURCE_DIR) / "assets/Gun" / (std::string(name) + ".json"),
-                                   m_Folder / "Gun" / (std::string(name) + ".json"));
+    std::filesystem::create_directories(m_Folder);
+    for (const char* folder : {"Gun", "Ingame"}) {
+        std::filesystem::copy(std::filesystem::path(KORVANTA_SOURCE_DIR) / "assets" / folder, m_Folder / folder,
+                              std::filesystem::copy_options::recursive);
     }
     WriteAsset("Level/Level_1", R"({"name": "Level_1", "components": [{"type": "Map", "m_EditorWay": {"ref": "Way"},
         "m_CellTransform": {"ref": "Cells"}, "m_WaitingSlotTransform": {"ref": "Slots"}}],
