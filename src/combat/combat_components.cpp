@@ -14,7 +14,10 @@
 #include "platform/line_renderer.h"
 #include "platform/particle_emitter.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text.h"
 #include "ui/sprite_manager.h"
+#include "ui/ui_damaged_effect.h"
+#include "ui/ui_earning_gold_fx.h"
 
 namespace korvanta {
 
@@ -78,6 +81,12 @@ void RegisterBullets(ComponentRegistry& registry) {
         .Field("pantingSpeed", &Bullet::pantingSpeed);
     registry.Register<AoeExplosion>("AoeExplosion");
     registry.Register<Effect>("Effect");
+    registry.Register<UIDamagedEffect>("UIDamagedEffect")
+        .Field("m_TextDamage", &UIDamagedEffect::m_TextDamage)
+        .Method("OnEffectDone", &UIDamagedEffect::OnEffectDone);
+    registry.Register<UIEarningGoldFx>("UIEarningGoldFx")
+        .Field("m_TextGold", &UIEarningGoldFx::m_TextGold)
+        .Method("OnEffectDone", &UIEarningGoldFx::OnEffectDone);
 }
 
 void RegisterSpriteCatalogue(ComponentRegistry& registry) {

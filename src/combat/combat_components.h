@@ -10,7 +10,8 @@
 namespace korvanta {
 
 // Registers the combat components (characters, weapons, shoot patterns, the laser ray,
-// bullets, area blasts, effects) and the sprite catalogue with their template fields.
+// bullets, area blasts, effects, the floating damage and gold numbers) and the sprite
+// catalogue with their template fields.
 void RegisterCombatComponents(ComponentRegistry& registry);
 
 // The template fields every in-game object shares: its IngameType.

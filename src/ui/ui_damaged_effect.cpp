@@ -1,0 +1,21 @@
+#include "ui/ui_damaged_effect.h"
+
+#include "foundation/simple_pool.h"
+#include "platform/game_object.h"
+#include "platform/text.h"
+
+namespace korvanta {
+
+void UIDamagedEffect::SetDamage(const BigNumber& damage) {
+    if (Text* text = m_TextDamage.Get()) text->SetText(damage.ToString(1000));
+}
+
+void UIDamagedEffect::SetColor(Color c) {
+    if (Text* text = m_TextDamage.Get()) text->SetTint(c);
+}
+
+void UIDamagedEffect::OnEffectDone() {
+    SimplePool::Despawn(&gameObject());
+}
+
+}  // namespace korvanta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/big_number.h"
+#include "platform/component.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Text;
+
+// The floating damage number over a hit enemy (the pooled "UIDamagedFx"). Its animation
+// floats and fades it and ends by calling OnEffectDone.
+class UIDamagedEffect : public Behaviour {
+public:
+    Ref<Text> m_TextDamage;
+
+    // The text becomes the damage, plain below 1000, else compact ("12", "1.500K").
+    void SetDamage(const BigNumber& damage);
+    void SetColor(Color c);
+    // Back to the pool.
+    void OnEffectDone();
+};
+
+}  // namespace korvanta
