@@ -1,13 +1,15 @@
 #include "board/big_gun.h"
 
 #include "board/board_profile.h"
+#include "config/character_info.h"
+#include "config/game_data.h"
 #include "flow/screen_requests.h"
 #include "foundation/event_manager.h"
-#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/physics_2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -26,6 +28,22 @@ void BigGun::OnDestroyed() {
     EventManager::StopListening("WaveUp", EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
 }
 
+void BigGun::Spawn(int gunID, int level, int rank) {
+    const CharacterInfo* config = GameData::Instance().GetGunConfig(gunID);
+    if (config == nullptr) {
+        Log::Write("Erro  the big gun's kind " + std::to_string(gunID) + " is not configured");
+        InitBigGun(gunID, level, rank);
+        return;
+    }
+    InitCharacterInfo(*config);
+    m_Rank = rank;
+    InitWeaponPart(config->weapons, level);
+    UpdateWeaponBulletInfo();
+    InitBigGun(gunID, level, rank);
+    InitSpecification(BigNumber(1), BigNumber::ZERO(), config->speed, config->maxSpeed, config->acceleration, level,
+                      rank);
+}
+
 void BigGun::InitBigGun(int gunID, int level, int rank) {
     m_GunID = gunID;
     bIsReady = true;
@@ -40,8 +58,8 @@ void BigGun::InitLevel(int level, int rank) {
 }
 
 void BigGun::UpdateButtonUpgradeState() {
-    if (Button* button = m_ButtonUpgrade.Get()) {
-        button->gameObject().SetActive(BoardProfile::CurrentLevel() >= kUpgradeButtonFromLevel);
+    if (GameObject* button = m_ButtonUpgrade.Get()) {
+        button->SetActive(BoardProfile::CurrentLevel() >= kUpgradeButtonFromLevel);
     }
 }
 

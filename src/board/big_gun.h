@@ -9,14 +9,14 @@
 
 namespace korvanta {
 
-class Button;
 class GameObject;
 class SpriteRenderer;
 class Text;
 
 // The player's own gun on the big gun cell at the bottom of the board. It fires when the
 // player taps (and by itself while auto tap runs); its weapons' damage follows its level and
-// rank. It cannot be picked up; a press on its area opens its upgrade popup.
+// rank. It cannot be picked up; a press on its upgrade button (a collider on the layer of
+// m_LayerMask, shown from level 3 on) opens its upgrade popup.
 class BigGun : public Character {
 public:
     static constexpr float kAutoTapStateRate = 1.0f;
@@ -34,13 +34,16 @@ public:
     Ref<GameObject> m_EffectAutoTap;
     // The layer of its press area.
     LayerMask m_LayerMask = LayerMask::OfLayer(8);
-    Ref<Button> m_ButtonUpgrade;
+    Ref<GameObject> m_ButtonUpgrade;
     float m_UpdateAutoTapStateTime = 0.0f;
     int m_GunID = 0;
 
     void OnCreated() override;
     void OnDestroyed() override;
 
+    // The set-up after it is made from its template and registered: the configuration of
+    // its kind, its weapons at the level, then InitBigGun and its statistics.
+    void Spawn(int gunID, int level, int rank);
     // Ready to fire at the given level and rank.
     void InitBigGun(int gunID, int level, int rank);
     void InitLevel(int level, int rank);

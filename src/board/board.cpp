@@ -1,10 +1,12 @@
 #include "board/board.h"
 
 #include "board/base_gun.h"
+#include "board/big_gun.h"
 #include "board/board_profile.h"
 #include "board/gun_package_manager.h"
 #include "board/cell.h"
 #include "board/map.h"
+#include "board/player.h"
 #include "board/way_cell.h"
 #include "foundation/utilss.h"
 #include "platform/files.h"
@@ -129,7 +131,9 @@ void Board::ReloadGunBoardData(const std::map<int, CellData>& cellDataDic) {
 void Board::NailBigGun() const {
     const GunPackageManager* manager = GunPackageManager::Instance();
     IngameObject* bigGun = manager != nullptr ? manager->m_BigGun.Get() : nullptr;
-    if (bigGun != nullptr) bigGun->SetCurrentCell(m_BigGunCell.Get(), false);
+    if (bigGun == nullptr) return;
+    bigGun->SetCurrentCell(m_BigGunCell.Get(), false);
+    if (Player* player = GameObject::FindObjectOfType<Player>()) player->SetBigGun(dynamic_cast<BigGun*>(bigGun));
 }
 
 // Entries whose own cell is a gun point or a waiting slot go there first (locked or not), so

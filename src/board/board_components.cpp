@@ -8,6 +8,7 @@
 #include "board/gun_package.h"
 #include "board/gun_package_manager.h"
 #include "board/map.h"
+#include "board/player_components.h"
 #include "board/waiting_cell.h"
 #include "board/way_cell.h"
 #include "combat/combat_components.h"
@@ -82,6 +83,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
         .Field("m_BigGunTemplate", &GunPackageManager::m_BigGunTemplate);
     registry.Register<Board>("Board").Enum("m_BoardMode", &Board::m_BoardMode,
                                            {{"GAME", BoardMode::GAME}, {"EDITOR", BoardMode::EDITOR}});
+    RegisterPlayerComponents(registry);
 }
 
 }  // namespace korvanta

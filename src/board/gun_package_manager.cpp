@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/base_gun.h"
+#include "board/big_gun.h"
 #include "board/board_profile.h"
 #include "board/couple_gun_pack.h"
 #include "board/gun.h"
@@ -117,7 +118,7 @@ BaseGun* GunPackageManager::SpawnGun(int gunID, int level) {
 }
 
 // The kind, level and rank go to the big gun's own set-up, which comes with its behaviour.
-IngameObject* GunPackageManager::SpawnBigGun(int /*gunID*/, int /*level*/, int /*rank*/) {
+IngameObject* GunPackageManager::SpawnBigGun(int gunID, int level, int rank) {
     GameObject* object = GameObject::Instantiate(m_BigGunTemplate, {0.0f, 0.0f}, 0.0f);
     if (object == nullptr) return nullptr;
     // The big gun's own behaviour comes with its template; a bare picture still stands in.
@@ -125,6 +126,7 @@ IngameObject* GunPackageManager::SpawnBigGun(int /*gunID*/, int /*level*/, int /
     if (bigGun == nullptr) bigGun = object->AddComponent<IngameObject>();
     bigGun->SetIngameType(IngameType::BIG_GUN);
     bigGun->RegisterInScene();
+    if (auto* big = dynamic_cast<BigGun*>(bigGun)) big->Spawn(gunID, level, rank);
     return bigGun;
 }
 

@@ -21,8 +21,12 @@ protected:
     void SetUp() override {
         PlayerBoardTest::SetUp();
         StartBoard();
+        m_BoardBigGun = m_Player->GetBigGun();
+        m_Player->SetBigGun(m_BigGun);
         m_Player->StartGame();
     }
+
+    BigGun* m_BoardBigGun = nullptr;
 
     Vec2 PosOf(int cellId) const { return CellOf(cellId)->transform().Position(); }
     void DragCells(int from, int to) { DragWorld(PosOf(from), PosOf(to)); }
@@ -45,6 +49,16 @@ protected:
         }
     }
 };
+
+TEST_F(PlayerDragTest, TheBoardHandsItsBigGunToTheHand) {
+    ASSERT_NE(m_BoardBigGun, nullptr);
+    EXPECT_EQ(m_BoardBigGun, m_Manager->m_BigGun.Get());
+    EXPECT_EQ(m_BoardBigGun->GetCurrentCell(), CellOf(kBigGunCell));
+    EXPECT_EQ(CellOf(kBigGunCell)->GetInTileObject(), m_BoardBigGun);
+    EXPECT_EQ(m_BoardBigGun->GetLevel(), m_Profile->bl);
+    EXPECT_FALSE(m_BoardBigGun->IsMovable());
+    EXPECT_EQ(m_BoardBigGun->m_MainParts.size(), 1u) << "its weapon comes with its template";
+}
 
 TEST_F(PlayerDragTest, DropsPlaceMergeSwapOrReturnThePiece) {
     struct Case {

@@ -6,7 +6,6 @@
 #include "flow/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/box_collider_2d.h"
-#include "platform/button.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "player_fixture.h"
@@ -121,7 +120,7 @@ TEST_F(PlayerTest, TheHintTimerRunsOnlyFromLevelTenInNormalMode) {
 
 TEST_F(PlayerTest, UpgradeButtonShowsFromLevelThree) {
     GameObject* buttonObject = GameObject::Create("ButtonUpgrade");
-    m_BigGun->m_ButtonUpgrade = buttonObject->AddComponent<Button>();
+    m_BigGun->m_ButtonUpgrade = buttonObject;
     for (const auto& [wave, shown] : std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {3, true}, {7, true}}) {
         m_Profile->wave = wave;
         EventManager::TriggerEvent("WaveUp");
