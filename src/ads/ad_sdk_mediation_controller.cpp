@@ -171,7 +171,9 @@ void AdSdkMediationController::InitRewardVideoAd(Callback videoClosed, Callback 
     const std::weak_ptr<AdSdkMediationController> self = weak_from_this();
     RewardedVideoEvents events;
     events.loaded = [] { Log::Write("Load video success"); };
-    events.failedToLoad = [](const std::string&) { Log::Write("Load video fail"); };
+    events.failedToLoad = [self](const std::string&) {
+        if (const auto controller = self.lock()) controller->HandleRewardBasedVideoFailedToLoad();
+    };
     events.opening = [] { Log::Write("Opened video success"); };
     events.started = [] { Log::Write("Start video success"); };
     events.rewarded = [self](const AdReward&) {
@@ -230,6 +232,13 @@ void AdSdkMediationController::HandleRewardBasedVideoClosed() {
     Log::Write("Close video " + NullText(unpaid) + " success " + (m_IsWatchSuccess ? "True" : "False") + " " +
                " closedvideocallback " + NullText(close));
     HandOn(close);
+}
+
+// A failed video arms the retry as a failed interstitial does; otherwise, with an
+// interstitial loaded, a missing video would never be asked for again.
+void AdSdkMediationController::HandleRewardBasedVideoFailedToLoad() {
+    HandOn(Stored(&AdSdkMediationController::m_LoadRewardVideoFailedCallback));
+    Log::Write("Load video fail");
 }
 
 void AdSdkMediationController::HandleRewardBasedVideoCompleted() {

@@ -26,6 +26,8 @@ class RewardedVideoAd;
 // is handed on when the SDK reports it and the stored success callback is taken out then, so
 // a completed video pays exactly once and a video closed before its end pays nothing.
 //
+// A failed rewarded-video load is handed to the ads manager too, so it arms the loading retry.
+//
 // Handlers hold the controller weakly: create it with std::make_shared, and once it is gone
 // the SDK's late events do nothing.
 class AdSdkMediationController : public AdsMediationController,
@@ -74,6 +76,7 @@ private:
     void HandleInterstitialLoaded();
     void HandleRewardBasedVideoRewarded();
     void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoFailedToLoad();
     void HandleRewardBasedVideoCompleted();
 
     AdsSdk& m_Sdk;

@@ -33,10 +33,14 @@ struct CallbackRecord {
     }
 };
 
-TEST_F(AdsTest, WithoutNetworkBothKindsAreRequestedAgainEveryTenSecondsAfterAnInterstitialFailure) {
+TEST_F(AdsTest, WithoutNetworkBothKindsAreRequestedAgainEveryTenSeconds) {
     StartAds(kOffline + R"(, "AdsAndroidInterstitialUnitId": "unit-i", "AdsAndroidRewardedVideoUnitId": "unit-v")");
     for (std::size_t round = 1; round <= 3; ++round) {
-        ASSERT_TRUE(PumpUntil([&] { return m_Ads->m_AdsLoadingCooldown > 0; })) << "round " << round;
+        // Both failures of the round are in (each handed on before it is logged), then drained.
+        ASSERT_TRUE(PumpUntil([&] {
+            return LoggedWith("Load video fail").size() == round && LoggedWith("Load interstitial failed").size() == round;
+        })) << "round " << round;
+        RunFrame(0.0f);
         EXPECT_DOUBLE_EQ(m_Ads->m_AdsLoadingCooldown, 10);
         ASSERT_EQ(Requests("interstitial").size(), round);
         ASSERT_EQ(Requests("rewarded video").size(), round);
@@ -59,6 +63,17 @@ TEST_F(AdsTest, WithoutNetworkBothKindsAreRequestedAgainEveryTenSecondsAfterAnIn
         EXPECT_EQ(video.adUnitId, "unit-v");
     }
     EXPECT_EQ(LoggedWith("Use mediation platform =============== AD_SDK").size(), 1u);
+}
+
+TEST_F(AdsTest, AFailedVideoIsAskedForAgainTenSecondsLaterWhileTheInterstitialStaysLoaded) {
+    // The SDK's draws for this seed: the interstitial fills, the video fails, its retry fills.
+    StartAds(R"("AdsFillRate": 0.5, "AdsLoadDelaySeconds": 0, "AdsRandomSeed": 16)");
+    ASSERT_TRUE(PumpUntil([&] { return m_Ads->IsInterstitialAdLoaded() && m_Ads->m_AdsLoadingCooldown > 0; }));
+    EXPECT_FALSE(m_Ads->IsRewardVideoLoaded());
+    for (int frame = 0; frame < kRetryFrames; ++frame) RunFrame(kHalfSecond);
+    EXPECT_EQ(Requests("rewarded video").size(), 2u);
+    EXPECT_EQ(Requests("interstitial").size(), 1u) << "the loaded interstitial is kept";
+    EXPECT_TRUE(PumpUntil([&] { return m_Ads->IsRewardVideoLoaded(); }));
 }
 
 TEST_F(AdsTest, ACompletedVideoPaysOnceOnTheMainLoopAFrameAfterTheSdkAndANewOneIsRequested) {
