@@ -191,8 +191,10 @@ def build():
             label("Title", "BUY", 40, (180, 50), (46, 36)),
             node("CoinIcon", (46, 46), (-10, -24), [image("icons/icon_gold", aspect=True)]),
             node("Cost", (160, 56), (82, -24), [text("0", 42, align="MIDDLE_LEFT")], pivot=(0.5, 0.5))]),
-        node("Recycle", (190, 190), (0, 0), [image("ui/recycle_area")], [
-            node("Trash", (90, 90), (0, 0), [image("icons/icon_trash", aspect=True)])], active=False)])
+        # The hand drops a held piece here: a trigger on the Recycle layer (7).
+        node("Recycle", (190, 190), (0, 0), [image("ui/recycle_area"),
+                                             {"type": "BoxCollider2D", "m_Size": [190, 190], "m_IsTrigger": True}], [
+            node("Trash", (90, 90), (0, 0), [image("icons/icon_trash", aspect=True)])], active=False) | {"layer": 7}])
 
     box_extra = [
         node("FreeBox", (120, 48), (0, -150), [image("ui/badge_new", color="#4cb85f")], [label("Free", "FREE", 30, (120, 40))], active=False, amin=TOP_EDGE),
