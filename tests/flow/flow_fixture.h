@@ -92,12 +92,6 @@ protected:
         return FrameClock::Instance().Time() - start;
     }
 
-    // The targets of the requests seen so far, in order.
-    std::vector<std::string> Targets() const {
-        std::vector<std::string> targets;
-        for (const ScreenRequest& request : m_Requests) targets.push_back(request.target);
-        return targets;
-    }
     bool WasRequested(const std::string& target) const {
         for (const ScreenRequest& request : m_Requests) {
             if (request.target == target) return true;

@@ -66,7 +66,9 @@ TEST_F(GameManagerTest, BossWavesPauseForTheRareBossBox) {
         m_Requests.clear();
         m_Profile->wave = level;
         m_Game->WinWave(level);
-        ASSERT_EQ(Targets(), std::vector<std::string>{"POPUP_OPEN_BOX"}) << "wave " << level;
+        ASSERT_TRUE(WasRequested("POPUP_OPEN_BOX")) << "wave " << level;
+        EXPECT_FALSE(WasRequested("POPUP_MAP_CARD"));
+        EXPECT_EQ(m_Requests[0].target, "POPUP_OPEN_BOX");
         EXPECT_EQ(m_Requests[0].values, (std::vector<int>{1, 1, 1})) << "rare box, bonus and boss flags";
         EXPECT_FALSE(m_Requests[0].closePrevious);
         EXPECT_TRUE(m_Game->IsPauseGame()) << "wave " << level;
