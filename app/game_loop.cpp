@@ -11,7 +11,6 @@
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
-#include "wave_reporter.h"
 
 namespace korvanta {
 
@@ -47,7 +46,6 @@ void GameLoop::RunFrames() {
         }
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
         TakeScreenshots(++frame);
-        m_Reporter.AfterFrame();
         if (!goOn || Application::IsQuitRequested()) break;
     }
 }

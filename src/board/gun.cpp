@@ -87,10 +87,7 @@ void Gun::Nail(Cell* cell, bool isClearPrevious) {
 }
 
 void Gun::OnUpdateX2Speed() {
-    const bool boosted = IsInX2AttackSpeed();
-    if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(boosted);
-    // The boost is over: so is its halved reload.
-    if (!boosted) RemoveBuff(kDoubleSpeedMaker, BuffTypeID::ATTACK_SPEED);
+    if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(IsInX2AttackSpeed());
 }
 
 void Gun::LeaveManagerList() {

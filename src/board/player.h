@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "board/player_state.h"
@@ -13,7 +14,6 @@ namespace korvanta {
 class BigGun;
 class Cell;
 class IngameObject;
-class PanelIngame;
 
 // The touch controller of the board. A press on a gun or a package picks it up, the piece
 // follows the finger, and letting go puts it on the cell under the finger (placing, swapping
@@ -38,9 +38,10 @@ public:
     float m_AutoTappingTime = 0.0f;
     float m_AutoTappingRate = 0.2f;
 
-    // The HUD: its fight mode, and its recycle target shown while a piece is held. Found in
-    // the scene when not set; without one the hand plays in normal mode.
-    Ref<PanelIngame> m_PanelIngame;
+    // The HUD's side of the hand, wired by the HUD: whether it is in fight mode, and showing
+    // the recycle target while a piece is held. Unset: normal mode, nothing shown.
+    std::function<bool()> m_IsFightMode;
+    std::function<void(bool)> m_ActiveRecycle;
 
     // Input on; the big gun follows "UpgradeBigGun" from now on.
     void StartGame();
@@ -70,8 +71,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    PanelIngame* Panel();
-    bool IsFightMode();
+    bool IsFightMode() const { return m_IsFightMode && m_IsFightMode(); }
     void Controlling();
     void OnPress();
     void MoveHeldPiece() const;

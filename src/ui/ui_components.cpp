@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/popup_components.h"
 #include "ui/popup_no_ads.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_canvas_members.h"
@@ -126,6 +127,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterUICanvasMembers(registry.Register<PopupNoAds>("PopupNoAds"));
     RegisterPanel(registry);
     RegisterWidgets(registry);
+    RegisterPopupComponents(registry);
 }
 
 }  // namespace korvanta

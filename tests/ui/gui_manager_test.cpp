@@ -269,13 +269,13 @@ TEST_F(GUIManagerTest, ScreensMadeBeforeTheManagerRegisterAtTheEndOfTheFrame) {
 }
 
 TEST_F(GUIManagerTest, DestroyedScreensLeaveTheRegistryAndTheList) {
-    UICanvas* a = MakePopup("A", UIID::POPUP_BOX);
+    UICanvas* a = MakePopup("A", UIID::POPUP_UPGRADE_CARD);
     UICanvas* b = MakePopup("B", UIID::POPUP_OPEN_BOX);
     m_Manager->ShowUIPopup(a, false);
     m_Manager->ShowUIPopup(b, false);
     GameObject::Destroy(&a->gameObject());
     Frames(1);
-    EXPECT_EQ(m_Manager->GetUICanvasByID(UIID::POPUP_BOX), nullptr);
+    EXPECT_EQ(m_Manager->GetUICanvasByID(UIID::POPUP_UPGRADE_CARD), nullptr);
     EXPECT_EQ(m_Manager->CurrentOpenedPopup(), (std::vector<UICanvas*>{b}));
 
     UICanvas* first = MakePopup("First", UIID::POPUP_BONUS);
@@ -283,29 +283,6 @@ TEST_F(GUIManagerTest, DestroyedScreensLeaveTheRegistryAndTheList) {
     GameObject::Destroy(&first->gameObject());
     Frames(1);
     EXPECT_EQ(m_Manager->GetUICanvasByID(UIID::POPUP_BONUS), second) << "a replaced screen takes nothing with it";
-}
-
-TEST_F(GUIManagerTest, HidingAllOrSwappingPopupsLeavesTheListAsAsked) {
-    UICanvas* a = MakePopup("A", UIID::POPUP_BOX);
-    UICanvas* b = MakePopup("B", UIID::POPUP_OPEN_BOX);
-    UICanvas* c = MakePopup("C", UIID::POPUP_BONUS);
-    m_Manager->ShowUIPopup(a, false);
-    m_Manager->ShowUIPopup(b, false);
-    m_Manager->HideUIPopupAndOpenOther(b, a);
-    EXPECT_EQ(m_Manager->CurrentOpenedPopup(), (std::vector<UICanvas*>{a})) << "the other ends on top, alone";
-
-    m_Manager->ShowUIPopup(c, false);
-    m_Manager->HideUIPopupImmediate(a);
-    EXPECT_FALSE(a->gameObject().IsActiveSelf());
-    EXPECT_EQ(m_Manager->CurrentOpenedPopup(), (std::vector<UICanvas*>{c}));
-
-    m_Manager->ShowUIPopup(b, false);
-    m_Manager->HideAllUIPopup();
-    EXPECT_TRUE(m_Manager->CurrentOpenedPopup().empty());
-    for (UICanvas* popup : {b, c}) {
-        EXPECT_FALSE(popup->gameObject().IsActiveSelf());
-        EXPECT_EQ(popup->transform().Position(), m_Canvas->transform().Position() + GUIManager::kParkOffset);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "ui/popup_bonus.h"
+
+#include "ads/reward_ads_manager.h"
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/text.h"
+#include "services/analystic_manager.h"
+
+namespace korvanta {
+
+void PopupBonus::OnCreated() {
+    m_ID = UIID::POPUP_BONUS;
+    UICanvas::OnCreated();
+}
+
+void PopupBonus::Setup(const BigNumber& income) {
+    OpenOffer();
+    m_IncomeGold = income;
+    if (m_TextIncome) m_TextIncome->SetText(income.ToString3());
+    AnalysticManager::Instance().LogAskWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
+}
+
+void PopupBonus::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get()); }
+
+void PopupBonus::OnClaim() {
+    if (!PayAndClose(m_IncomeGold)) return;
+    RewardAdsManager::Instance().IgnoreReward();
+    RewardAdsManager::Instance().RefreshCooldown();
+    EventManager::TriggerEvent("CheckBonus");
+}
+
+void PopupBonus::OnWatch() {
+    AskVideo([this] { OnClaimX3(); });
+}
+
+void PopupBonus::OnClaimX3() {
+    if (!PayAndClose(m_IncomeGold * BigNumber(kVideoMultiplier))) return;
+    AfterVideoReward();
+    AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
+}
+
+}  // namespace korvanta

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/big_number.h"
+#include "platform/ref.h"
+#include "ui/popup_gold_offer.h"
+
+namespace korvanta {
+
+class Button;
+class Text;
+
+// The HUD's bonus reward: the gold as it is, or five times as much after a video.
+class PopupBonus : public PopupGoldOffer {
+public:
+    static constexpr int kVideoMultiplier = 5;
+
+    Ref<Text> m_TextIncome;
+    Ref<Button> m_ButtonWatch;
+    BigNumber m_IncomeGold;
+
+    void Setup(const BigNumber& income);
+    // The plain claim: the gold once; the bonus offer counts as passed over.
+    void OnClaim();
+    void OnWatch();
+    // The video's reward.
+    void OnClaimX3();
+
+    void OnCreated() override;
+    void OnFrame() override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/box_type.h"
+#include "platform/ref.h"
+#include "ui/ui_canvas.h"
+
+namespace korvanta {
+
+class UIBox;
+class UIBuyBox;
+
+// The box list: the owned count and open button of each box type, and a buy row per type.
+class PopupBox : public UICanvas {
+public:
+    Ref<UIBox> m_UICommonBox;
+    Ref<UIBox> m_UIRareBox;
+    Ref<UIBox> m_UIEpicBox;
+    Ref<UIBuyBox> m_UIBuyCommonBox;
+    Ref<UIBuyBox> m_UIBuyRareBox;
+    Ref<UIBuyBox> m_UIBuyEpicBox;
+
+    void InitBuyBox();
+    void UpdateOwnedBox();
+    void Setup();
+    void OnBuyCommonBox(int price) { BuyBox(BoxType::COMMON, price); }
+    void OnBuyRareBox(int price) { BuyBox(BoxType::RARE, price); }
+    void OnBuyEpicBox(int price) { BuyBox(BoxType::EPIC, price); }
+
+    void OnCreated() override;
+
+private:
+    // The box is added only when the gems were taken.
+    void BuyBox(BoxType boxType, int price);
+};
+
+}  // namespace korvanta

@@ -1,0 +1,41 @@
+#include "ui/popup_gold_offer.h"
+
+#include <utility>
+
+#include "ads/reward_ads_manager.h"
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/ref.h"
+#include "profile/profile_manager.h"
+
+namespace korvanta {
+
+bool PopupGoldOffer::PayAndClose(const BigNumber& gold) {
+    if (!m_Claim.Pay(gold)) return false;
+    OnClose();
+    return true;
+}
+
+void PopupGoldOffer::AskVideo(std::function<void()> onReward) {
+    if (IsPaid()) return;
+    const Ref<PopupGoldOffer> self(this);
+    RewardAdsManager::Instance().ShowRewardAds([self, onReward = std::move(onReward)] {
+        if (self) onReward();
+    });
+}
+
+void PopupGoldOffer::AfterVideoReward() {
+    RewardAdsManager::Instance().RefreshCooldown();
+    EventManager::TriggerEvent("CheckBonus");
+}
+
+void PopupGoldOffer::UpdateWatchButton(Button* watch) const {
+    if (watch != nullptr) watch->SetInteractable(!IsPaid() && RewardAdsManager::Instance().IsRewardAdsLoaded());
+}
+
+int PopupGoldOffer::PlayDays() {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    return profile != nullptr ? profile->GetTotalPlayDate() : 0;
+}
+
+}  // namespace korvanta

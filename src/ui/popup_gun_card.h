@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/mini_pool.h"
+#include "ui/ui_canvas.h"
+#include "ui/ui_gun_selector.h"
+
+namespace korvanta {
+
+class GameObject;
+class ObjectTemplate;
+class UIGunDetail;
+
+// Every gun of the game as a tile, and the selected one in the detail panel. Opening it
+// selects the first tile.
+class PopupGunCard : public UICanvas {
+public:
+    // Where the selection marker sits from its tile, in world units.
+    static constexpr Vec2 kSelectorOffset{0.0f, -0.05f};
+
+    Ref<UIGunDetail> m_UIGunDetail;
+    const ObjectTemplate* m_UIGunSelectorTemplate = nullptr;
+    Ref<GameObject> m_UIGunSelectorParent;
+    Ref<GameObject> m_SelectorPoint;
+    Ref<UIGunSelector> m_CurrentGunSelector;
+    MiniPool<UIGunSelector> m_UIGunSelectorPool;
+
+    void Setup();
+    void OnSelect(UIGunSelector* uiGunSelector);
+
+    void OnEnabled() override;
+    void OnFrame() override;
+    // Tells the tutorial that the gun cards are up.
+    void OnOpened() override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,31 @@
+#include "ui/popup_level_up.h"
+
+#include "platform/button.h"
+#include "platform/text.h"
+
+namespace korvanta {
+
+void PopupLevelUp::OnCreated() {
+    m_ID = UIID::POPUP_LEVELUP;
+    UICanvas::OnCreated();
+}
+
+void PopupLevelUp::Setup(const BigNumber& bonusGold) {
+    OpenOffer();
+    m_BonusGold = bonusGold;
+    if (m_TextBonusGold) m_TextBonusGold->SetText(bonusGold.ToString3());
+}
+
+void PopupLevelUp::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get()); }
+
+void PopupLevelUp::OnClaim() { PayAndClose(m_BonusGold); }
+
+void PopupLevelUp::OnWatch() {
+    AskVideo([this] { OnClaimX3(); });
+}
+
+void PopupLevelUp::OnClaimX3() {
+    if (PayAndClose(m_BonusGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
+}
+
+}  // namespace korvanta

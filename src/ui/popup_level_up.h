@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/big_number.h"
+#include "platform/ref.h"
+#include "ui/popup_gold_offer.h"
+
+namespace korvanta {
+
+class Button;
+class Text;
+
+// The gold for a new record level: as it is, or three times as much after a video.
+class PopupLevelUp : public PopupGoldOffer {
+public:
+    static constexpr int kVideoMultiplier = 3;
+
+    Ref<Text> m_TextBonusGold;
+    Ref<Button> m_ButtonWatch;
+    BigNumber m_BonusGold;
+
+    void Setup(const BigNumber& bonusGold);
+    void OnClaim();
+    void OnWatch();
+    // The video's reward.
+    void OnClaimX3();
+
+    void OnCreated() override;
+    void OnFrame() override;
+};
+
+}  // namespace korvanta

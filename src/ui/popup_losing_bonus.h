@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/big_number.h"
+#include "platform/ref.h"
+#include "ui/popup_gold_offer.h"
+
+namespace korvanta {
+
+class Button;
+class Text;
+
+// Gold after a lost wave, paid only for a video; closing it gives nothing.
+class PopupLosingBonus : public PopupGoldOffer {
+public:
+    Ref<Text> m_TextIncome;
+    Ref<Button> m_ButtonWatch;
+    BigNumber m_IncomeGold;
+
+    void Setup(const BigNumber& income);
+    void OnWatch();
+    // The video's reward.
+    void OnClaimVideo();
+
+    void OnCreated() override;
+    void OnFrame() override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,149 @@
+#include "ui/popup_open_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/game_data.h"
+#include "flow/game_manager.h"
+#include "foundation/event_manager.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "profile/profile_manager.h"
+#include "ui/box_reward_draw.h"
+
+namespace korvanta {
+
+void PopupOpenBox::OnCreated() {
+    m_ID = UIID::POPUP_OPEN_BOX;
+    UICanvas::OnCreated();
+}
+
+const std::vector<std::string>& PopupOpenBox::SpritesOf(BoxType boxType) const {
+    switch (boxType) {
+        case BoxType::EPIC:
+            return m_EpicBoxSprites;
+        case BoxType::RARE:
+            return m_RareBoxSprites;
+        default:
+            return m_CommonBoxSprites;
+    }
+}
+
+void PopupOpenBox::SetBoxPicture(std::size_t index) const {
+    const std::vector<std::string>& sprites = SpritesOf(m_SelectedBoxType);
+    if (m_ImageBox && !sprites.empty()) m_ImageBox->SetSprite(sprites[std::min(index, sprites.size() - 1)]);
+}
+
+void PopupOpenBox::SetOpenButton(bool interactable) const {
+    if (m_ButtonOpenBox) m_ButtonOpenBox->SetInteractable(interactable);
+}
+
+bool PopupOpenBox::Setup(BoxType boxType, bool isBonusBox, bool isBossBox) {
+    ProfileManager* profiles = ProfileManager::Instance();
+    if (profiles == nullptr) return false;
+    PlayerProfile& profile = profiles->GetMyProfile();
+    if (!isBonusBox) {
+        if (profile.GetRemainBox(boxType) <= 0) {
+            Log::Write("Erro  no box of that kind to open");
+            return false;
+        }
+        profile.AddBox(boxType, -1);
+    }
+    m_SelectedBoxType = boxType;
+    IsBossBox = isBossBox;
+    DrawRewards(boxType);
+    m_IsSetUp = true;
+    m_IsRevealing = false;
+    SetOpenButton(true);
+    EventManager::TriggerEvent("UpdateRemainingBox");
+    return true;
+}
+
+void PopupOpenBox::AddGuaranteedRewards(BoxType boxType) {
+    if (!IsBossBox || boxType == BoxType::EPIC) return;
+    ProfileManager& profiles = *ProfileManager::Instance();
+    const BoxRewardConfig* config = GameData::Instance().GetBoxRewardConfigByLevel(profiles.GetMyProfile().wave - 1);
+    if (config == nullptr) return;
+    for (const ItemPackage& ip : config->rewards) m_Rewards.push_back(profiles.ProcessItemPackage(ip));
+}
+
+void PopupOpenBox::DrawRewards(BoxType boxType) {
+    SetBoxPicture(0);
+    m_Rewards.clear();
+    AddGuaranteedRewards(boxType);
+    ProfileManager& profiles = *ProfileManager::Instance();
+    const int wave = profiles.GetMyProfile().wave;
+    for (ItemPackage ip : BoxRewardDraw::Draw(BoxRewardDraw::RewardTable(boxType), BoxRewardDraw::RandomRewardCount(boxType))) {
+        if (ip.item == Item::GOLD) ip.amount = GameData::GetBaseBoxGold(wave) * ip.amount;
+        m_Rewards.push_back(profiles.ProcessItemPackage(ip));
+    }
+    m_TotalReward = static_cast<int>(m_Rewards.size());
+    m_TotalOpenedReward = 0;
+    if (m_TextTotalReward) m_TextTotalReward->SetText(std::to_string(m_TotalReward));
+    Transform* parent = m_RewardCardParent ? &m_RewardCardParent->transform() : &transform();
+    m_UIMiniRewards.Init(m_TotalReward, m_RewardCardTemplate, parent);
+    m_UIMiniRewards.HideAll();
+    if (m_UIMainReward) m_UIMainReward->gameObject().SetActive(false);
+}
+
+void PopupOpenBox::OnOpenBox() {
+    if (!m_IsSetUp || m_IsRevealing || IsClosing) return;
+    SetBoxPicture(1);
+    const int k = m_TotalOpenedReward;
+    if (m_TotalReward < k) {
+        OnClose();
+        return;
+    }
+    if (k > 0) {
+        if (UIRewardCard* card = m_UIMiniRewards.At(k - 1)) {
+            card->gameObject().SetActive(true);
+            card->Setup(m_Rewards[k - 1]);
+        }
+    }
+    float wait = kHideCardSeconds;
+    if (k == m_TotalReward) {
+        if (m_ShowCardAnimator) {
+            m_ShowCardAnimator->SetTrigger("Hide");
+        } else if (m_UIMainReward) {
+            m_UIMainReward->gameObject().SetActive(false);
+        }
+    } else {
+        if (m_UIMainReward) {
+            m_UIMainReward->gameObject().SetActive(true);
+            m_UIMainReward->Setup(m_Rewards[k]);
+        }
+        if (m_ShowCardAnimator) {
+            m_ShowCardAnimator->ResetTrigger("Hide");
+            m_ShowCardAnimator->SetTrigger("Show");
+        }
+        if (m_TextTotalReward) m_TextTotalReward->SetText(std::to_string(std::max(m_TotalReward - k - 1, 0)));
+        wait = kShowCardSeconds;
+    }
+    // Taps while a card moves count for nothing, so a quick second tap never skips a card.
+    m_IsRevealing = true;
+    SetOpenButton(false);
+    StartRoutine(FinishReveal(wait));
+}
+
+Routine PopupOpenBox::FinishReveal(float seconds) {
+    co_await Wait(seconds);
+    m_IsRevealing = false;
+    SetOpenButton(true);
+    ++m_TotalOpenedReward;
+}
+
+void PopupOpenBox::OnClose() {
+    if (IsClosing) return;
+    UICanvas::OnClose();
+    if (GameManager* game = GameManager::Instance()) game->ResumeGame();
+    if (!m_IsSetUp) return;
+    m_IsSetUp = false;
+    m_IsRevealing = false;
+    EventManager::TriggerEvent("OpenBoxDone");
+}
+
+}  // namespace korvanta

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/box_type.h"
+#include "config/item_package.h"
+#include "platform/ref.h"
+#include "ui/mini_pool.h"
+#include "ui/ui_canvas.h"
+#include "ui/ui_reward_card.h"
+
+namespace korvanta {
+
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class ObjectTemplate;
+class Text;
+
+// Opens one box: its rewards are drawn and granted at once by Setup, before the popup shows;
+// the taps only reveal them card by card. N rewards take N taps (each moving the previous
+// card into the row), one more to put the last card in the row and one to close.
+//
+// Each box type shows its own opened picture (entry 1 of its picture list). A box whose table
+// runs dry holds the rewards it could draw (see BoxRewardDraw).
+class PopupOpenBox : public UICanvas {
+public:
+    static constexpr float kShowCardSeconds = 1.0f;
+    static constexpr float kHideCardSeconds = 0.5f;
+
+    const ObjectTemplate* m_RewardCardTemplate = nullptr;
+    Ref<GameObject> m_RewardCardParent;
+    Ref<Button> m_ButtonOpenBox;
+    Ref<Text> m_TextTotalReward;
+    Ref<Image> m_ImageBox;
+    int m_TotalReward = 0;
+    int m_TotalOpenedReward = 0;
+    BoxType m_SelectedBoxType = BoxType::COMMON;
+    Ref<UIRewardCard> m_UIMainReward;
+    Ref<Animator> m_ShowCardAnimator;
+    MiniPool<UIRewardCard> m_UIMiniRewards;
+    std::vector<ItemPackage> m_Rewards;
+    std::vector<std::string> m_CommonBoxSprites;  // [0] closed, [1] open
+    std::vector<std::string> m_RareBoxSprites;
+    std::vector<std::string> m_EpicBoxSprites;
+    bool IsBossBox = false;
+
+    // Takes one owned box of that type (unless isBonusBox: a box given by a boss or a map)
+    // and grants its rewards. False, and nothing changes, without a box to open.
+    bool Setup(BoxType boxType, bool isBonusBox, bool isBossBox);
+    // The open button: reveals the next reward, and closes the popup after the last.
+    void OnOpenBox();
+    // Whether a box is being shown: set up and not yet closed.
+    bool IsOpening() const { return m_IsSetUp; }
+
+    void OnCreated() override;
+    // Closes, resumes the game and tells that the box is done (once for each box).
+    void OnClose() override;
+
+private:
+    const std::vector<std::string>& SpritesOf(BoxType boxType) const;
+    void SetBoxPicture(std::size_t index) const;
+    void DrawRewards(BoxType boxType);
+    void AddGuaranteedRewards(BoxType boxType);
+    void SetOpenButton(bool interactable) const;
+    Routine FinishReveal(float seconds);
+
+    bool m_IsSetUp = false;
+    bool m_IsRevealing = false;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/mini_pool.h"
+#include "ui/ui_canvas.h"
+#include "ui/ui_skill.h"
+
+namespace korvanta {
+
+class GameObject;
+class ObjectTemplate;
+class UIPanelSkillDetail;
+
+// The skills with their levels, and the selected one in the detail panel. It only shows.
+class PopupUpgradeSkill : public UICanvas {
+public:
+    Ref<UIPanelSkillDetail> m_UIPanelSkillDetail;
+    Ref<GameObject> m_UISkillParent;
+    const ObjectTemplate* m_UISkillTemplate = nullptr;
+    MiniPool<UISkill> m_UISkillPools;
+
+    void Setup();
+    void OnSelect(int id);
+};
+
+}  // namespace korvanta

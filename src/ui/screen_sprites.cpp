@@ -1,0 +1,33 @@
+#include "ui/screen_sprites.h"
+
+#include "ui/sprite_manager.h"
+
+namespace korvanta {
+
+std::string ScreenSprites::UIGun(int id, int rank) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetUIGunSprite(id, rank) : SpriteManager::kPlaceholder;
+}
+
+std::string ScreenSprites::UIBigGun(int rank) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetUIBigGunSprite(rank) : SpriteManager::kPlaceholder;
+}
+
+std::string ScreenSprites::Ability(AbilityType type) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetAbilitySprite(type) : SpriteManager::kPlaceholder;
+}
+
+std::string ScreenSprites::Skill(std::string_view name) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetSkillSprite(name) : SpriteManager::kPlaceholder;
+}
+
+std::string ScreenSprites::ItemIcon(Item item) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    const std::string* sprite = sprites != nullptr ? sprites->GetItemSprite(item) : nullptr;
+    return sprite != nullptr ? *sprite : SpriteManager::kPlaceholder;
+}
+
+}  // namespace korvanta

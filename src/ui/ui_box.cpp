@@ -1,0 +1,36 @@
+#include "ui/ui_box.h"
+
+#include <string>
+
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/text.h"
+#include "profile/profile_manager.h"
+#include "ui/gui_manager.h"
+#include "ui/popup_open_box.h"
+
+namespace korvanta {
+
+void UIBox::OnCreated() { EventManager::StartListening("UpdateRemainingBox", EventListener::Bind(this, &UIBox::Setup)); }
+
+void UIBox::OnDestroyed() {
+    EventManager::StopListening("UpdateRemainingBox", EventListener::Bind(this, &UIBox::Setup));
+}
+
+void UIBox::Setup() {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    m_Amount = profile != nullptr ? profile->GetRemainBox(m_BoxType) : 0;
+    if (m_TextRemainingBox) m_TextRemainingBox->SetText(std::to_string(m_Amount));
+    if (m_ButtonOpen) m_ButtonOpen->SetInteractable(m_Amount > 0);
+}
+
+void UIBox::OnOpen() {
+    GUIManager* manager = GUIManager::Instance();
+    if (manager == nullptr) return;
+    auto* popup = dynamic_cast<PopupOpenBox*>(manager->GetUICanvasByID(UIID::POPUP_OPEN_BOX));
+    if (popup == nullptr || popup->IsOpening()) return;
+    if (popup->Setup(m_BoxType, false, false)) manager->ShowUIPopup(popup, false);
+}
+
+}  // namespace korvanta

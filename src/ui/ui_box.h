@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/box_type.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Button;
+class Text;
+
+// One row of the box list: how many boxes of its type the player owns and the button that
+// opens one over the list.
+class UIBox : public Behaviour {
+public:
+    BoxType m_BoxType = BoxType::COMMON;  // template data
+    Ref<Text> m_TextRemainingBox;
+    Ref<Button> m_ButtonOpen;
+    int m_Amount = 0;
+
+    // Reads the owned count; the open button works only with a box to open.
+    void Setup();
+    // Opens one box over the list. Does nothing without a box of this type, or while a box
+    // is being opened already (a second quick tap).
+    void OnOpen();
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,28 @@
+#include "ui/ui_panel_skill_detail.h"
+
+#include <algorithm>
+
+#include "config/game_data.h"
+#include "profile/profile_manager.h"
+#include "ui/screen_sprites.h"
+#include "ui/ui_progress_bar.h"
+#include "ui/ui_skill.h"
+
+namespace korvanta {
+
+void UIPanelSkillDetail::Setup(int skillID) {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    const SkillBuild* build = profile != nullptr ? profile->GetSkillBuild(skillID) : nullptr;
+    const int level = build != nullptr ? build->GetPoint() : 0;
+    if (m_UISkillProgressBar) {
+        m_UISkillProgressBar->SetProgress(build != nullptr ? std::min(build->GetLevelProgress(), 1.0f) : 0.0f);
+        m_UISkillProgressBar->SetTextProgress(build != nullptr ? build->GetLevelProgressString() : "0/10");
+    }
+    const SkillConfig* config = GameData::Instance().GetSkillConfig(skillID);
+    if (m_UICurrentSkill) {
+        m_UICurrentSkill->Init(skillID, config != nullptr ? ScreenSprites::Skill(config->GetSpriteName()) : ScreenSprites::Skill(""),
+                               level, nullptr);
+    }
+}
+
+}  // namespace korvanta

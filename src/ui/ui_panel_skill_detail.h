@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class Text;
+class UIProgressBar;
+class UISkill;
+
+// The selected skill of the skill popup: its tile, its level bar and its description.
+class UIPanelSkillDetail : public Behaviour {
+public:
+    Ref<UISkill> m_UICurrentSkill;
+    Ref<UIProgressBar> m_UISkillProgressBar;
+    Ref<Text> m_TextDes;  // template data
+
+    void Setup(int skillID);
+};
+
+}  // namespace korvanta

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/item_package.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class GameObject;
+class Image;
+class Text;
+class UIProgressBar;
+
+// One reward of a box: its picture on an item or card background, "+" and its amount, and
+// for cards the progress towards the next rank and the marker of a newly found gun.
+class UIRewardCard : public Behaviour {
+public:
+    Ref<Text> m_TextAmount;
+    Ref<Image> m_ImageBG;
+    Ref<Image> m_ImageReward;
+    Ref<UIProgressBar> m_UIProgressCard;  // may be absent
+    std::vector<std::string> m_BgSprites;  // [0] items, [1] cards
+    Ref<GameObject> m_New;                 // may be absent
+
+    // Draws a reward that has been granted already (a gun card's gun is owned by then).
+    void Setup(const ItemPackage& ip);
+
+private:
+    void SetBackground(std::size_t index) const;
+    void ShowProgress(bool shown) const;
+    void SetupBigGunCard() const;
+    void SetupGunCard(int gunID) const;
+};
+
+}  // namespace korvanta
