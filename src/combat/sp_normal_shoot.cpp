@@ -64,6 +64,7 @@ void SPNormalShoot::Shoot() {
             bullet->m_Side = m_BulletInfo->bulletSide;
             bullet->FireTowardTarget(targetPos);
             bullet->m_MaxLifeTime2 = 30.0f;
+            if (i == 0) OnBulletAppear();  // the muzzle flash, once a shot
         }
     }
     OnShotDone();

@@ -6,7 +6,9 @@
 #include "combat/bullet.h"
 #include "combat/ingame_entity_manager.h"
 #include "combat_fixture.h"
+#include "combat/part_sprite.h"
 #include "config/part_info.h"
+#include "platform/animator.h"
 #include "platform/process_state.h"
 
 namespace korvanta {
@@ -145,6 +147,29 @@ TEST_F(WeaponTest, DamageFollowsLevelRankAndTheBulletsAreConfiguredFromTheWeapon
     EXPECT_FLOAT_EQ(info.aoeDamage, rocket.bulletAoeDamage + rocket.bulletIncreaseAoeDamage * 2);
     EXPECT_EQ(info.endEffectName, rocket.endEffectName);
     EXPECT_EQ(info.enemyTarget, IngameType::ENEMY);
+}
+
+}  // namespace
+}  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST_F(WeaponTest, AShotPlaysTheGunsFiringAnimationAndItsMuzzleFlash) {
+    GunRig rig = MakeGun({0, 0}, kBlaster);
+    GameObject* head = GameObject::Create("Head", &rig.gun->transform());
+    auto* image = head->AddComponent<PartSprite>();
+    image->m_Animator = head->AddComponent<Animator>();
+    rig.weapon->m_PartSprite = image;
+    GameObject* muzzle = GameObject::Create("Muzzle", &head->transform());
+    rig.weapon->m_FireEffect = muzzle->AddComponent<Animator>();
+    RunFrames(1, 0.1f);
+    EXPECT_FALSE(image->GetAnimator()->IsTriggerSet("ban")) << "no target, no shot";
+
+    MakeEnemy({0, 2}, BigNumber(1.0e6));
+    RunFrames(1, 0.1f);
+    EXPECT_TRUE(image->GetAnimator()->IsTriggerSet("ban"));
+    EXPECT_TRUE(rig.weapon->m_FireEffect->IsTriggerSet("Fire_1"));
 }
 
 }  // namespace
