@@ -244,6 +244,20 @@ TEST_F(PlayerProfileProgressTest, TheStreakCountsAtMostOnceADayAfterAClaim) {
     EXPECT_TRUE(Reloaded(profile).IsGoodToCountWatchStreak());
 }
 
+TEST_F(PlayerProfileProgressTest, ATakenFreeBoxRefillsInEightHoursAlsoWhileClosed) {
+    EXPECT_TRUE(profile.IsGoodToGetFreeBox());
+    EXPECT_EQ(profile.GetRemainingTimeToFreeBox(), "");
+    profile.ConsumeTimeBox();
+    profile.Update(0.0f);  // the next frame
+    EXPECT_TRUE(profile.IsGoodToGetAdsBox());
+    EXPECT_EQ(profile.GetRemainingTimeToFreeBox(), "08:00:00");
+    WallClock::Advance(3 * 3600);
+    profile.Update(0.0f);
+    EXPECT_EQ(profile.GetRemainingTimeToFreeBox(), "05:00:00");
+    WallClock::Advance(5 * 3600);
+    EXPECT_EQ(Reloaded(profile).GetCurrentTimeBoxState(), 2);
+}
+
 TEST_F(PlayerProfileProgressTest, TheSaveCooldownRunsOnFrameTime) {
     profile.SaveDataToLocal(true);
     EXPECT_FLOAT_EQ(profile.GetSaveCooldownTime(), 5.0f);
