@@ -87,7 +87,10 @@ void Gun::Nail(Cell* cell, bool isClearPrevious) {
 }
 
 void Gun::OnUpdateX2Speed() {
-    if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(IsInX2AttackSpeed());
+    const bool boosted = IsInX2AttackSpeed();
+    if (GameObject* fx = m_DoubleSpeedFx.Get()) fx->SetActive(boosted);
+    // The boost is over: so is its halved reload.
+    if (!boosted) RemoveBuff(kDoubleSpeedMaker, BuffTypeID::ATTACK_SPEED);
 }
 
 void Gun::LeaveManagerList() {

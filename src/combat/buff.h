@@ -20,7 +20,8 @@ public:
     static constexpr int kDoubleSpeedMakerID = -2;
 
     // The double-gun-speed boost as a gun holds it: attack speed 100, permanent, made by
-    // kDoubleSpeedMakerID. It halves the gun's reload until the boost ends takes it away.
+    // kDoubleSpeedMakerID. It halves the gun's reload until the end of the boost takes it away
+    // (Character::RemoveBuff).
     static Buff DoubleGunSpeed();
 
     virtual ~Buff() = default;
