@@ -11,6 +11,7 @@
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
+#include "wave_reporter.h"
 
 namespace korvanta {
 
@@ -46,6 +47,7 @@ void GameLoop::RunFrames() {
         }
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
         TakeScreenshots(++frame);
+        m_Reporter.AfterFrame();
         if (!goOn || Application::IsQuitRequested()) break;
     }
 }

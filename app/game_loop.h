@@ -3,17 +3,20 @@
 namespace korvanta {
 
 class Backend;
+class WaveReporter;
 struct LaunchOptions;
 
 // Loads the first scene and runs frames until the frame limit, until the player quits or
 // until the game asks to (Application::Quit): headless at the fixed frame time, in a window
 // at real time. The run ends as an app quit
-// (every live behaviour hears it). Writes the screenshots the options ask for.
+// (every live behaviour hears it). Writes the screenshots the options ask for and reports
+// the wave outcomes after every frame.
 class GameLoop {
 public:
     static constexpr const char* kFirstScene = "Loading";
 
-    GameLoop(const LaunchOptions& options, Backend& backend) : m_Options(options), m_Backend(backend) {}
+    GameLoop(const LaunchOptions& options, Backend& backend, WaveReporter& reporter)
+        : m_Options(options), m_Backend(backend), m_Reporter(reporter) {}
     // The exit code of the run.
     int Run();
 
@@ -23,6 +26,7 @@ private:
 
     const LaunchOptions& m_Options;
     Backend& m_Backend;
+    WaveReporter& m_Reporter;
 };
 
 }  // namespace korvanta

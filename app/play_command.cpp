@@ -1,7 +1,10 @@
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "commands.h"
-#include "config/game_data.h"
+#include "flow/game_manager.h"
 #include "game_loop.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
@@ -9,40 +12,58 @@
 #include "platform/presentation_system.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings.h"
+#include "wave_reporter.h"
 
 namespace korvanta {
 
 namespace {
 
+// The game-time limit of --max-minutes (0 without it); false for a bad value.
+bool ReadMaxMinutes(const LaunchOptions& options, double& minutes) {
+    const auto it = options.extra.find("--max-minutes");
+    if (it == options.extra.end()) return true;
+    char* end = nullptr;
+    minutes = std::strtod(it->second.c_str(), &end);
+    return !it->second.empty() && *end == '\0' && std::isfinite(minutes) && minutes > 0.0;
+}
+
 int Play(const LaunchOptions& options) {
-    StartPlatform(options);
-    // No wave may start on an empty table: a configuration text that is missing, unreadable
-    // or without a single good record stops the game here with one line naming it.
-    GameData& data = GameData::Instance();
-    data.LoadDataTextsFromResources();
-    data.Load();
-    if (const std::string report = data.EmptyTableReport(); !report.empty()) {
-        Log::Write("korvanta: " + report);
-        return 1;
+    double maxMinutes = 0.0;
+    if (!ReadMaxMinutes(options, maxMinutes)) {
+        std::cerr << "korvanta: --max-minutes needs a positive number of minutes (try korvanta --help)\n";
+        return CommandRegistry::kUsageError;
     }
+    StartPlatform(options);
     SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
     backendOptions.keepFrames = !options.screenshotPath.empty() || options.screenshotEvery > 0;
     backendOptions.fonts = FontFiles::Beside(Settings::Shared().GetString("FontPath"));
+    // A headless run that writes no pictures draws nothing: the play is the same, only faster.
+    const bool draws = !options.headless || backendOptions.keepFrames;
+    backendOptions.presentFrames = draws;
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
     if (backend == nullptr) {
         Log::Write("korvanta: " + error);
         return 1;
     }
-    const PresentationSystem presentation(backend->Device());
-    return GameLoop(options, *backend).Run();
+    const PresentationSystem presentation(draws ? backend->Device() : nullptr);
+    WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0);
+    const int code = GameLoop(options, *backend, reporter).Run();
+    // The controller stops the game on a configuration without a single good record.
+    return GameManager::ConfigurationError().empty() ? code : 1;
 }
 
 }  // namespace
 
 void AddPlayCommand(CommandRegistry& registry) {
-    registry.Add({"", "Plays Korvanta, in a portrait window or headless.", "", 0, 0, {}, Play});
+    registry.Add({"",
+                  "Plays Korvanta, in a portrait window or headless.",
+                  "",
+                  0,
+                  0,
+                  {{"--max-minutes", "M", "stop after M minutes of game time"}},
+                  Play});
 }
 
 }  // namespace korvanta

@@ -1,5 +1,7 @@
 #include "board/big_gun.h"
 
+#include <algorithm>
+
 #include "board/board_profile.h"
 #include "config/character_info.h"
 #include "config/game_data.h"
@@ -70,9 +72,11 @@ void BigGun::UpdateImage() {
     SetPicture(m_BowNut.Get(), m_BowNutSprites, index);
 }
 
+// A rank above the last picture shows the highest one.
 void BigGun::SetPicture(SpriteRenderer* renderer, const std::vector<std::string>& sprites, int index) {
-    if (renderer == nullptr || index < 0 || index >= static_cast<int>(sprites.size())) return;
-    renderer->SetSprite(sprites[static_cast<std::size_t>(index)]);
+    if (renderer == nullptr || sprites.empty()) return;
+    const int last = static_cast<int>(sprites.size()) - 1;
+    renderer->SetSprite(sprites[static_cast<std::size_t>(std::clamp(index, 0, last))]);
 }
 
 void BigGun::OnOpenUpgrade() {

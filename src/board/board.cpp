@@ -119,7 +119,7 @@ void Board::LoadGunBoardData(const std::map<int, CellData>& cellDataDic) {
     GunPackageManager* manager = GunPackageManager::Instance();
     const PlayerProfile* profile = BoardProfile::Get();
     if (manager == nullptr || profile == nullptr) return;
-    manager->SetBigGun(manager->SpawnBigGun(7, profile->bl, profile->GetBigGunRank()));
+    manager->SetBigGun(manager->SpawnBigGun(kBigGunID, profile->bl, profile->GetBigGunRank()));
     NailBigGun();
 }
 
@@ -128,12 +128,13 @@ void Board::ReloadGunBoardData(const std::map<int, CellData>& cellDataDic) {
     NailBigGun();
 }
 
+// The big gun on its cell, handed to the player's hand.
 void Board::NailBigGun() const {
     const GunPackageManager* manager = GunPackageManager::Instance();
-    IngameObject* bigGun = manager != nullptr ? manager->m_BigGun.Get() : nullptr;
+    BigGun* bigGun = manager != nullptr ? manager->m_BigGun.Get() : nullptr;
     if (bigGun == nullptr) return;
     bigGun->SetCurrentCell(m_BigGunCell.Get(), false);
-    if (Player* player = GameObject::FindObjectOfType<Player>()) player->SetBigGun(dynamic_cast<BigGun*>(bigGun));
+    if (Player* player = GameObject::FindObjectOfType<Player>()) player->SetBigGun(bigGun);
 }
 
 // Entries whose own cell is a gun point or a waiting slot go there first (locked or not), so

@@ -21,6 +21,9 @@ class WayCell;
 // collected by kind, and the road handed to the wave spawner.
 class Board : public Behaviour {
 public:
+    // The gun kind of the big gun in the gun table.
+    static constexpr int kBigGunID = 7;
+
     std::vector<Ref<Cell>> m_WaitingBoardCells;
     std::vector<Ref<Cell>> m_GunPointCells;
     std::vector<Ref<WayCell>> m_Ways;

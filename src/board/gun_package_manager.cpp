@@ -117,17 +117,21 @@ BaseGun* GunPackageManager::SpawnGun(int gunID, int level) {
     return gun;
 }
 
-// The kind, level and rank go to the big gun's own set-up, which comes with its behaviour.
-IngameObject* GunPackageManager::SpawnBigGun(int gunID, int level, int rank) {
+BigGun* GunPackageManager::SpawnBigGun(int gunID, int level, int rank) {
     GameObject* object = GameObject::Instantiate(m_BigGunTemplate, {0.0f, 0.0f}, 0.0f);
-    if (object == nullptr) return nullptr;
-    // The big gun's own behaviour comes with its template; a bare picture still stands in.
-    IngameObject* bigGun = object->GetComponent<IngameObject>();
-    if (bigGun == nullptr) bigGun = object->AddComponent<IngameObject>();
-    bigGun->SetIngameType(IngameType::BIG_GUN);
+    BigGun* bigGun = object != nullptr ? object->GetComponent<BigGun>() : nullptr;
+    if (bigGun == nullptr) {
+        Log::Write("GunPackageManager: no big gun in its template");
+        if (object != nullptr) GameObject::Destroy(object);
+        return nullptr;
+    }
     bigGun->RegisterInScene();
-    if (auto* big = dynamic_cast<BigGun*>(bigGun)) big->Spawn(gunID, level, rank);
+    bigGun->Spawn(gunID, level, rank);
     return bigGun;
+}
+
+void GunPackageManager::SetBigGun(BigGun* bigGun) {
+    m_BigGun = bigGun;
 }
 
 void GunPackageManager::MergeGun(BaseGun* gun1, BaseGun* gun2) {
@@ -207,7 +211,7 @@ void GunPackageManager::RecallAllGun() {
     for (BaseGun* gun : Live(m_Guns)) gun->DeactiveNoSave();
     m_GunPackages.clear();
     m_Guns.clear();
-    if (IngameObject* bigGun = m_BigGun.Get()) bigGun->SetCurrentCell(nullptr, true);
+    if (BigGun* bigGun = m_BigGun.Get()) bigGun->SetCurrentCell(nullptr, true);
 }
 
 BaseGun* GunPackageManager::GetFreeGun() const {

@@ -8,8 +8,8 @@
 namespace korvanta {
 
 class BaseGun;
+class BigGun;
 class CoupleGunPack;
-class IngameObject;
 class ObjectTemplate;
 
 // Spawns gun packages and guns from their pools, merges equal pieces (by hand, and by
@@ -24,7 +24,7 @@ public:
     static GunPackageManager* Instance();
 
     const ObjectTemplate* m_BigGunTemplate = nullptr;
-    Ref<IngameObject> m_BigGun;
+    Ref<BigGun> m_BigGun;
     std::vector<Ref<BaseGun>> m_GunPackages;
     std::vector<Ref<BaseGun>> m_Guns;
     float m_CheckingMatchTime = 0.0f;
@@ -43,8 +43,9 @@ public:
     BaseGun* SpawnGunPackage(int gunID, int level);
     // A firing gun; nullptr for a kind the player does not own.
     BaseGun* SpawnGun(int gunID, int level);
-    // The big gun, made from its template (not pooled); nullptr without a template.
-    IngameObject* SpawnBigGun(int gunID, int level, int rank);
+    // The big gun, made from its template (not pooled); nullptr without a template or when
+    // the template holds no big gun.
+    BigGun* SpawnBigGun(int gunID, int level, int rank);
 
     // gun1 absorbs gun2.
     void MergeGun(BaseGun* gun1, BaseGun* gun2);
@@ -66,7 +67,7 @@ public:
     BaseGun* GetFreeGun() const;
     void DeactiveGunPackage(BaseGun* piece);
     void DeactiveGun(BaseGun* piece);
-    void SetBigGun(IngameObject* bigGun) { m_BigGun = bigGun; }
+    void SetBigGun(BigGun* bigGun);
 
     // True from the first frame the player's level is above 5; it stays on.
     bool IsAutoMatch() const { return bAutoMatch; }

@@ -24,6 +24,7 @@
 #include "platform/transform.h"
 #include "platform/ui_events.h"
 #include "profile/player_profile.h"
+#include "ui/panel_ingame.h"
 
 namespace korvanta {
 
@@ -38,7 +39,17 @@ void Player::OnDestroyed() {
 
 void Player::SetPlayerState(PlayerState ps) {
     m_PlayerState = ps;
-    if (m_ActiveRecycle) m_ActiveRecycle(ps != PlayerState::FREE_HAND);
+    if (PanelIngame* panel = Panel()) panel->ActiveRecycle(ps != PlayerState::FREE_HAND);
+}
+
+PanelIngame* Player::Panel() {
+    if (m_PanelIngame.Get() == nullptr) m_PanelIngame = GameObject::FindObjectOfType<PanelIngame>(true);
+    return m_PanelIngame.Get();
+}
+
+bool Player::IsFightMode() {
+    const PanelIngame* panel = Panel();
+    return panel != nullptr && panel->m_UIState == UIState::FIGHT;
 }
 
 void Player::OnFrame() {

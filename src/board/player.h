@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "board/player_state.h"
@@ -14,6 +13,7 @@ namespace korvanta {
 class BigGun;
 class Cell;
 class IngameObject;
+class PanelIngame;
 
 // The touch controller of the board. A press on a gun or a package picks it up, the piece
 // follows the finger, and letting go puts it on the cell under the finger (placing, swapping
@@ -38,10 +38,9 @@ public:
     float m_AutoTappingTime = 0.0f;
     float m_AutoTappingRate = 0.2f;
 
-    // The HUD's side of the hand, wired by the HUD: whether it is in fight mode, and showing
-    // the recycle target while a piece is held. Unset: normal mode, nothing shown.
-    std::function<bool()> m_IsFightMode;
-    std::function<void(bool)> m_ActiveRecycle;
+    // The HUD: its fight mode, and its recycle target shown while a piece is held. Found in
+    // the scene when not set; without one the hand plays in normal mode.
+    Ref<PanelIngame> m_PanelIngame;
 
     // Input on; the big gun follows "UpgradeBigGun" from now on.
     void StartGame();
@@ -71,7 +70,8 @@ public:
     void OnDestroyed() override;
 
 private:
-    bool IsFightMode() const { return m_IsFightMode && m_IsFightMode(); }
+    PanelIngame* Panel();
+    bool IsFightMode();
     void Controlling();
     void OnPress();
     void MoveHeldPiece() const;

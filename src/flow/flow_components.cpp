@@ -1,17 +1,55 @@
 #include "flow/flow_components.h"
 
+#include "board/board.h"
+#include "board/gun_package_manager.h"
+#include "combat/boss.h"
+#include "combat/combat_components.h"
+#include "combat/enemy.h"
+#include "flow/game_manager.h"
 #include "flow/loading_start.h"
+#include "flow/spawner.h"
+#include "foundation/event_manager.h"
+#include "foundation/message_dispatcher.h"
 #include "platform/animator.h"
+#include "platform/camera.h"
 #include "platform/component_registry.h"
+#include "platform/image.h"
 #include "platform/rect_transform.h"
 
 namespace korvanta {
+
+namespace {
+
+template <class T>
+void RegisterEnemy(ComponentRegistry& registry, const char* name) {
+    auto builder = registry.Register<T>(name);
+    AddCharacterFields(builder)
+        .Field("m_EnemyID", &Enemy::m_EnemyID)
+        .Enum("m_EnemyType", &Enemy::m_EnemyType,
+              {{"SMALL", EnemyType::SMALL}, {"MEDIUM", EnemyType::MEDIUM}, {"BOSS", EnemyType::BOSS}})
+        .Field("m_UIHPProgress", &Enemy::m_UIHPProgress)
+        .Field("m_InvulableTime", &Enemy::m_InvulableTime);
+}
+
+}  // namespace
 
 void RegisterFlowComponents(ComponentRegistry& registry) {
     registry.Register<LoadingStart>("LoadingStart")
         .Field("m_ImageLoadingProgress", &LoadingStart::m_ImageLoadingProgress)
         .Field("m_Animator", &LoadingStart::m_Animator)
         .Method("OnDisappearAnimationDone", &LoadingStart::OnDisappearAnimationDone);
+    // The main scene's event bus and message dispatcher.
+    registry.Register<EventManager>("EventManager");
+    registry.Register<MessageDispatcher>("MessageDispatcher");
+    registry.Register<GameManager>("GameManager")
+        .Field("m_MainCamera", &GameManager::m_MainCamera)
+        .Field("m_Board", &GameManager::m_Board)
+        .Field("m_Spawner", &GameManager::m_Spawner)
+        .Field("m_GunPackManager", &GameManager::m_GunPackManager)
+        .Method("FightBoss", &GameManager::FightBoss);
+    registry.Register<Spawner>("Spawner");
+    RegisterEnemy<Enemy>(registry, "Enemy");
+    RegisterEnemy<Boss>(registry, "Boss");
 }
 
 }  // namespace korvanta

@@ -1,22 +1,251 @@
 #include "flow/game_manager.h"
 
+#include "ads/reward_ads_manager.h"
+#include "board/base_gun.h"
+#include "board/board.h"
+#include "board/cell.h"
+#include "board/gun_package_manager.h"
+#include "board/gun_take_cell.h"
+#include "combat/effect.h"
+#include "config/game_data.h"
+#include "flow/screen_requests.h"
+#include "flow/spawner.h"
+#include "foundation/event_manager.h"
+#include "foundation/message_dispatcher.h"
+#include "foundation/utilss.h"
+#include "platform/application.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/transform.h"
+#include "profile/player_profile.h"
+#include "profile/profile_manager.h"
 
 namespace korvanta {
 
 GameManager* GameManager::s_Instance = nullptr;
 
 namespace {
+
+std::string& ConfigurationErrorText() {
+    static std::string text;
+    return text;
+}
+
 // Registered once for the whole process; runs on every ResetAllProcessState().
 const bool kResetRegistered = (RegisterProcessReset([] { GameManager::ResetForTests(); }), true);
+
+PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
+
+// The box type RARE of the boxes' table, as the open-box popup's Setup takes it.
+constexpr int kRareBox = 1;
+
 }  // namespace
+
+const std::string& GameManager::ConfigurationError() { return ConfigurationErrorText(); }
+
+void GameManager::ResetForTests() {
+    s_Instance = nullptr;
+    ConfigurationErrorText().clear();
+}
 
 void GameManager::OnCreated() {
     s_Instance = this;
+    GameObject::DontDestroyOnLoad(&gameObject());
+    RewardAdsManager::Instance().Init();
+    RewardAdsManager::SetGameStartedCheck([] { return s_Instance != nullptr && s_Instance->IsStartGame(); });
+    Input::Instance().SetMultiTouchEnabled(true);
 }
 
 GameManager::~GameManager() {
     if (s_Instance == this) s_Instance = nullptr;
 }
+
+Camera* GameManager::MainCamera() const { return m_MainCamera.Get(); }
+
+void GameManager::SetMainCamera(Camera* camera) { m_MainCamera = camera; }
+
+void GameManager::OnFirstFrame() {
+    if (Init()) StartGame();
+}
+
+bool GameManager::Init() {
+    GameData& data = GameData::Instance();
+    data.LoadDataTextsFromResources();
+    data.Load();
+    // No wave may start on an empty table: a configuration text that is missing, unreadable
+    // or without a single good record stops the game here with one line naming it.
+    if (const std::string report = data.EmptyTableReport(); !report.empty()) {
+        ConfigurationErrorText() = report;
+        Log::Write("korvanta: " + report);
+        Application::Quit();
+        return false;
+    }
+    if (GunPackageManager* guns = m_GunPackManager.Get()) guns->Init();
+    if (Spawner* spawner = m_Spawner.Get()) spawner->Init();
+    if (Board* board = m_Board.Get()) {
+        board->Init();
+        if (const PlayerProfile* profile = Profile()) board->LoadGunBoardData(profile->GetCellData());
+    }
+    CheckAndLevelUpWeakerGun();
+    return true;
+}
+
+void GameManager::StartGame() {
+    bStartGame = true;
+    StartNewWave();
+}
+
+void GameManager::StartNewWave() {
+    Spawner* spawner = m_Spawner.Get();
+    const Board* board = m_Board.Get();
+    if (spawner == nullptr || board == nullptr) {
+        Log::Write("Erro  GameManager: no spawner or board in the scene");
+        return;
+    }
+    spawner->StartSpawn(board->m_Ways);
+}
+
+void GameManager::OnFrame() {
+    const PlayerProfile* profile = Profile();
+    if (profile != nullptr && profile->wave > kAutoMergeAfterWave) bAutoMach = true;
+}
+
+void GameManager::MarkKill() {
+    if (Spawner* spawner = m_Spawner.Get()) spawner->MarkKill();
+}
+
+void GameManager::MarkLose() {
+    Spawner* spawner = m_Spawner.Get();
+    if (spawner == nullptr || spawner->IsWaveDecided()) return;
+    spawner->LoseWave();
+    MessageDispatcher::Instance()->DispatchMessage(IngameType::ENEMY, MessageTypes::Msg_Win);
+    OfferLoseReward();
+}
+
+void GameManager::MarkLoseBoss(float percentageHP) {
+    Spawner* spawner = m_Spawner.Get();
+    if (spawner == nullptr || spawner->IsWaveDecided()) return;
+    spawner->LoseWave();
+    MessageDispatcher::Instance()->DispatchMessage(IngameType::ENEMY, MessageTypes::Msg_Win);
+    if (percentageHP <= kReduceBossPercentage) PauseFor(ScreenRequest{"POPUP_REDUCE_BOSS", {}, {}, true});
+}
+
+void GameManager::OfferLoseReward() {
+    const PlayerProfile* profile = Profile();
+    switch (RewardAdsManager::Instance().GetLoseRewardType()) {
+        case WatchVideoRewardType::X2_SPEED:
+            ScreenRequests::Send("OnOpenX2GunSpeed");
+            break;
+        case WatchVideoRewardType::X2_GOLD:
+            ScreenRequests::Send("OnOpenX2GoldEarn");
+            break;
+        case WatchVideoRewardType::GOLD:
+            ScreenRequests::Send(ScreenRequest{"POPUP_LOSING_BONUS", {},
+                                               GameData::GetLosingBonusGold(profile != nullptr ? profile->wave : 1), true});
+            break;
+        case WatchVideoRewardType::AUTO_TAP:
+            ScreenRequests::Send(ScreenRequest{"POPUP_AUTO_TAP", {}, {}, true});
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::WinWave(int level) {
+    PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    const int record = profile->reLv;
+    profile->WaveUp();
+    if (level % kMapWaves == 0) {
+        OpenMapCard(level);
+    } else if (level % kBossWaves == 0) {
+        PauseFor(ScreenRequest{"POPUP_OPEN_BOX", {kRareBox, 1, 1}, {}, false});
+    } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
+        ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", {}, GameData::GetLevelBonusGold(profile->wave), false});
+    }
+    EventManager::TriggerEvent("CheckBonus");
+    EventManager::TriggerEvent("LevelUp");
+}
+
+void GameManager::OpenMapCard(int level) {
+    PauseGame();
+    const int w = Utilss::GetWorldByLevel(level);
+    if (ScreenRequests::Send(ScreenRequest{"POPUP_MAP_CARD", {1, w - 1, w, w + 1, w + 2}, {}, true})) return;
+    // Without the card the player goes on to the next map at once.
+    ResumeGame();
+    ReloadBoardNextMap();
+    StartNewWave();
+}
+
+void GameManager::PauseFor(const ScreenRequest& request) {
+    PauseGame();
+    if (!ScreenRequests::Send(request)) ResumeGame();
+}
+
+void GameManager::DoubleSpeed(double minute) {
+    if (PlayerProfile* profile = Profile()) profile->AddX2AttackSpeedTime(minute * 60.0);
+    MessageDispatcher* dispatcher = MessageDispatcher::Instance();
+    dispatcher->DispatchMessage(IngameType::GUN, MessageTypes::Msg_DoubleSpeed);
+    dispatcher->DispatchMessage(IngameType::BIG_GUN, MessageTypes::Msg_DoubleSpeed);
+}
+
+void GameManager::DoubleGoldEarn(double minute) {
+    if (PlayerProfile* profile = Profile()) profile->AddX2GoldEarnTime(minute * 60.0);
+}
+
+void GameManager::FightBoss() {
+    PlayerProfile* profile = Profile();
+    Spawner* spawner = m_Spawner.Get();
+    if (profile == nullptr || spawner == nullptr || !profile->IsStuckBoss()) return;
+    profile->UnStuckBoss();
+    spawner->FightBoss();
+}
+
+void GameManager::FightWeakerBoss() {
+    PlayerProfile* profile = Profile();
+    Spawner* spawner = m_Spawner.Get();
+    if (profile == nullptr || spawner == nullptr || !profile->IsStuckBoss()) return;
+    profile->UnStuckBoss();
+    spawner->FightWeakerBoss();
+}
+
+void GameManager::ReloadBoardNextMap() {
+    if (GunPackageManager* guns = m_GunPackManager.Get()) guns->RecallAllGun();
+    Board* board = m_Board.Get();
+    if (board == nullptr) return;
+    board->ReloadBoard();
+    if (const PlayerProfile* profile = Profile()) board->ReloadGunBoardData(profile->GetCellData());
+}
+
+void GameManager::CheckAndLevelUpWeakerGun() {
+    if (GunPackageManager* guns = m_GunPackManager.Get()) guns->CheckAndLevelUpWeakerGun();
+}
+
+bool GameManager::SpawnGunPackageToWaitingBoard() {
+    const Board* board = m_Board.Get();
+    Cell* cell = board != nullptr ? board->GetFreeWaitingCell() : nullptr;
+    const PlayerProfile* profile = Profile();
+    if (cell == nullptr || profile == nullptr) return false;
+    BaseGun* package = SpawnGunPack(profile->GetRandomSpawnGun(), -1);
+    if (package == nullptr) return false;
+    package->TakeCell(cell);
+    package->SetPos(cell->transform().Position());
+    return true;
+}
+
+BaseGun* GameManager::SpawnGunPack(int gunID, int level) {
+    GunPackageManager* guns = m_GunPackManager.Get();
+    if (guns == nullptr) return nullptr;
+    return level < 0 ? guns->SpawnGunPackage(gunID) : guns->SpawnGunPackage(gunID, level);
+}
+
+bool GameManager::GunTakeCell(BaseGun* gun, Cell* targetCell) {
+    return gun != nullptr && korvanta::GunTakeCell(*gun, targetCell);
+}
+
+GameObject* GameManager::PutEffect(const std::string& name, Vec2 position) { return Effect::PutEffect(name, position); }
 
 }  // namespace korvanta

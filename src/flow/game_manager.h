@@ -1,29 +1,101 @@
 #pragma once
 
+#include <string>
+
+#include "foundation/big_number.h"
 #include "platform/component.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
 
 namespace korvanta {
 
-// The game controller. For now only its pause flag, the game's one pause: while it is set,
-// state machines do not step. The controller's start-up order and wave outcomes come later.
+class BaseGun;
+class Board;
+class Camera;
+class Cell;
+class GameObject;
+class GunPackageManager;
+class Spawner;
+
+// The game controller of the main scene. On its first frame it runs the start-up order and
+// starts the first wave; it owns the game's pause, started and auto-merge flags, decides
+// what follows a won or lost wave (which popup, which box, which reward offer), and offers
+// the boosts and the boss fights to the screens. Popups are asked for through
+// ScreenRequests: one that is not there is skipped and the game goes on as if it had been
+// closed at once.
 class GameManager : public Behaviour {
 public:
+    static constexpr int kMapWaves = 20;
+    static constexpr int kBossWaves = 5;
+    static constexpr int kAutoMergeAfterWave = 5;
+    static constexpr float kReduceBossPercentage = 30.0f;
+
     // The controller of the scene, nullptr when there is none.
     static GameManager* Instance() { return s_Instance; }
 
+    Ref<Camera> m_MainCamera;
+    Ref<Board> m_Board;
+    Ref<Spawner> m_Spawner;
+    Ref<GunPackageManager> m_GunPackManager;
     bool bPauseGame = false;
+    bool bStartGame = false;
+    bool bAutoMach = false;
+
+    Camera* MainCamera() const;
+    void SetMainCamera(Camera* camera);
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    ~GameManager() override;
+
+    // The start-up order; false (and the app asked to quit) when the configuration has an
+    // empty table.
+    bool Init();
+    void StartGame();
+    void StartNewWave();
 
     bool IsPauseGame() const { return bPauseGame; }
     void PauseGame() { bPauseGame = true; }
     void ResumeGame() { bPauseGame = false; }
+    bool IsStartGame() const { return bStartGame; }
+    bool IsAutoMatch() const { return bAutoMach; }
 
-    void OnCreated() override;
-    ~GameManager() override;
+    void MarkKill();
+    void MarkLose();
+    void MarkLoseBoss(float percentageHP);
+    void WinWave(int level);
 
+    void DoubleSpeed(double minute);
+    void DoubleGoldEarn(double minute);
+    // Only while the player is held before a boss.
+    void FightBoss();
+    void FightWeakerBoss();
+    void ReloadBoardNextMap();
+    void CheckAndLevelUpWeakerGun();
+
+    // Drops one new package of a random owned kind onto the first free waiting slot; false
+    // when none is free.
+    bool SpawnGunPackageToWaitingBoard();
+    BaseGun* SpawnGunPack(int gunID, int level);
+    // A dropped piece takes a cell: merge, swap or place; false for any other cell.
+    bool GunTakeCell(BaseGun* gun, Cell* targetCell);
+    // A pooled effect at position, scale 1 and a lifetime of 1 s; nullptr without its pool.
+    GameObject* PutEffect(const std::string& name, Vec2 position);
+    std::string GetGameTextByID(int /*id*/) const { return {}; }
+
+    // Why the configuration stopped the game, "" when it did not.
+    static const std::string& ConfigurationError();
     // Forgets the controller.
-    static void ResetForTests() { s_Instance = nullptr; }
+    static void ResetForTests();
 
 private:
+    // Opens the map card; without one the next map follows at once.
+    void OpenMapCard(int level);
+    // Pauses for a popup; without it the game goes straight on.
+    void PauseFor(const struct ScreenRequest& request);
+    void OfferLoseReward();
+
     static GameManager* s_Instance;
 };
 

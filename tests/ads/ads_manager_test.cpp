@@ -147,6 +147,16 @@ TEST_F(AdsTest, AClosedInterstitialIsReplacedAndTheCallersActionRunsOnTheMainLoo
     EXPECT_EQ(closed.calls, 1);
 }
 
+TEST_F(AdsTest, QuittingTheAppDestroysTheLoadedInterstitial) {
+    StartAds(kInstantVideo);
+    ASSERT_TRUE(PumpUntil([&] { return m_Ads->IsInterstitialAdLoaded(); }));
+    m_Ads->OnAppQuit();
+    EXPECT_FALSE(m_Ads->IsInterstitialAdLoaded());
+    m_Ads->ShowInterstitial(nullptr, false);
+    for (int frame = 0; frame < 3; ++frame) RunFrame(kHalfSecond);
+    EXPECT_TRUE(LoggedWith("Close interstital").empty());
+}
+
 TEST_F(AdsTest, TheOfferIsHeldBackSixTimesThenAlwaysAllowed) {
     StartAds(kOffline);
     const std::vector<bool> expected = {false, false, false, false, false, false, true, true, true};

@@ -139,23 +139,30 @@ TEST_F(PlayerDragTest, HeldPieceFollowsTheFingerAboveTheBoardAndIsLeftAloneByAut
 }
 
 TEST_F(PlayerDragTest, RecycleAreaRemovesThePieceAndPaysNothing) {
-    std::vector<bool> recycleShown;
-    m_Player->m_ActiveRecycle = [&](bool shown) { recycleShown.push_back(shown); };
+    // The HUD's recycle target, a collider on the "Recycle" layer, shown only while a piece
+    // is held.
     GameObject* recycle = GameObject::Create("Recycle");
+    Panel().m_Recycle = recycle;
     recycle->SetLayer(7);
     recycle->AddComponent<BoxCollider2D>()->SetSize({1.0f, 1.0f});
     recycle->transform().SetPosition({2.0f, -4.5f});
     Put(2, 3, 4);
     const BigNumber gold = m_Profile->GetGold();
 
-    DragWorld(PosOf(4), {2.1f, -4.4f});
+    m_Player->SetPlayerState(PlayerState::FREE_HAND);
+    EXPECT_FALSE(recycle->IsActiveSelf());
+    Input::Instance().PressAt(ScreenOf(PosOf(4)));
+    Frame();
+    EXPECT_TRUE(recycle->IsActiveSelf()) << "shown while held";
+    Input::Instance().MoveTo(ScreenOf({2.1f, -4.4f}));
+    Frame();
+    Input::Instance().ReleaseAt(ScreenOf({2.1f, -4.4f}));
+    Frame();
     EXPECT_TRUE(OnBoard().empty());
     EXPECT_TRUE(Saved().empty());
     EXPECT_TRUE(m_Manager->m_Guns.empty());
     EXPECT_EQ(m_Profile->GetGold(), gold);
-    ASSERT_FALSE(recycleShown.empty());
-    EXPECT_TRUE(recycleShown.front()) << "shown while held";
-    EXPECT_FALSE(recycleShown.back()) << "hidden after";
+    EXPECT_FALSE(recycle->IsActiveSelf()) << "hidden after";
 }
 
 TEST_F(PlayerDragTest, ReleaseOverTheUserInterfaceReturnsThePiece) {
@@ -174,7 +181,7 @@ TEST_F(PlayerDragTest, PressOnAnEmptyGunPointFiresAndFightModeNeverPicksUp) {
     EXPECT_EQ(m_BigGun->m_Shots, 1);
 
     Put(1, 1, 9);
-    m_Player->m_IsFightMode = [] { return true; };
+    SetFightMode(true);
     DragCells(9, 0);
     EXPECT_EQ(m_BigGun->m_Shots, 2);
     EXPECT_EQ(m_Player->GetPlayerState(), PlayerState::FREE_HAND);

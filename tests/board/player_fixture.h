@@ -11,6 +11,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/rect_transform.h"
+#include "ui/panel_ingame.h"
+#include "ui/ui_state.h"
 
 namespace korvanta {
 
@@ -80,7 +82,15 @@ protected:
         return image;
     }
 
+    // The HUD the hand asks for its mode and shows the recycle target on.
+    PanelIngame& Panel() {
+        if (m_Panel == nullptr) m_Panel = GameObject::Create("PanelIngame")->AddComponent<PanelIngame>();
+        return *m_Panel;
+    }
+    void SetFightMode(bool fight) { Panel().m_UIState = fight ? UIState::FIGHT : UIState::NORMAL; }
+
     Player* m_Player = nullptr;
+    PanelIngame* m_Panel = nullptr;
     CountingBigGun* m_BigGun = nullptr;
     Canvas* m_Canvas = nullptr;
 };

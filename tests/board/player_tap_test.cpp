@@ -51,14 +51,13 @@ TEST_F(PlayerTest, TapOutsideTheUserInterfaceFiresOnceAndOverItNot) {
 
 TEST_F(PlayerTest, FightModeFiresOnEveryPressAlsoOverTheUserInterface) {
     m_Player->StartGame();
-    bool fight = true;
-    m_Player->m_IsFightMode = [&] { return fight; };
+    SetFightMode(true);
     AddUIBlock({0, 0}, {540, 100});
     Tap(ScreenOf(kOpenGround));
     Tap({270, 50});
     EXPECT_EQ(m_BigGun->m_Shots, 2);
 
-    fight = false;
+    SetFightMode(false);
     Tap({270, 50});
     EXPECT_EQ(m_BigGun->m_Shots, 2);
 }
@@ -78,7 +77,7 @@ TEST_F(PlayerTest, AutoTapFiresFiveShotsASecondWithoutPresses) {
     EXPECT_NEAR(m_BigGun->m_Shots, 30, 1);
 
     m_BigGun->m_Shots = 0;
-    m_Player->m_IsFightMode = [] { return true; };
+    SetFightMode(true);
     Frame(20, 0.05f);
     EXPECT_EQ(m_BigGun->m_Shots, 0) << "in fight mode only presses fire";
     Tap(ScreenOf(kOpenGround));
@@ -110,10 +109,10 @@ TEST_F(PlayerTest, TheHintTimerRunsOnlyFromLevelTenInNormalMode) {
     m_Profile->wave = 10;
     Frame(10, 0.5f);
     EXPECT_FLOAT_EQ(m_Player->m_CheckingBestTime, 10.0f);
-    m_Player->m_IsFightMode = [] { return true; };
+    SetFightMode(true);
     Frame(10, 0.5f);
     EXPECT_FLOAT_EQ(m_Player->m_CheckingBestTime, 10.0f) << "fight mode holds it";
-    m_Player->m_IsFightMode = nullptr;
+    SetFightMode(false);
     Frame(20, 0.5f);  // reaches 0 after 15 s of play and starts over
     EXPECT_FLOAT_EQ(m_Player->m_CheckingBestTime, Player::kCheckingBestRate);
 }

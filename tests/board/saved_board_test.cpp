@@ -4,7 +4,11 @@
 #include <map>
 #include <string>
 
+#include "board/big_gun.h"
 #include "board/map.h"
+#include "board/player.h"
+#include "combat/weapon_part.h"
+#include "platform/sprite_renderer.h"
 #include "gun_fixture.h"
 
 namespace korvanta {
@@ -38,7 +42,7 @@ TEST_F(SavedBoardTest, SavedGunsComeBackOnTheirCellsAndStayThereAcrossAMapChange
 
     // A map change: the pieces are recalled, the next world's layout comes, the same ids.
     const Board_ saved = Saved();
-    IngameObject* bigGun = m_Manager->m_BigGun.Get();
+    BigGun* bigGun = m_Manager->m_BigGun.Get();
     m_Profile->wave = 21;
     Restart();
     EXPECT_EQ(m_Board->m_Map->gameObject().name(), "Level_2");
@@ -140,6 +144,47 @@ TEST_F(SavedBoardTest, AGunSavedOnARoadOrDecorationCellOfTheNewLayoutMovesToASlo
     EXPECT_EQ(Saved(), (Board_{{2, "3/2"}, {4, "1/2"}, {5, "2/2"}}));
     EXPECT_FALSE(m_Board->GetCellByID(0)->IsTaken());
     EXPECT_FALSE(m_Board->GetCellByID(1)->IsTaken());
+}
+
+}  // namespace
+}  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST_F(SavedBoardTest, TheBigGunComesAtTheSavedLevelAndRankOnItsCellAndGoesToThePlayer) {
+    Player* player = GameObject::Create("Player")->AddComponent<Player>();
+    m_Profile->bl = 12;
+    m_Profile->bb.rank = 3;
+    StartBoard();
+    BigGun* bigGun = m_Manager->m_BigGun.Get();
+    ASSERT_NE(bigGun, nullptr);
+    EXPECT_EQ(player->GetBigGun(), bigGun);
+    EXPECT_EQ(bigGun->GetLevel(), 12);
+    EXPECT_EQ(bigGun->GetRank(), 3);
+    EXPECT_EQ(bigGun->GetIngameType(), IngameType::BIG_GUN);
+    ASSERT_EQ(bigGun->m_MainParts.size(), 1u);
+    EXPECT_EQ(bigGun->m_MainParts[0]->m_Level, 12);
+    EXPECT_EQ(bigGun->GetCurrentCell(), CellOf(kBigGunCell));
+    EXPECT_EQ(CellOf(kBigGunCell)->GetInTileObject(), bigGun);
+}
+
+}  // namespace
+}  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST_F(SavedBoardTest, ABigGunRankAboveItsPicturesShowsTheHighestOne) {
+    m_Profile->bb.rank = 8;
+    StartBoard();
+    BigGun* bigGun = m_Manager->m_BigGun.Get();
+    ASSERT_NE(bigGun, nullptr);
+    EXPECT_EQ(bigGun->GetRank(), 8);
+    ASSERT_NE(bigGun->m_BowBase.Get(), nullptr);
+    EXPECT_EQ(bigGun->m_BowBase->Sprite(), "bigun/bigun_base_5");
+    ASSERT_NE(bigGun->m_ImageBow.Get(), nullptr);
+    EXPECT_EQ(bigGun->m_ImageBow->Sprite(), "bigun/bigun_barrel_5");
 }
 
 }  // namespace

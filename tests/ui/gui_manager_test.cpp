@@ -285,5 +285,28 @@ TEST_F(GUIManagerTest, DestroyedScreensLeaveTheRegistryAndTheList) {
     EXPECT_EQ(m_Manager->GetUICanvasByID(UIID::POPUP_BONUS), second) << "a replaced screen takes nothing with it";
 }
 
+TEST_F(GUIManagerTest, HidingAllOrSwappingPopupsLeavesTheListAsAsked) {
+    UICanvas* a = MakePopup("A", UIID::POPUP_BOX);
+    UICanvas* b = MakePopup("B", UIID::POPUP_OPEN_BOX);
+    UICanvas* c = MakePopup("C", UIID::POPUP_BONUS);
+    m_Manager->ShowUIPopup(a, false);
+    m_Manager->ShowUIPopup(b, false);
+    m_Manager->HideUIPopupAndOpenOther(b, a);
+    EXPECT_EQ(m_Manager->CurrentOpenedPopup(), (std::vector<UICanvas*>{a})) << "the other ends on top, alone";
+
+    m_Manager->ShowUIPopup(c, false);
+    m_Manager->HideUIPopupImmediate(a);
+    EXPECT_FALSE(a->gameObject().IsActiveSelf());
+    EXPECT_EQ(m_Manager->CurrentOpenedPopup(), (std::vector<UICanvas*>{c}));
+
+    m_Manager->ShowUIPopup(b, false);
+    m_Manager->HideAllUIPopup();
+    EXPECT_TRUE(m_Manager->CurrentOpenedPopup().empty());
+    for (UICanvas* popup : {b, c}) {
+        EXPECT_FALSE(popup->gameObject().IsActiveSelf());
+        EXPECT_EQ(popup->transform().Position(), m_Canvas->transform().Position() + GUIManager::kParkOffset);
+    }
+}
+
 }  // namespace
 }  // namespace korvanta

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "foundation/event_manager.h"
+#include "platform/button.h"
 #include "platform/data_folder.h"
 #include "platform/local_date_time.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 #include "platform/wall_clock.h"
 #include "profile/profile_manager.h"
 #include "ui/panel_ingame.h"

@@ -107,6 +107,8 @@ MENU_CONTROLLER = {"entry": "Closed", "clips": [
         {"from": "Open", "trigger": "disappear", "to": "Close"}]}
 
 TOP = dict(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1))
+# Children of a bottom button hang from its top edge, where its pivot is.
+TOP_EDGE = (0.5, 1)
 CREAM = "#fff1d0"
 INK = "#3c465e"
 
@@ -134,16 +136,18 @@ def wave_node(i, x):
 def bottom_button(i, name, field, colour, icon, extra=()):
     x = -405 + 270 * i
     path = f"PanelBottom/Content/{name}"
-    return node(name, (250, 200), (x, 55), [image("", color="#00000000"), button()], [
-        node("Round", (150, 150), (0, -70), [image(f"ui/button_round_{colour}")], [
-            node("Icon", (100, 100), (0, 6), [image(icon, aspect=True)])]),
-        *extra]) | {"id": f"bottom_{i}"}
+    # The button's pivot is its top edge, the top of the bar; its picture hangs 70 below
+    # and rises to 35 below while its popup is open.
+    return node(name, (250, 200), (x, 105), [image("", color="#00000000"), button()], [
+        node("Round", (140, 140), (0, -70), [image(f"ui/button_round_{colour}")], [
+            node("Icon", (92, 92), (0, 6), [image(icon, aspect=True)])], amin=TOP_EDGE),
+        *extra], pivot=(0.5, 1)) | {"id": f"bottom_{i}"}
 
 def build():
     top = node("TopBar", (0, 210), (0, 0), [], [
         counter("Gold", "UIGold", "m_TextGold", "icons/icon_gold", "gold_pos", 360, 0, 20, extra=[
-            node("DoubleGold", (92, 56), (30, -40), [image("ui/badge", color="#f6b828")], [
-                label("X2", "x2", 34, (92, 50))], amin=(1, 0.5), pivot=(1, 0.5), active=False)]),
+            node("DoubleGold", (84, 50), (58, -34), [image("ui/badge", color="#f6b828")], [
+                label("X2", "x2", 32, (84, 46))], amin=(0, 0.5), pivot=(0, 0.5), active=False)]),
         counter("Gem", "UIGem", "m_TextAmount", "icons/icon_gem", "gem_pos", 280, 1, -20),
         node("WaveStrip", (390, 110), (0, -14), [], [
             node("Current", (128, 128), (0, 0), [image("ui/wave_node_current")]),
@@ -155,15 +159,15 @@ def build():
             node("Video", (56, 56), (36, 4), [image("icons/icon_video", aspect=True)])],
             amin=(0, 1), pivot=(0, 1)),
         node("ButtonFightBoss", (300, 92), (-20, -126), [image("ui/button_red"), button()], [
-            node("Skull", (60, 60), (-100, 4), [image("icons/icon_skull", aspect=True)]),
-            label("Label", "FIGHT BOSS", 38, (220, 70), (30, 6))],
+            node("Skull", (56, 56), (-112, 4), [image("icons/icon_skull", aspect=True)]),
+            label("Label", "FIGHT BOSS", 34, (230, 70), (26, 6))],
             amin=(1, 1), pivot=(1, 1), active=False),
     ], **TOP)
 
-    banner = node("StartWave", (640, 132), (0, -290), [
+    banner = node("StartWave", (640, 120), (0, -280), [
         {"type": "CanvasGroup", "m_Alpha": 0, "m_BlocksRaycasts": False},
         {"type": "Animator", "m_Controller": BANNER_CONTROLLER}], [
-        node("Ribbon", (640, 132), components=[image("ui/banner", raycast=False)]),
+        node("Ribbon", (640, 120), components=[image("ui/banner", raycast=False)]),
         label("Label", "Level 1", 60, (560, 100), (0, 8))], amin=(0.5, 1), pivot=(0.5, 0.5))
 
     fight = stretch("FightOverlay", [image("ui/fight_overlay", color="#e8475a90", raycast=False)], [
@@ -187,15 +191,17 @@ def build():
             label("Title", "BUY", 40, (180, 50), (46, 36)),
             node("CoinIcon", (46, 46), (-10, -24), [image("icons/icon_gold", aspect=True)]),
             node("Cost", (160, 56), (82, -24), [text("0", 42, align="MIDDLE_LEFT")], pivot=(0.5, 0.5))]),
-        node("Recycle", (190, 190), (0, 0), [image("ui/recycle_area")], [
-            node("Trash", (90, 90), (0, 0), [image("icons/icon_trash", aspect=True)])], active=False)])
+        # The hand drops a held piece here: a trigger on the Recycle layer (7).
+        node("Recycle", (190, 190), (0, 0), [image("ui/recycle_area"),
+                                             {"type": "BoxCollider2D", "m_Size": [190, 190], "m_IsTrigger": True}], [
+            node("Trash", (90, 90), (0, 0), [image("icons/icon_trash", aspect=True)])], active=False) | {"layer": 7}])
 
     box_extra = [
-        node("FreeBox", (120, 48), (0, 10), [image("ui/badge_new", color="#4cb85f")], [label("Free", "FREE", 30, (120, 40))], active=False),
-        node("AdsBox", (64, 64), (50, 0), [image("icons/icon_video", aspect=True)], active=False),
-        label("BoxTime", "", 30, (240, 40), (0, 10), color="#fbfbf6")]
-    gold_extra = [node("GoldTime", (240, 40), (0, 10), [], [label("Time", "", 30, (240, 40), color="#ffd23f")], active=False)]
-    speed_extra = [node("SpeedTime", (240, 40), (0, 10), [], [label("Time", "", 30, (240, 40), color="#f7893b")], active=False)]
+        node("FreeBox", (120, 48), (0, -150), [image("ui/badge_new", color="#4cb85f")], [label("Free", "FREE", 30, (120, 40))], active=False, amin=TOP_EDGE),
+        node("AdsBox", (60, 60), (58, -40), [image("icons/icon_video", aspect=True)], active=False, amin=TOP_EDGE),
+        node("BoxTime", (240, 40), (0, -152), [text("", 30, color="#fbfbf6")], amin=TOP_EDGE)]
+    gold_extra = [node("GoldTime", (240, 40), (0, -152), [], [label("Time", "", 30, (240, 40), color="#ffd23f")], active=False, amin=TOP_EDGE)]
+    speed_extra = [node("SpeedTime", (240, 40), (0, -152), [], [label("Time", "", 30, (240, 40), color="#f7893b")], active=False, amin=TOP_EDGE)]
     bottom = node("PanelBottom", (0, 210), (0, 105), [{"type": "Animator", "m_Controller": bar_controller([0, -300])}], [
         node("Content", (1080, 210), (0, 0), [], [
             node("Back", (1080, 210), (0, 0), [image("ui/bottom_bar")]),

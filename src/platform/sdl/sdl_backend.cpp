@@ -25,6 +25,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
 bool SdlBackend::Start(const SdlBackendOptions& options, std::string& error) {
     m_Headless = options.headless;
     m_KeepFrames = options.keepFrames || options.headless;
+    m_PresentFrames = options.presentFrames || !options.headless;
     if (m_Headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -171,6 +172,7 @@ void SdlBackend::PaceFrame() {
 }
 
 void SdlBackend::Present() {
+    if (!m_PresentFrames) return;
     if (m_KeepFrames) CaptureFrame();
     SDL_RenderPresent(m_Renderer);
     PaceFrame();

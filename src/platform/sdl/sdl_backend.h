@@ -22,6 +22,8 @@ struct SdlBackendOptions {
     int height = 960;
     // Keep a copy of every presented frame so SaveScreenshot can write it (always on headless).
     bool keepFrames = false;
+    // False: a headless run that neither shows nor keeps its frames skips presenting them.
+    bool presentFrames = true;
     FontFiles fonts;
     std::string title = "Korvanta";
 };
@@ -58,6 +60,7 @@ private:
 
     bool m_Headless = false;
     bool m_KeepFrames = false;
+    bool m_PresentFrames = true;
     bool m_Vsync = false;
     bool m_QuitAsked = false;
     SDL_Window* m_Window = nullptr;

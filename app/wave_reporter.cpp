@@ -1,0 +1,63 @@
+#include "wave_reporter.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "board/board.h"
+#include "board/cell.h"
+#include "flow/game_manager.h"
+#include "platform/application.h"
+#include "platform/frame_clock.h"
+#include "profile/player_profile.h"
+#include "profile/profile_manager.h"
+
+namespace korvanta {
+
+namespace {
+
+int PiecesOnBoard() {
+    const GameManager* game = GameManager::Instance();
+    const Board* board = game != nullptr ? game->m_Board.Get() : nullptr;
+    if (board == nullptr) return 0;
+    int count = 0;
+    for (const auto* cells : {&board->m_GunPointCells, &board->m_WaitingBoardCells}) {
+        for (const Ref<Cell>& cell : *cells) {
+            if (cell.Get() != nullptr && cell.Get()->IsTaken()) ++count;
+        }
+    }
+    return count;
+}
+
+std::string Gold() {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    return profile != nullptr ? profile->GetGold().ToString3() : "0";
+}
+
+}  // namespace
+
+WaveReporter::WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds)
+    : m_Out(out), m_MaxWaves(maxWaves), m_MaxGameSeconds(maxGameSeconds) {
+    WaveOutcomes::SetListener([this](const WaveOutcome& outcome) {
+        m_Pending.push_back(Pending{outcome, FrameClock::Instance().Time()});
+    });
+}
+
+WaveReporter::~WaveReporter() { WaveOutcomes::SetListener(nullptr); }
+
+void WaveReporter::AfterFrame() {
+    for (const Pending& pending : m_Pending) {
+        if (m_MaxWaves > 0 && m_Printed >= m_MaxWaves) break;
+        char time[32];
+        std::snprintf(time, sizeof time, "%.1f", pending.time);
+        m_Out << "wave " << pending.outcome.wave << (pending.outcome.won ? " won" : " lost") << " t=" << time
+              << " gold=" << Gold() << " guns=" << PiecesOnBoard() << std::endl;
+        ++m_Printed;
+    }
+    m_Pending.clear();
+    const bool wavesDone = m_MaxWaves > 0 && m_Printed >= m_MaxWaves;
+    const bool timeUp = m_MaxGameSeconds > 0.0 && FrameClock::Instance().Time() >= m_MaxGameSeconds;
+    if (wavesDone || timeUp) Application::Quit();
+}
+
+}  // namespace korvanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iosfwd>
+#include <vector>
+
+#include "flow/wave_outcomes.h"
+
+namespace korvanta {
+
+// Prints one line for every wave outcome, read by tools:
+//     wave <n> <won|lost> t=<game seconds> gold=<gold> guns=<pieces on the board>
+// and ends the run once the wave limit or the game-time limit is reached (0: none).
+class WaveReporter {
+public:
+    WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds);
+    ~WaveReporter();
+    WaveReporter(const WaveReporter&) = delete;
+    WaveReporter& operator=(const WaveReporter&) = delete;
+
+    // After each frame: prints the outcomes of the frame (the gold of its last kill counted)
+    // and asks the app to quit when a limit is reached.
+    void AfterFrame();
+
+private:
+    struct Pending {
+        WaveOutcome outcome;
+        double time = 0.0;
+    };
+
+    std::ostream& m_Out;
+    int m_MaxWaves;
+    double m_MaxGameSeconds;
+    int m_Printed = 0;
+    std::vector<Pending> m_Pending;
+};
+
+}  // namespace korvanta

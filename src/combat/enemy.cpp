@@ -1,0 +1,108 @@
+#include "combat/enemy.h"
+
+#include <string>
+
+#include "combat/character_wait_state.h"
+#include "combat/ingame_entity_manager.h"
+#include "config/game_data.h"
+#include "flow/game_manager.h"
+#include "foundation/simple_pool.h"
+#include "foundation/telegram.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/text.h"
+#include "profile/profile_manager.h"
+#include "profile/player_profile.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr std::string_view kNoTextDamage = "NoTextDamage";
+
+// Takes the pooled floating text name at position; nullptr when that pool is not there.
+GameObject* SpawnFloatingText(std::string_view name, Vec2 position) {
+    if (SimplePool::Find(name) == nullptr) return nullptr;
+    return SimplePool::Spawn(name, position, 0.0f);
+}
+
+void SetFloatingText(GameObject* fx, const std::string& text, Color color) {
+    if (fx == nullptr) return;
+    Text* label = fx->GetComponentInChildren<Text>();
+    if (label == nullptr) return;
+    label->SetText(text);
+    label->SetTint(color);
+}
+
+}  // namespace
+
+void Enemy::Init() {
+    Character::Init();
+    m_IngameType = IngameType::ENEMY;
+}
+
+void Enemy::InitCharacterInfo(const CharacterInfo& chf) {
+    Character::InitCharacterInfo(chf);
+    if (Image* bar = m_UIHPProgress.Get()) bar->SetTint(chf.color);
+}
+
+void Enemy::InitSpecification(const BigNumber& maxHp, const BigNumber& damage, float speed, float maxSpeed,
+                              float accel, int level, int rank) {
+    Character::InitSpecification(maxHp, damage, speed, maxSpeed, accel, level, rank);
+    m_InvulableTime = kInvulableTime;
+}
+
+void Enemy::OnRunning() {
+    Character::OnRunning();
+    if (Image* bar = m_UIHPProgress.Get()) bar->SetFillAmount(GetCurrentHpProgress());
+    if (m_InvulableTime > 0.0f) m_InvulableTime -= FrameClock::Instance().DeltaTime();
+}
+
+void Enemy::OnHit(const BigNumber& damage) {
+    if (m_InvulableTime > 0.0f) return;
+    Damaged(damage, Color::White(), {});
+}
+
+void Enemy::Damaged(const BigNumber& damage, Color color, std::string_view info) {
+    // The number goes up before the hit is counted, so a killing hit shows its damage and
+    // then the gold it pays.
+    GameObject* fx = SpawnFloatingText("UIDamagedFx", transform().Position());
+    if (info != kNoTextDamage) SetFloatingText(fx, damage.ToString(1000), color);
+    Character::Damaged(damage, color, info);
+}
+
+void Enemy::OnStartDead() {
+    Character::OnStartDead();
+    const Vec2 position = transform().Position();
+    Deactive();
+    if (GameManager* game = GameManager::Instance()) game->MarkKill();
+    const BigNumber gold = GameData::GetEnemyGoldEarn(m_Level);
+    SetFloatingText(SpawnFloatingText("UIGoldFx", position), "+" + gold.ToString(1000), Color::White());
+    if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->AddGold(gold);
+}
+
+void Enemy::Deactive() {
+    IngameEntityManager::Instance().RemoveEntity(this);
+    SimplePool::Despawn(&gameObject());
+}
+
+void Enemy::Win() {
+    m_StateMachine.ChangeState(CharacterWaitState::Instance());
+    IsHideOnRadar = true;
+}
+
+bool Enemy::HandleMessage(const Telegram& msg) {
+    switch (msg.Msg) {
+        case MessageTypes::Msg_Deactive:
+            Deactive();
+            return true;
+        case MessageTypes::Msg_Win:
+            Win();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace korvanta

@@ -1,0 +1,300 @@
+#include "flow/autoplay_bot.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "board/base_gun.h"
+#include "board/big_gun.h"
+#include "board/board.h"
+#include "board/cell.h"
+#include "board/gun_package_manager.h"
+#include "board/player.h"
+#include "board/way_cell.h"
+#include "config/game_data.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+#include "platform/input.h"
+#include "platform/rect_transform.h"
+#include "platform/transform.h"
+#include "platform/ui_events.h"
+#include "profile/player_profile.h"
+#include "profile/profile_manager.h"
+#include "ui/gui_manager.h"
+#include "ui/panel_ingame.h"
+#include "ui/ui_canvas.h"
+
+namespace korvanta {
+
+namespace {
+
+// Popup buttons by what a player wants from them, the most wanted first, matched against
+// the words of a button's name ("ButtonClaimX2" has the words button, claim, x2).
+constexpr std::array<std::string_view, 13> kWantedButtons{"claim", "collect", "upgrade", "fight", "get",  "ok",  "accept",
+                                                          "continue", "next", "open",  "buy",   "yes", "watch"};
+constexpr std::array<std::string_view, 6> kClosingButtons{"close", "back", "later", "skip", "exit", "no"};
+
+std::vector<std::string> Words(std::string_view name) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c)) continue;
+        const bool starts = words.empty() || !std::isalnum(static_cast<unsigned char>(name[i - 1])) ||
+                            (std::isupper(c) && !std::isupper(static_cast<unsigned char>(name[i - 1])));
+        if (starts) words.emplace_back();
+        words.back().push_back(static_cast<char>(std::tolower(c)));
+    }
+    return words;
+}
+
+// Where in the list a word of the name first appears; the list's size when none does.
+template <std::size_t N>
+std::size_t Rank(const std::array<std::string_view, N>& list, const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::find(words.begin(), words.end(), list[i]) != words.end()) return i;
+    }
+    return N;
+}
+
+bool IsShown(const GameObject* object) { return object != nullptr && object->IsActiveInHierarchy(); }
+
+bool IsUsable(const Button* button) {
+    return button != nullptr && IsShown(&button->gameObject()) && button->IsInteractableInHierarchy();
+}
+
+PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
+
+}  // namespace
+
+void AutoplayBot::OnFrame() {
+    if (!m_Steps.empty()) {
+        PlayNextStep();
+        return;
+    }
+    const float dt = FrameClock::Instance().DeltaTime();
+    m_PopupTime += dt;
+    m_ThinkTime -= dt;
+    if (m_ThinkTime > 0.0f) return;
+    m_ThinkTime = kThinkPeriod;
+    Think();
+}
+
+void AutoplayBot::Think() {
+    if (AnswerPopup()) return;
+    if (FightBoss() || MergePieces() || FillGunPoints() || BuyPackage() || UpgradeBigGun()) return;
+    FireBigGun();
+}
+
+// ---- popups ----
+
+bool AutoplayBot::AnswerPopup() {
+    const GUIManager* gui = GUIManager::Instance();
+    UICanvas* popup = gui != nullptr ? gui->GetCurrentPopup() : nullptr;
+    if (popup == nullptr || !IsShown(&popup->gameObject())) {
+        m_Popup.Reset();
+        return false;
+    }
+    if (m_Popup.Get() != popup) {
+        m_Popup = popup;
+        m_PopupTime = 0.0f;
+        m_PopupPresses = 0;
+    }
+    if (m_PopupTime < kPopupSettle) return true;
+    const Button* button = PickPopupButton(*popup, m_PopupPresses >= kPressesPerPopup);
+    if (button != nullptr && TapButton(button)) {
+        ++m_PopupPresses;
+        m_PopupTime = 0.0f;
+    } else {
+        Input::Instance().PressBack();
+        m_PopupTime = 0.0f;
+    }
+    return true;
+}
+
+const Button* AutoplayBot::PickPopupButton(const UICanvas& popup, bool closeOnly) {
+    const Button* best = nullptr;
+    std::size_t bestRank = kWantedButtons.size() + kClosingButtons.size() + 1;
+    for (const Button* button : popup.gameObject().GetComponentsInChildren<Button>()) {
+        Vec2 screen;
+        if (!IsUsable(button) || !ButtonScreenPoint(*button, screen)) continue;
+        const std::vector<std::string> name = Words(button->gameObject().name());
+        const std::size_t closing = Rank(kClosingButtons, name);
+        std::size_t rank = kWantedButtons.size() + closing;
+        if (!closeOnly && closing == kClosingButtons.size()) rank = Rank(kWantedButtons, name);
+        if (closeOnly && closing == kClosingButtons.size()) continue;
+        if (rank < bestRank) {
+            best = button;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+// ---- the board ----
+
+std::vector<BaseGun*> AutoplayBot::PiecesOnBoard(const GunPackageManager& manager) {
+    std::vector<BaseGun*> pieces;
+    for (const auto* list : {&manager.m_GunPackages, &manager.m_Guns}) {
+        for (const Ref<BaseGun>& ref : *list) {
+            BaseGun* piece = ref.Get();
+            if (piece != nullptr && !piece->IsDeactive() && piece->IsReady() && piece->GetCurrentCell() != nullptr) {
+                pieces.push_back(piece);
+            }
+        }
+    }
+    return pieces;
+}
+
+bool AutoplayBot::IsOnGunPoint(const BaseGun& piece) {
+    const Cell* cell = piece.GetCurrentCell();
+    return cell != nullptr && cell->IsGunPoint();
+}
+
+bool AutoplayBot::MergePieces() {
+    const GunPackageManager* manager = GunPackageManager::Instance();
+    if (manager == nullptr) return false;
+    const std::vector<BaseGun*> pieces = PiecesOnBoard(*manager);
+    BaseGun* stays = nullptr;
+    BaseGun* goes = nullptr;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            BaseGun* a = pieces[i];
+            BaseGun* b = pieces[j];
+            if (!GunPackageManager::IsGoodToMergeGun(*a, *b)) continue;
+            if (stays != nullptr && a->GetLevel() <= stays->GetLevel()) continue;
+            // The piece lying there stays: keep the one on a gun point firing.
+            const bool bFires = IsOnGunPoint(*b) && !IsOnGunPoint(*a);
+            stays = bFires ? b : a;
+            goes = bFires ? a : b;
+        }
+    }
+    if (stays == nullptr) return false;
+    QueueDrag(goes->transform().Position(), stays->transform().Position());
+    return true;
+}
+
+bool AutoplayBot::FillGunPoints() {
+    const Board* board = GameObject::FindObjectOfType<Board>();
+    const GunPackageManager* manager = GunPackageManager::Instance();
+    if (board == nullptr || manager == nullptr) return false;
+    BaseGun* strongestPackage = nullptr;
+    BaseGun* weakestGun = nullptr;
+    for (BaseGun* piece : PiecesOnBoard(*manager)) {
+        if (!IsOnGunPoint(*piece)) {
+            if (strongestPackage == nullptr || piece->GetLevel() > strongestPackage->GetLevel()) strongestPackage = piece;
+        } else if (weakestGun == nullptr || piece->GetLevel() < weakestGun->GetLevel()) {
+            weakestGun = piece;
+        }
+    }
+    if (strongestPackage == nullptr) return false;
+    for (const Ref<Cell>& ref : board->m_GunPointCells) {
+        if (const Cell* cell = ref.Get(); cell != nullptr && cell->IsGoodToTake()) {
+            QueueDrag(strongestPackage->transform().Position(), cell->transform().Position());
+            return true;
+        }
+    }
+    if (weakestGun == nullptr || strongestPackage->GetLevel() <= weakestGun->GetLevel()) return false;
+    QueueDrag(strongestPackage->transform().Position(), weakestGun->transform().Position());
+    return true;
+}
+
+// ---- the HUD ----
+
+bool AutoplayBot::BuyPackage() {
+    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
+    const Board* board = GameObject::FindObjectOfType<Board>();
+    const PlayerProfile* profile = Profile();
+    if (panel == nullptr || board == nullptr || profile == nullptr) return false;
+    if (board->GetFreeWaitingCell() == nullptr || !profile->IsEnoughGold(PanelIngame::NextPackageCost())) return false;
+    return TapButton(panel->m_ButtonBuyMore.Get());
+}
+
+bool AutoplayBot::UpgradeBigGun() {
+    const Player* player = GameObject::FindObjectOfType<Player>();
+    const BigGun* bigGun = player != nullptr ? player->GetBigGun() : nullptr;
+    const PlayerProfile* profile = Profile();
+    if (bigGun == nullptr || profile == nullptr || !IsShown(bigGun->m_ButtonUpgrade.Get())) return false;
+    if (!profile->IsEnoughGold(GameData::GetUpgradeBigGunPrice(profile->bl))) return false;
+    QueueTap(ScreenOfWorld(bigGun->m_ButtonUpgrade->transform().Position()));
+    return true;
+}
+
+bool AutoplayBot::FightBoss() {
+    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
+    if (panel == nullptr || !IsUsable(panel->m_ButtonFightBoss.Get())) {
+        m_BossButtonTime = 0.0f;
+        return false;
+    }
+    m_BossButtonTime += kThinkPeriod;
+    if (m_BossButtonTime < kBossRetryWait) return false;
+    m_BossButtonTime = 0.0f;
+    return TapButton(panel->m_ButtonFightBoss.Get());
+}
+
+void AutoplayBot::FireBigGun() {
+    const Board* board = GameObject::FindObjectOfType<Board>();
+    if (board == nullptr || board->m_Ways.empty()) return;
+    const WayCell* road = board->m_Ways[board->m_Ways.size() / 2].Get();
+    if (road == nullptr) return;
+    const Vec2 screen = ScreenOfWorld(road->transform().Position());
+    if (!UIEvents::Instance().IsPointerOverUI(screen)) QueueTap(screen);
+}
+
+// ---- gestures ----
+
+void AutoplayBot::QueueTap(Vec2 screen) {
+    Input& input = Input::Instance();
+    input.PressAt(screen);
+    input.ReleaseAt(screen);
+    ++m_Taps;
+}
+
+void AutoplayBot::QueueDrag(Vec2 fromWorld, Vec2 toWorld) {
+    const Vec2 from = ScreenOfWorld(fromWorld);
+    const Vec2 to = ScreenOfWorld(toWorld);
+    m_Steps.push_back({StepKind::PRESS, from});
+    m_Steps.push_back({StepKind::MOVE, from + (to - from) * 0.5f});
+    m_Steps.push_back({StepKind::MOVE, to});
+    m_Steps.push_back({StepKind::RELEASE, to});
+    ++m_Drags;
+    PlayNextStep();
+}
+
+bool AutoplayBot::TapButton(const Button* button) {
+    Vec2 screen;
+    if (!IsUsable(button) || !ButtonScreenPoint(*button, screen)) return false;
+    QueueTap(screen);
+    return true;
+}
+
+void AutoplayBot::PlayNextStep() {
+    const Step step = m_Steps.front();
+    m_Steps.pop_front();
+    Input& input = Input::Instance();
+    switch (step.kind) {
+        case StepKind::PRESS: input.PressAt(step.screen); break;
+        case StepKind::MOVE: input.MoveTo(step.screen); break;
+        case StepKind::RELEASE: input.ReleaseAt(step.screen); break;
+    }
+}
+
+Vec2 AutoplayBot::ScreenOfWorld(Vec2 world) {
+    return Camera::MainView().WorldToScreen(world);
+}
+
+bool AutoplayBot::ButtonScreenPoint(const Button& button, Vec2& screen) {
+    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    screen = ScreenOfWorld(rect->transform().TransformPoint(rect->LocalRect().Center()));
+    const Graphic* hit = UIEvents::Instance().Raycast(screen);
+    for (const Transform* node = hit != nullptr ? &hit->transform() : nullptr; node != nullptr; node = node->Parent()) {
+        if (&node->gameObject() == &button.gameObject()) return true;
+    }
+    return false;
+}
+
+}  // namespace korvanta

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+
+namespace korvanta {
+
+class BaseGun;
+class Button;
+class GunPackageManager;
+class UICanvas;
+
+// A player for `--autoplay`: it looks at the board and the screens like a person would and
+// acts only through the same input a person has, presses, drags and releases at screen
+// positions fed to Input. It answers popups, merges equal pieces, keeps the strongest
+// pieces on the gun points, buys packages, upgrades the big gun when it can afford it,
+// fights a boss again once it has had time to grow stronger, and taps to fire the big gun.
+class AutoplayBot : public Behaviour {
+public:
+    static constexpr float kThinkPeriod = 0.15f;   // seconds between decisions
+    static constexpr float kPopupSettle = 0.6f;    // a popup's opening before it is answered
+    static constexpr int kPressesPerPopup = 12;    // then it is closed
+    static constexpr float kBossRetryWait = 20.0f; // time to grow before fighting a boss again
+
+    void OnFrame() override;
+
+    // How many gestures of each kind it has made (for the run's report and tests).
+    int Drags() const { return m_Drags; }
+    int Taps() const { return m_Taps; }
+
+private:
+    enum class StepKind { PRESS, MOVE, RELEASE };
+    struct Step {
+        StepKind kind;
+        Vec2 screen;
+    };
+
+    void Think();
+    bool AnswerPopup();
+    bool MergePieces();
+    bool FillGunPoints();
+    bool BuyPackage();
+    bool UpgradeBigGun();
+    bool FightBoss();
+    void FireBigGun();
+
+    void QueueTap(Vec2 screen);
+    void QueueDrag(Vec2 fromWorld, Vec2 toWorld);
+    bool TapButton(const Button* button);
+    void PlayNextStep();
+
+    static std::vector<BaseGun*> PiecesOnBoard(const GunPackageManager& manager);
+    static bool IsOnGunPoint(const BaseGun& piece);
+    static Vec2 ScreenOfWorld(Vec2 world);
+    // The screen point of a button's middle when a press there reaches it.
+    static bool ButtonScreenPoint(const Button& button, Vec2& screen);
+    static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly);
+
+    std::deque<Step> m_Steps;
+    float m_ThinkTime = 0.0f;
+    Ref<UICanvas> m_Popup;
+    float m_PopupTime = 0.0f;
+    int m_PopupPresses = 0;
+    float m_BossButtonTime = 0.0f;
+    int m_Drags = 0;
+    int m_Taps = 0;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/text.h"
+#include "ui/ui_panel_menu.h"
+#include "ui/ui_progress_bar.h"
+#include "ui/ui_time_box.h"
+#include "ui/ui_x2_gun_speed_time.h"
+#include "panel_fixture.h"
+
+namespace korvanta {
+namespace {
+
+using HudWidgetsTest = testing::PanelFixture;
+
+TEST_F(HudWidgetsTest, AProgressBarFillsItsShareOfTheFullBarAndNeverMore) {
+    GameObject* full = GameObject::Create("Full", &m_Canvas->transform());
+    auto* fullRect = full->AddComponent<RectTransform>();
+    fullRect->m_SizeDelta = {400, 30};
+    GameObject* fill = GameObject::Create("Fill", full->transform().Parent());
+    auto* fillRect = fill->AddComponent<RectTransform>();
+    fillRect->m_SizeDelta = {0, 30};
+    auto* bar = GameObject::Create("Bar", &m_Canvas->transform())->AddComponent<UIProgressBar>();
+    bar->m_FullProgressBar = fullRect;
+    bar->m_ProgressBar = fillRect;
+
+    struct Case {
+        float progress, width;
+    };
+    for (const Case c : {Case{0.25f, 100}, Case{1.0f, 400}, Case{1.7f, 400}, Case{0.0f, 0}}) {
+        SCOPED_TRACE(c.progress);
+        bar->SetProgress(c.progress);
+        Frames(1);
+        EXPECT_FLOAT_EQ(fillRect->Size().x, c.width);
+        EXPECT_FLOAT_EQ(fillRect->Size().y, 30);
+    }
+    bar->SetTextProgress("3/10");  // no text element: nothing happens
+    Text* label = GameObject::Create("Label", &m_Canvas->transform())->AddComponent<Text>();
+    bar->m_TextProgress = label;
+    bar->SetTextProgress("3/10");
+    EXPECT_EQ(label->text(), "3/10");
+}
+
+TEST_F(HudWidgetsTest, TheMenuOpensOverItsDimmingLayerAndClosesAgain) {
+    PanelIngame& panel = StartPanel();
+    (void)panel;
+    auto* menu = Find("Menu").GetComponent<UIPanelMenu>();
+    EXPECT_FALSE(menu->IsOpened);
+    EXPECT_FALSE(Shown("Menu/PanelBlack"));
+    Tap(*Find("Menu/ButtonMenu").GetComponent<Button>());
+    Settle();
+    EXPECT_TRUE(menu->IsOpened);
+    EXPECT_TRUE(Shown("Menu/PanelBlack"));
+    EXPECT_EQ(Find("Menu/MenuPanel").transform().LocalScale(), (Vec2{1, 1}));
+    Find("Menu/PanelBlack").GetComponent<Button>()->Click();  // a tap beside the menu closes it
+    Settle();
+    EXPECT_FALSE(menu->IsOpened);
+    EXPECT_FALSE(Shown("Menu/PanelBlack"));
+    EXPECT_EQ(Find("Menu/MenuPanel").transform().LocalScale().y, 0.0f);
+}
+
+TEST_F(HudWidgetsTest, TheBoxButtonShowsTheReadyBoxOrTheTimeToTheNextFreeOne) {
+    StartPanel();
+    auto* box = Find("PanelBottom/Content/ButtonBox").GetComponent<UITimeBox>();
+    const std::string time = "PanelBottom/Content/ButtonBox/BoxTime";
+    const std::string freeBox = "PanelBottom/Content/ButtonBox/FreeBox";
+    const std::string adsBox = "PanelBottom/Content/ButtonBox/AdsBox";
+    ASSERT_EQ(Profile().GetCurrentTimeBoxState(), 2) << "a new player has both boxes ready";
+    EXPECT_TRUE(Shown(freeBox));
+    EXPECT_FALSE(Shown(adsBox));
+    Profile().ConsumeTimeBox();
+    Frames(1);
+    EXPECT_FALSE(Shown(freeBox));
+    EXPECT_TRUE(Shown(adsBox));
+    Profile().ConsumeTimeBox();
+    Frames(1);
+    EXPECT_EQ(Profile().GetCurrentTimeBoxState(), 0);
+    EXPECT_EQ(box->currentState, 0) << "the widget never changes its own state";
+    EXPECT_EQ(TextOf(time), Profile().GetRemainingTimeToFreeBox());
+    EXPECT_FALSE(TextOf(time).empty());
+}
+
+TEST_F(HudWidgetsTest, GunSpeedRefreshIsRaisedAfterOneSecondThenEveryTwo) {
+    auto* widget = GameObject::Create("Speed", &m_Canvas->transform())->AddComponent<UIx2GunSpeedTime>();
+    (void)widget;
+    int raised = 0;
+    const EventListener listener([&raised] { ++raised; });
+    EventManager::StartListening("UpdateX2Speed", listener);
+    Frames(9, 0.1f);
+    EXPECT_EQ(raised, 0);
+    Frames(2, 0.1f);
+    EXPECT_EQ(raised, 1);
+    Frames(18, 0.1f);
+    EXPECT_EQ(raised, 1);
+    Frames(3, 0.1f);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(HudWidgetsTest, TheLoadingOverlayIsSwitchedByTheManager) {
+    GameObject* overlay = GameObject::Create("PopupLoading", &m_Canvas->transform());
+    overlay->SetActive(false);
+    m_Manager->m_PopupLoading = overlay;
+    m_Manager->ShowLoading(true);
+    EXPECT_TRUE(overlay->IsActiveSelf());
+    m_Manager->ShowLoading(false);
+    EXPECT_FALSE(overlay->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace korvanta
