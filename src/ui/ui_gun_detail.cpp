@@ -64,7 +64,9 @@ void UIGunDetail::Setup(std::optional<GunData> gunData, const CharacterInfo* gun
     SetupStatistic();
     UpdatePrestige();
     if (m_ImageGun) m_ImageGun->SetSprite(ScreenSprites::UIGun(m_GunID, m_GunRank));
-    SetText(m_TextName, gunInfo != nullptr ? gunInfo->GetName() : std::string());
+    // Without a localised name the configuration's own name is shown.
+    const std::string name = gunInfo == nullptr ? std::string() : gunInfo->GetName().empty() ? gunInfo->name : gunInfo->GetName();
+    SetText(m_TextName, name);
 }
 
 void UIGunDetail::SetupUnlock() {
