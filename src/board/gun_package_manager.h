@@ -32,7 +32,8 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    // Every frame: the automatic merge check, every 0.5 s once it is on.
+    // Every frame: the automatic merge check, every 0.5 s while the game controller has
+    // automatic matching on.
     void OnFrame() override;
 
     // Fills the pools "GunPackage", "Gun" and "Gun_6".
@@ -69,16 +70,11 @@ public:
     void DeactiveGun(BaseGun* piece);
     void SetBigGun(BigGun* bigGun);
 
-    // True from the first frame the player's level is above 5; it stays on.
-    bool IsAutoMatch() const { return bAutoMatch; }
-
 private:
     // A registered piece from the pool with its kind's configuration and rank, not yet set up.
     BaseGun* TakeFromPool(const char* pool, int gunID);
     static std::vector<BaseGun*> Live(const std::vector<Ref<BaseGun>>& list);
     static void Remove(std::vector<Ref<BaseGun>>& list, const BaseGun* piece);
-
-    bool bAutoMatch = false;
 };
 
 }  // namespace korvanta

@@ -9,6 +9,7 @@
 #include "board/gun_package_manager.h"
 #include "board_fixture.h"
 #include "config/game_data.h"
+#include "flow/game_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/resources.h"
@@ -17,8 +18,8 @@
 
 namespace korvanta {
 
-// A board on the shipped layout of the profile's world with the picture catalogue, the gun
-// manager and its pools, the configuration loaded, and the player owning gun kinds 1 to 6.
+// A board on the shipped layout of the profile's world with the picture catalogue, a game
+// controller (for its automatic-match flag), the gun manager and its pools, the configuration loaded, and the player owning gun kinds 1 to 6.
 class GunBoardTest : public BoardTest {
 protected:
     void SetUp() override {
@@ -34,6 +35,7 @@ protected:
                             ->GetComponent<SpriteManager>();
         sprites->isEditor = true;  // the effect pools are not the board's
         sprites->Init();
+        GameObject::Create("GameManager")->AddComponent<GameManager>();
         m_Manager = GameObject::Create("GunPackageManager")->AddComponent<GunPackageManager>();
         m_Manager->m_BigGunTemplate = Resources::Instance().LoadTemplate("Gun/BigGun");
         m_Manager->Init();

@@ -116,11 +116,11 @@ TEST_F(GunMergeTest, PackagesMergeByThemselvesOnlyFromLevelSixAndNotTheGuns) {
     Put(2, 3, 1);
     RunFrames(120);
     EXPECT_EQ(OnBoard(), (Board_{{0, "2/3G"}, {1, "2/3G"}, {kFirstSlot, "2/3P"}, {kFirstSlot + 1, "2/3P"}}));
-    EXPECT_FALSE(m_Manager->IsAutoMatch());
+    EXPECT_FALSE(GameManager::Instance()->IsAutoMatch());
 
     m_Profile->wave = 6;
     RunFrames(2);  // the first check runs on the first frame the flag is on
-    EXPECT_TRUE(m_Manager->IsAutoMatch());
+    EXPECT_TRUE(GameManager::Instance()->IsAutoMatch());
     EXPECT_EQ(OnBoard(), (Board_{{0, "2/3G"}, {1, "2/3G"}, {kFirstSlot, "2/4P"}}));
     EXPECT_EQ(Saved(), (Board_{{0, "2/3"}, {1, "2/3"}, {kFirstSlot, "2/4"}}));
 
