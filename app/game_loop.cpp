@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/presentation_system.h"
 #include "platform/scene_manager.h"
 #include "wave_reporter.h"
 
@@ -24,32 +25,52 @@ int GameLoop::Run() {
     if (!SceneManager::Instance().LoadScene(kFirstScene)) return 1;
     Engine& engine = Engine::Instance();
     engine.SetBackend(&m_Backend);
-    RunFrames();
+    const int frames = RunFrames();
     engine.Quit();
-    if (!m_Options.screenshotPath.empty()) {
-        const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotPath);
-        if (!saved.ok) Log::Write(saved.message);
-    }
+    WriteLastScreenshot(!m_Options.headless || frames == m_Options.frames);
     engine.SetBackend(nullptr);
     return 0;
 }
 
-void GameLoop::RunFrames() {
+int GameLoop::RunFrames() {
     using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Instance();
     Clock::time_point last = Clock::now();
-    for (int frame = 0; m_Options.frames == 0 || frame < m_Options.frames;) {
+    int frame = 0;
+    while (m_Options.frames == 0 || frame < m_Options.frames) {
         double dt = m_Options.dt;
         if (!m_Options.headless) {
             const Clock::time_point now = Clock::now();
             dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestRealFrame);
             last = now;
         }
+        ChooseDrawing(frame + 1);
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
         TakeScreenshots(++frame);
         m_Reporter.AfterFrame();
         if (!goOn || Application::IsQuitRequested()) break;
     }
+    return frame;
+}
+
+void GameLoop::ChooseDrawing(int frame) {
+    if (!m_Options.headless) return;
+    const bool kept = (m_Options.screenshotEvery > 0 && frame % m_Options.screenshotEvery == 0) ||
+                      (!m_Options.screenshotPath.empty() && frame == m_Options.frames);
+    m_Presentation.SetDrawing(kept);
+    m_Backend.SetPresenting(kept);
+}
+
+// A run that ends on its own (waves, quit) has not drawn its last frame: draw it now.
+void GameLoop::WriteLastScreenshot(bool lastFrameDrawn) {
+    if (m_Options.screenshotPath.empty()) return;
+    if (!lastFrameDrawn) {
+        m_Presentation.DrawNow();
+        m_Backend.SetPresenting(true);
+        m_Backend.Present();
+    }
+    const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotPath);
+    if (!saved.ok) Log::Write(saved.message);
 }
 
 void GameLoop::TakeScreenshots(int frame) {

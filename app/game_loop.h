@@ -3,6 +3,7 @@
 namespace korvanta {
 
 class Backend;
+class PresentationSystem;
 class WaveReporter;
 struct LaunchOptions;
 
@@ -10,22 +11,28 @@ struct LaunchOptions;
 // until the game asks to (Application::Quit): headless at the fixed frame time, in a window
 // at real time. The run ends as an app quit
 // (every live behaviour hears it). Writes the screenshots the options ask for and reports
-// the wave outcomes after every frame.
+// the wave outcomes after every frame. A headless run draws only the frames it writes.
 class GameLoop {
 public:
     static constexpr const char* kFirstScene = "Loading";
 
-    GameLoop(const LaunchOptions& options, Backend& backend, WaveReporter& reporter)
-        : m_Options(options), m_Backend(backend), m_Reporter(reporter) {}
+    GameLoop(const LaunchOptions& options, Backend& backend, PresentationSystem& presentation,
+             WaveReporter& reporter)
+        : m_Options(options), m_Backend(backend), m_Presentation(presentation), m_Reporter(reporter) {}
     // The exit code of the run.
     int Run();
 
 private:
-    void RunFrames();
+    // The number of frames run.
+    int RunFrames();
     void TakeScreenshots(int frame);
+    // Headless: draw frame number `frame` only when a picture of it will be written.
+    void ChooseDrawing(int frame);
+    void WriteLastScreenshot(bool lastFrameDrawn);
 
     const LaunchOptions& m_Options;
     Backend& m_Backend;
+    PresentationSystem& m_Presentation;
     WaveReporter& m_Reporter;
 };
 

@@ -47,9 +47,9 @@ int Play(const LaunchOptions& options) {
         Log::Write("korvanta: " + error);
         return 1;
     }
-    const PresentationSystem presentation(draws ? backend->Device() : nullptr);
+    PresentationSystem presentation(draws ? backend->Device() : nullptr);
     WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0);
-    const int code = GameLoop(options, *backend, reporter).Run();
+    const int code = GameLoop(options, *backend, presentation, reporter).Run();
     // The controller stops the game on a configuration without a single good record.
     return GameManager::ConfigurationError().empty() ? code : 1;
 }

@@ -21,6 +21,9 @@ public:
     virtual FileResult SaveScreenshot(const std::string& path) = 0;
     // What frames are drawn on; nullptr when this backend draws nothing.
     virtual RenderDevice* Device() { return nullptr; }
+    // Whether Present shows (and keeps) frames; a headless run turns it off for the frames
+    // it neither draws nor keeps.
+    virtual void SetPresenting(bool /*presenting*/) {}
 };
 
 }  // namespace korvanta

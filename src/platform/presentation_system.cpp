@@ -17,7 +17,11 @@ PresentationSystem::~PresentationSystem() { PictureCatalog::Instance().SetDevice
 
 void PresentationSystem::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Input) UIEvents::Instance().Update();
-    if (phase == FramePhase::Draw && m_Device != nullptr) SceneRenderer::DrawFrame(*m_Device, FrameClock::Instance().DeltaTime());
+    if (phase == FramePhase::Draw && m_Drawing) DrawNow();
+}
+
+void PresentationSystem::DrawNow() const {
+    if (m_Device != nullptr) SceneRenderer::DrawFrame(*m_Device, FrameClock::Instance().DeltaTime());
 }
 
 }  // namespace korvanta

@@ -16,9 +16,14 @@ public:
     // Out of the engine; the picture catalogue lets go of the device.
     ~PresentationSystem() override;
     void RunPhase(FramePhase phase) override;
+    // Whether the draw phase draws; a headless run draws only the frames it keeps.
+    void SetDrawing(bool drawing) { m_Drawing = drawing; }
+    // Draws the scene as it stands, outside the frame loop (the picture of a run's end).
+    void DrawNow() const;
 
 private:
     RenderDevice* m_Device;
+    bool m_Drawing = true;
 };
 
 }  // namespace korvanta

@@ -40,6 +40,7 @@ public:
 
     bool PollInput() override;
     void Present() override;
+    void SetPresenting(bool presenting) override { m_PresentFrames = presenting; }
     FileResult SaveScreenshot(const std::string& path) override;
     RenderDevice* Device() override { return m_Device.get(); }
 
