@@ -54,6 +54,12 @@ void SetActive(const Ref<C>& component, bool active) {
 
 void PanelIngame::SetPackageSpawner(std::function<bool()> spawner) { PackageSpawner() = std::move(spawner); }
 
+bool PanelIngame::PlacePackage() {
+    if (const std::function<bool()>& spawner = PackageSpawner()) return spawner();
+    GameManager* game = GameManager::Instance();
+    return game != nullptr && game->SpawnGunPackageToWaitingBoard();
+}
+
 BigNumber PanelIngame::NextPackageCost() {
     const PlayerProfile* profile = Profile();
     const int level = profile != nullptr ? profile->GetSpawningLevel().ToInt() : 1;
@@ -218,8 +224,7 @@ void PanelIngame::OnSpawnNewGunPackage() {
     if (profile == nullptr) return;
     const BigNumber cost = NextPackageCost();
     if (!profile->IsEnoughGold(cost)) return;
-    const std::function<bool()>& spawner = PackageSpawner();
-    if (!spawner || !spawner()) {
+    if (!PlacePackage()) {
         Log::Write("Buy gun package: every waiting slot is taken");
         return;
     }
@@ -237,8 +242,7 @@ void PanelIngame::OnOpenGunCard() {
 void PanelIngame::OnOpenAutoTap() { OpenPopup("POPUP_AUTO_TAP", false); }
 
 void PanelIngame::OnFightBoss() {
-    GameManager* game = GameManager::Instance();
-    if (game == nullptr || !game->gameObject().SendMessage("FightBoss")) Log::Write("Fight boss: no game controller takes it");
+    if (GameManager* game = GameManager::Instance()) game->FightBoss();
 }
 
 void PanelIngame::OnChangeUIState() {

@@ -67,8 +67,9 @@ public:
     UIState m_UIState = UIState::NORMAL;
     float m_BonusCheckTime = kBonusCheckPeriod;
 
-    // What drops one new gun package onto a free waiting slot, true when one was placed (the
-    // game controller's SpawnGunPackageToWaitingBoard). Without one, no slot is ever free.
+    // Replaces the game controller's SpawnGunPackageToWaitingBoard as what drops a bought
+    // package onto a free waiting slot (true when one was placed): for tests and tools that
+    // run the HUD without a board. Cleared with the process state.
     static void SetPackageSpawner(std::function<bool()> spawner);
     // The price of the next gun package: below 1000 it is a whole number.
     static BigNumber NextPackageCost();
@@ -121,6 +122,7 @@ private:
     void ApplyStartWaveLimits();
     void SetBarTriggers(const char* trigger);
     void ShowModeButtons(bool isShow);
+    static bool PlacePackage();
     // Sets up and shows a popup through the screen manager; false when it is not there.
     static bool OpenPopup(const std::string& name, bool closePrevious, const BigNumber& amount = {});
 };
