@@ -57,7 +57,10 @@ void PopupUpGun::SetupUpgradePrestige(const std::string& sprite, int stars) {
     if (high && m_TextHighStars) m_TextHighStars->SetText(std::to_string(stars));
     for (const Ref<GameObject>& star : m_LowStars) SetShown(star, false);
     for (const Ref<GameObject>& glow : m_StarGlows) SetShown(glow, false);
-    if (m_ImageGunRank) m_ImageGunRank->SetSprite(sprite);
+    if (m_ImageGunRank) {
+        m_ImageGunRank->SetSprite(sprite);
+        m_ImageGunRank->transform().SetLocalScale({1.0f, 1.0f});  // wherever a rank-up left it
+    }
     if (m_AnimatorGun) m_AnimatorGun->SetEnabled(false);
 }
 

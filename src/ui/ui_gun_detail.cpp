@@ -78,6 +78,8 @@ void UIGunDetail::SetupUnlock() {
     m_GunUnlockLevel = GameData::Instance().GetUnlockGunLevel(m_GunID);
     SetText(m_TextRequiredUnlockLevel, "Unlock at level " + std::to_string(m_GunUnlockLevel));
     SetText(m_TextLevel, "1");
+    const GunData firstLevel;
+    SetBar(m_UILevelProgress, 0.0f, firstLevel.getLevelProgressString());
     SetButtonShown(m_ButtonLevelUp, false);
     SetBar(m_UICardProgress, 0.0f, "0/10");
     SetButtonShown(m_ButtonUpgradeRank, false);
