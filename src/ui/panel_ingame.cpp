@@ -19,6 +19,9 @@
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/gui_manager.h"
+#include "ui/popup_bonus.h"
+#include "ui/popup_box.h"
+#include "ui/popup_gun_card.h"
 #include "ui/ui_level.h"
 
 namespace korvanta {
@@ -40,6 +43,17 @@ constexpr int kModeButtonsAtStartWave = 8;
 constexpr int kBuyAreaAtStartWave = 2;
 
 PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
+
+// The popup of that id when it is of the class P; nullptr when it is not there.
+template <class P>
+P* PopupOf(UIID id) {
+    GUIManager* manager = GUIManager::Instance();
+    return manager != nullptr ? dynamic_cast<P*>(manager->GetUICanvasByID(id)) : nullptr;
+}
+
+void Show(UICanvas* popup, bool closePrevious) {
+    if (GUIManager* manager = GUIManager::Instance()) manager->ShowUIPopup(popup, closePrevious);
+}
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -232,11 +246,19 @@ void PanelIngame::OnSpawnNewGunPackage() {
     EventManager::TriggerEvent("BuyGunPackage");
 }
 
-void PanelIngame::OnOpenBox() { OpenPopup("POPUP_BOX", true); }
+void PanelIngame::OnOpenBox() {
+    if (PopupBox* popup = PopupOf<PopupBox>(UIID::POPUP_BOX)) {
+        popup->Setup();
+        Show(popup, true);
+    }
+}
 
 void PanelIngame::OnOpenGunCard() {
     LockBottonButtons(false);
-    OpenPopup("POPUP_GUN_CARD", true);
+    if (PopupGunCard* popup = PopupOf<PopupGunCard>(UIID::POPUP_GUN_CARD)) {
+        popup->Setup();
+        Show(popup, true);
+    }
 }
 
 void PanelIngame::OnOpenAutoTap() { OpenPopup("POPUP_AUTO_TAP", false); }
@@ -260,7 +282,10 @@ void PanelIngame::OnShowBonusGoldPopup() {
     const PlayerProfile* profile = Profile();
     const int wave = profile != nullptr ? profile->wave : 1;
     const BigNumber bonus = GameData::GetBonusGold(RewardAdsManager::Instance().m_IgnoreRewardTime + 1, wave);
-    OpenPopup("POPUP_BONUS", false, bonus);
+    if (PopupBonus* popup = PopupOf<PopupBonus>(UIID::POPUP_BONUS)) {
+        popup->Setup(bonus);
+        Show(popup, false);
+    }
 }
 
 // ---- refreshes ----

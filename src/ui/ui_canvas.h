@@ -42,7 +42,6 @@ public:
     void SetRectTransform(RectTransform* rect) { m_RectTransform = rect; }
     bool IsInit() const { return m_IsInit; }
     void SetIsInit(bool isInit) { m_IsInit = isInit; }
-    bool IsClosingNow() const { return IsClosing; }
     float OffsetY() const { return m_OffsetY; }
 
     // Registers the screen with the manager and shows or hides it (all screens pass false).

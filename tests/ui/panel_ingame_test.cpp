@@ -8,6 +8,9 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/text.h"
+#include "ads/reward_ads_manager.h"
+#include "platform/random.h"
+#include "ui/popup_bonus.h"
 #include "ui/ui_level.h"
 #include "panel_fixture.h"
 
@@ -205,6 +208,23 @@ TEST_F(PanelIngameTest, AutoTapDisablesItsButtonAndShowsTheTimeLeft) {
     EXPECT_FALSE(panel.m_ButtonAutoTap->interactable());
     EXPECT_TRUE(Shown("LeftBar/Content/AutoTapTime"));
     EXPECT_EQ(TextOf("LeftBar/Content/AutoTapTime"), Profile().GetAutoTapRemainTime());
+}
+
+TEST_F(PanelIngameTest, TheHudButtonsSetTheirPopupsUpAndShowThem) {
+    PanelIngame& panel = StartPanel();
+    Tap(*panel.m_ButtonBox);
+    ASSERT_NE(m_Manager->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(m_Manager->GetCurrentPopup()->ID(), UIID::POPUP_BOX);
+    m_Manager->GetCurrentPopup()->OnClose();
+    Settle();
+
+    RewardAdsManager::Instance().m_IgnoreRewardTime = 2;
+    Random::Shared().Seed(42);
+    panel.OnShowBonusGoldPopup();
+    auto* bonus = dynamic_cast<PopupBonus*>(m_Manager->GetCurrentPopup());
+    ASSERT_NE(bonus, nullptr);
+    Random::Shared().Seed(42);
+    EXPECT_EQ(bonus->m_IncomeGold, GameData::GetBonusGold(3, Profile().wave)) << "the bonus for one more pass";
 }
 
 }  // namespace
