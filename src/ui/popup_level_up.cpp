@@ -1,5 +1,6 @@
 #include "ui/popup_level_up.h"
 
+#include "flow/screen_request.h"
 #include "platform/button.h"
 #include "platform/text.h"
 
@@ -27,5 +28,7 @@ void PopupLevelUp::OnWatch() {
 void PopupLevelUp::OnClaimX3() {
     if (PayAndClose(m_BonusGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
 }
+
+void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
 
 }  // namespace korvanta

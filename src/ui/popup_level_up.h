@@ -24,6 +24,8 @@ public:
     // The video's reward.
     void OnClaimX3();
 
+    // Asked for by the game flow: the request's amount is the gold it offers.
+    void OnScreenRequest(const ScreenRequest& request) override;
     void OnCreated() override;
     void OnFrame() override;
 };

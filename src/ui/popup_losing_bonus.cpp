@@ -1,5 +1,6 @@
 #include "ui/popup_losing_bonus.h"
 
+#include "flow/screen_request.h"
 #include "platform/button.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"
@@ -29,5 +30,7 @@ void PopupLosingBonus::OnClaimVideo() {
     AfterVideoReward();
     AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::LOSING_BONUS, PlayDays());
 }
+
+void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
 
 }  // namespace korvanta

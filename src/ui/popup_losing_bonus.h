@@ -21,6 +21,8 @@ public:
     // The video's reward.
     void OnClaimVideo();
 
+    // Asked for by the game flow: the request's amount is the gold it offers.
+    void OnScreenRequest(const ScreenRequest& request) override;
     void OnCreated() override;
     void OnFrame() override;
 };

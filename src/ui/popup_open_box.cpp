@@ -5,6 +5,7 @@
 
 #include "config/game_data.h"
 #include "flow/game_manager.h"
+#include "flow/screen_request.h"
 #include "foundation/event_manager.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -144,6 +145,11 @@ void PopupOpenBox::OnClose() {
     m_IsSetUp = false;
     m_IsRevealing = false;
     EventManager::TriggerEvent("OpenBoxDone");
+}
+
+void PopupOpenBox::OnScreenRequest(const ScreenRequest& request) {
+    const auto value = [&request](std::size_t i) { return i < request.values.size() ? request.values[i] : 0; };
+    Setup(static_cast<BoxType>(value(0)), value(1) != 0, value(2) != 0);
 }
 
 }  // namespace korvanta

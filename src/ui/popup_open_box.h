@@ -49,6 +49,9 @@ public:
 
     // Takes one owned box of that type (unless isBonusBox: a box given by a boss or a map)
     // and grants its rewards. False, and nothing changes, without a box to open.
+    // Asked for by the game flow: values are the box type, then whether it is a bonus box
+    // and a boss box (0 or 1).
+    void OnScreenRequest(const ScreenRequest& request) override;
     bool Setup(BoxType boxType, bool isBonusBox, bool isBossBox);
     // The open button: reveals the next reward, and closes the popup after the last.
     void OnOpenBox();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/game_data.h"
+#include "flow/screen_request.h"
 #include "foundation/event_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -126,5 +127,7 @@ void PopupUpgradeBigGun::OnOpenSkill() {
         manager->ShowUIPopup(popup, true);
     }
 }
+
+void PopupUpgradeBigGun::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 
 }  // namespace korvanta

@@ -43,6 +43,8 @@ public:
     int m_BigGunRank = 1;
     int m_BigGunLevel = 1;
 
+    // Asked for by tapping the big gun: the same as Setup.
+    void OnScreenRequest(const ScreenRequest& request) override;
     void Setup();
     void UpdateStatistic();
     void UpdateUpgradeCost();
