@@ -11,6 +11,8 @@
 #include "foundation/simple_pool.h"
 #include "platform/process_state.h"
 #include "platform/box_collider_2d.h"
+#include "platform/circle_collider_2d.h"
+#include "platform/component_registry.h"
 
 namespace korvanta {
 namespace {
@@ -179,6 +181,42 @@ TEST_F(BulletTest, NothingIsMadePerShotOnceThePoolsAreWarm) {
     RunFrames(200, 0.05f);
     EXPECT_EQ(SimplePool::Find("Bullet")->nextId, bullets);
     EXPECT_EQ(SimplePool::Find("AoeEffect")->nextId, blasts);
+}
+
+}  // namespace
+}  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+// Answers the clearing bullet's named message.
+class ClearReceiver : public Behaviour {
+public:
+    void DestroyByClearBullet() { ++cleared; }
+    int cleared = 0;
+};
+
+TEST_F(BulletTest, AClearingBulletSendsItsMessageToOtherBulletsAndFliesOn) {
+    ComponentRegistry::Instance()
+        .Register<ClearReceiver>("ClearReceiver")
+        .Method("DestroyByClearBullet", &ClearReceiver::DestroyByClearBullet);
+    GameObject* other = GameObject::Create("Other bullet");
+    other->SetTag("Bullet");
+    other->transform().SetPosition({0, 1});
+    other->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    auto* receiver = other->AddComponent<ClearReceiver>();
+
+    Bullet* plain = LooseBullet(5, 5, 5, 0);
+    RunFrames(10, 0.05f);
+    EXPECT_EQ(receiver->cleared, 0);
+    EXPECT_TRUE(plain->gameObject().IsActiveSelf());
+
+    plain->Destroy();
+    Bullet* clearing = LooseBullet(5, 5, 5, 0);
+    clearing->IsClearBullet = true;
+    RunFrames(10, 0.05f);
+    EXPECT_EQ(receiver->cleared, 1);
+    EXPECT_TRUE(clearing->gameObject().IsActiveSelf()) << "a bullet is no target: this one flies on";
 }
 
 }  // namespace
