@@ -39,4 +39,6 @@ void PopupBonus::OnClaimX3() {
     AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
 }
 
+void PopupBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
+
 }  // namespace korvanta

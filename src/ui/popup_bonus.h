@@ -2,6 +2,7 @@
 
 #include "foundation/big_number.h"
 #include "platform/ref.h"
+#include "flow/screen_request.h"
 #include "ui/popup_gold_offer.h"
 
 namespace korvanta {
@@ -27,6 +28,8 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+    // Set up from the game flow's request (the bonus gold).
+    void OnScreenRequest(const ScreenRequest& request) override;
 };
 
 }  // namespace korvanta

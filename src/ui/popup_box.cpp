@@ -39,4 +39,6 @@ void PopupBox::BuyBox(BoxType boxType, int price) {
     UpdateOwnedBox();
 }
 
+void PopupBox::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
+
 }  // namespace korvanta

@@ -2,6 +2,7 @@
 
 #include "config/box_type.h"
 #include "platform/ref.h"
+#include "flow/screen_request.h"
 #include "ui/ui_canvas.h"
 
 namespace korvanta {
@@ -31,6 +32,8 @@ public:
 private:
     // The box is added only when the gems were taken.
     void BuyBox(BoxType boxType, int price);
+    // Set up from the game flow's request (the box list).
+    void OnScreenRequest(const ScreenRequest& request) override;
 };
 
 }  // namespace korvanta

@@ -6,6 +6,8 @@
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
 #include "profile/profile_manager.h"
+#include "ui/gui_manager.h"
+#include "ui/panel_ingame.h"
 #include "ui/ui_gun_detail.h"
 
 namespace korvanta {
@@ -33,6 +35,14 @@ void PopupGunCard::OnSelect(UIGunSelector* uiGunSelector) {
 
 void PopupGunCard::OnEnabled() {
     if (UIGunSelector* first = m_UIGunSelectorPool.At(0)) OnSelect(first);
+    HighlightHudButton(UIID::POPUP_GUN_CARD);
+}
+
+void PopupGunCard::OnDisabled() { HighlightHudButton(UIID::PANEL_INGAME); }
+
+void PopupGunCard::HighlightHudButton(UIID id) {
+    GUIManager* manager = GUIManager::Instance();
+    if (PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr) panel->UpdateButtonState(id);
 }
 
 void PopupGunCard::OnFrame() {
@@ -42,5 +52,7 @@ void PopupGunCard::OnFrame() {
 }
 
 void PopupGunCard::OnOpened() { EventManager::TriggerEvent("OpenPopupGunCard"); }
+
+void PopupGunCard::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 
 }  // namespace korvanta

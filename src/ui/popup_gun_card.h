@@ -2,6 +2,7 @@
 
 #include "platform/ref.h"
 #include "ui/mini_pool.h"
+#include "flow/screen_request.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_gun_selector.h"
 
@@ -29,9 +30,17 @@ public:
     void OnSelect(UIGunSelector* uiGunSelector);
 
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
     // Tells the tutorial that the gun cards are up.
     void OnOpened() override;
+
+    // Set up from the game flow's request (the gun list).
+    void OnScreenRequest(const ScreenRequest& request) override;
+
+private:
+    // The HUD's gun-card button is lit while the popup is up.
+    static void HighlightHudButton(UIID id);
 };
 
 }  // namespace korvanta

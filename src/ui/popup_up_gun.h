@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ref.h"
+#include "flow/screen_request.h"
 #include "ui/ui_canvas.h"
 
 namespace korvanta {
@@ -49,6 +50,8 @@ public:
 private:
     void SetupRankUp(int rank, const std::string& previousSprite, const std::string& nextSprite);
     Routine LightStars();
+    // Set up from the game flow's request (values the gun id).
+    void OnScreenRequest(const ScreenRequest& request) override;
 };
 
 }  // namespace korvanta

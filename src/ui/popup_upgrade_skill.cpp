@@ -28,4 +28,6 @@ void PopupUpgradeSkill::OnSelect(int id) {
     if (m_UIPanelSkillDetail) m_UIPanelSkillDetail->Setup(id);
 }
 
+void PopupUpgradeSkill::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
+
 }  // namespace korvanta

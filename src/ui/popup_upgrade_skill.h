@@ -2,6 +2,7 @@
 
 #include "platform/ref.h"
 #include "ui/mini_pool.h"
+#include "flow/screen_request.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_skill.h"
 
@@ -21,6 +22,8 @@ public:
 
     void Setup();
     void OnSelect(int id);
+    // Set up from the game flow's request (the skills).
+    void OnScreenRequest(const ScreenRequest& request) override;
 };
 
 }  // namespace korvanta

@@ -9,7 +9,9 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "popup_fixture.h"
+#include "flow/screen_request.h"
 #include "ui/popup_box.h"
+#include "ui/popup_level_up.h"
 #include "ui/popup_open_box.h"
 #include "ui/ui_box.h"
 #include "ui/ui_buy_box.h"
@@ -192,6 +194,20 @@ TEST_F(PopupBoxTest, BuyingTakesTheGemsFirstAndRefreshesTheRows) {
         EXPECT_FALSE(row->m_ButtonBuy->interactable());
         EXPECT_EQ(row->m_TextBoxPrice->m_Color, row->m_InactiveColor);
     }
+}
+
+TEST_F(PopupBoxTest, TheFlowsBossBoxAndLevelUpRequestsSetThePopupsUp) {
+    Profile().wave = 6;
+    ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_OPEN_BOX", {1, 1, 1}, {}, false}));
+    EXPECT_EQ(m_Open->m_SelectedBoxType, BoxType::RARE);
+    EXPECT_EQ(m_Open->m_TotalReward, 4);
+    EXPECT_EQ(Profile().rrBx, 0);
+    EXPECT_EQ(m_Manager->GetCurrentPopup(), m_Open);
+
+    ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_LEVELUP", {}, BigNumber(2.5, 1), false}));
+    auto* levelUp = Popup<PopupLevelUp>(UIID::POPUP_LEVELUP);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->m_TextBonusGold->text(), BigNumber(2.5, 1).ToString3());
 }
 
 }  // namespace
