@@ -19,9 +19,11 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/resources.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
+#include "ui/sprite_manager.h"
 
 namespace korvanta {
 
@@ -72,6 +74,12 @@ void GameManager::OnFirstFrame() {
 }
 
 bool GameManager::Init() {
+    // The catalogue first: the gun manager and the weapons find their templates in it. A scene
+    // without one gets the shipped catalogue.
+    if (SpriteManager::Instance() == nullptr) {
+        GameObject::Instantiate(Resources::Instance().LoadTemplate("Ingame/SpriteManager"));
+    }
+    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->Init();
     GameData& data = GameData::Instance();
     data.LoadDataTextsFromResources();
     data.Load();

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "board/big_gun.h"
 #include "combat/boss.h"
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
@@ -22,7 +23,15 @@ std::vector<Enemy*> LiveEnemies() {
     return enemies;
 }
 
-using SpawnerTest = FlowTest;
+class SpawnerTest : public FlowTest {
+protected:
+    // These tests count what the spawner sends and kills by hand: the big gun, whose weapon
+    // fires on its own reload, holds its fire.
+    void StartMainScene(int wave = 1) {
+        FlowTest::StartMainScene(wave);
+        for (BigGun* gun : GameObject::FindObjectsOfType<BigGun>()) gun->IsHoldingFire = true;
+    }
+};
 
 TEST_F(SpawnerTest, ANormalWaveShowsItsBannerThenSendsTenEnemiesOneSecondApart) {
     StartMainScene(4);
