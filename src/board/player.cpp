@@ -37,6 +37,10 @@ void Player::OnDestroyed() {
     EventManager::StopListening("UpgradeBigGun", EventListener::Bind(this, &Player::UpdateBigGun));
 }
 
+void Player::SetBigGun(BigGun* bigGun) {
+    m_BigGun = bigGun;
+}
+
 void Player::SetPlayerState(PlayerState ps) {
     m_PlayerState = ps;
     if (PanelIngame* panel = Panel()) panel->ActiveRecycle(ps != PlayerState::FREE_HAND);

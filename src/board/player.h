@@ -47,7 +47,7 @@ public:
     // While locked, all input and timers stand still.
     bool IsLock() const { return bIsLock; }
     void SetLock(bool isLock) { bIsLock = isLock; }
-    void SetBigGun(BigGun* bigGun) { m_BigGun = bigGun; }
+    void SetBigGun(BigGun* bigGun);
     BigGun* GetBigGun() const { return m_BigGun.Get(); }
 
     PlayerState GetPlayerState() const { return m_PlayerState; }

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/gun_package_manager.h"
+#include "board/player.h"
 #include "combat/boss.h"
 #include "combat/combat_components.h"
 #include "combat/enemy.h"
@@ -46,6 +47,7 @@ void RegisterFlowComponents(ComponentRegistry& registry) {
         .Field("m_Board", &GameManager::m_Board)
         .Field("m_Spawner", &GameManager::m_Spawner)
         .Field("m_GunPackManager", &GameManager::m_GunPackManager)
+        .Field("m_Player", &GameManager::m_Player)
         .Method("FightBoss", &GameManager::FightBoss);
     registry.Register<Spawner>("Spawner");
     RegisterEnemy<Enemy>(registry, "Enemy");

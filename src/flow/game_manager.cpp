@@ -6,15 +6,18 @@
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
 #include "board/gun_take_cell.h"
+#include "board/player.h"
 #include "combat/effect.h"
 #include "config/game_data.h"
 #include "flow/screen_requests.h"
+#include "flow/autoplay_bot.h"
 #include "flow/spawner.h"
 #include "foundation/event_manager.h"
 #include "foundation/message_dispatcher.h"
 #include "foundation/utilss.h"
 #include "platform/application.h"
 #include "platform/camera.h"
+#include "platform/launch_options.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -70,7 +73,13 @@ Camera* GameManager::MainCamera() const { return m_MainCamera.Get(); }
 void GameManager::SetMainCamera(Camera* camera) { m_MainCamera = camera; }
 
 void GameManager::OnFirstFrame() {
-    if (Init()) StartGame();
+    if (!Init()) return;
+    StartGame();
+    StartAutoplay();
+}
+
+void GameManager::StartAutoplay() {
+    if (LaunchOptions::Current().autoplay) GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
 }
 
 bool GameManager::Init() {
@@ -104,6 +113,7 @@ bool GameManager::Init() {
 void GameManager::StartGame() {
     bStartGame = true;
     StartNewWave();
+    if (Player* player = m_Player.Get()) player->StartGame();
 }
 
 void GameManager::StartNewWave() {

@@ -15,6 +15,7 @@ class Camera;
 class Cell;
 class GameObject;
 class GunPackageManager;
+class Player;
 class Spawner;
 
 // The game controller of the main scene. On its first frame it runs the start-up order and
@@ -37,6 +38,7 @@ public:
     Ref<Board> m_Board;
     Ref<Spawner> m_Spawner;
     Ref<GunPackageManager> m_GunPackManager;
+    Ref<Player> m_Player;
     bool bPauseGame = false;
     bool bStartGame = false;
     bool bAutoMach = false;
@@ -95,6 +97,8 @@ private:
     // Pauses for a popup; without it the game goes straight on.
     void PauseFor(const struct ScreenRequest& request);
     void OfferLoseReward();
+    // With --autoplay, the bot that plays through the same input a person uses.
+    void StartAutoplay();
 
     static GameManager* s_Instance;
 };
