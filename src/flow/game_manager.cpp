@@ -26,6 +26,7 @@
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
+#include "ui/reward_icon_burst.h"
 #include "ui/sprite_manager.h"
 
 namespace korvanta {
@@ -228,6 +229,10 @@ void GameManager::FightWeakerBoss() {
     if (profile == nullptr || spawner == nullptr || !profile->IsStuckBoss()) return;
     profile->UnStuckBoss();
     spawner->FightWeakerBoss();
+}
+
+void GameManager::ShowRewardEffect(const ItemPackage& ip, Vec2 pos) {
+    StartRoutine(RewardIconBurst::Play(ip, kRewardIcons, pos));
 }
 
 void GameManager::ReloadBoardNextMap() {

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
+#include "ui/boost_popup_components.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
 #include "ui/popup_components.h"
@@ -128,6 +129,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterPanel(registry);
     RegisterWidgets(registry);
     RegisterPopupComponents(registry);
+    RegisterBoostPopupComponents(registry);
 }
 
 }  // namespace korvanta

@@ -259,7 +259,8 @@ def build():
              "m_Recycle": {"ref": "PanelBuyAndRecycle/Recycle"},
              "m_UILevels": [{"ref": f"TopBar/WaveStrip/Level_{i}"} for i in range(3)],
              "m_UICurrentLevel": {"ref": "TopBar/WaveStrip/Level_1"},
-             "m_UIStateSprites": ["icons/icon_build", "icons/icon_fight"]}],
+             "m_UIStateSprites": ["icons/icon_build", "icons/icon_fight"],
+             "m_RewardPiece": {"asset": "Ingame/RewardPiece"}}],
         "children": [
             fight, top, banner, mode, left, buy, bottom, menu,
             node("PanelEditor", (10, 10), active=False)]}

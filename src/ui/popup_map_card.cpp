@@ -1,0 +1,106 @@
+#include "ui/popup_map_card.h"
+
+#include "config/box_type.h"
+#include "flow/game_manager.h"
+#include "flow/screen_request.h"
+#include "foundation/event_manager.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/routine.h"
+#include "ui/gui_manager.h"
+#include "ui/ui_level_card.h"
+
+namespace korvanta {
+
+void PopupMapCard::OnCreated() {
+    m_ID = UIID::POPUP_MAP_CARD;
+    UICanvas::OnCreated();
+    if (GUIManager* manager = GUIManager::Instance()) {
+        const Ref<PopupMapCard> self = this;
+        manager->AddClickEvent(m_ButtonGo.Get(), [self] { if (self) self->OnGo(); }, false);
+        manager->AddClickEvent(m_ButtonOpenBox.Get(), [self] { if (self) self->OnOpenBox(); }, false);
+    }
+    EventManager::StartListening("OpenBoxDone", EventListener::Bind(this, &PopupMapCard::OnOpenBoxDone));
+}
+
+void PopupMapCard::OnDestroyed() {
+    EventManager::StopListening("OpenBoxDone", EventListener::Bind(this, &PopupMapCard::OnOpenBoxDone));
+    UICanvas::OnDestroyed();
+}
+
+void PopupMapCard::OnScreenRequest(const ScreenRequest& request) {
+    const int code = request.values.empty() ? 0 : request.values.front();
+    const std::vector<int> worlds(request.values.begin() + (request.values.empty() ? 0 : 1), request.values.end());
+    Setup(code, worlds);
+}
+
+void PopupMapCard::SetShown(const Ref<Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+void PopupMapCard::Setup(int commandCode, const std::vector<int>& worlds) {
+    if (m_PanelCard) m_PanelCard->SetActive(true);
+    if (m_PanelLoading) m_PanelLoading->SetActive(false);
+    SetShown(m_ButtonOpenBox, false);
+    m_CommandCode = commandCode;
+    m_IsGoing = false;
+    for (std::size_t i = 0; i < m_UILevelList.size(); ++i) {
+        UILevelCard* card = m_UILevelList[i].Get();
+        if (card == nullptr) continue;
+        const int world = i < worlds.size() ? worlds[i] : 0;
+        if (i == 0) card->gameObject().SetActive(world != 0);
+        card->Setup(world);
+    }
+    if (commandCode == 1) SetShown(m_ButtonGo, false);
+}
+
+void PopupMapCard::OnEnabled() {
+    Animator* animator = m_LevelCardAnimator.Get();
+    if (m_CommandCode == 1) {
+        if (animator != nullptr) animator->SetTrigger("Next");
+        StartRoutine(ShowOpenBoxLater());
+    } else if (animator != nullptr) {
+        animator->SetTrigger("Idle");
+    }
+}
+
+Routine PopupMapCard::ShowOpenBoxLater() {
+    co_await Wait(kOpenBoxDelay);
+    SetShown(m_ButtonOpenBox, true);
+}
+
+void PopupMapCard::OnOpenBox() {
+    SetShown(m_ButtonOpenBox, false);
+    GUIManager* manager = GUIManager::Instance();
+    const ScreenRequest box{"POPUP_OPEN_BOX", {static_cast<int>(BoxType::RARE), 1, 1}, {}, false};
+    // Without the box popup the player goes on at once.
+    if (manager == nullptr || !manager->HandleScreenRequest(box)) OnOpenBoxDone();
+}
+
+void PopupMapCard::OnOpenBoxDone() {
+    if (!gameObject().IsActiveInHierarchy() || m_IsGoing) return;
+    SetShown(m_ButtonOpenBox, false);
+    SetShown(m_ButtonGo, true);
+}
+
+void PopupMapCard::OnGo() {
+    if (m_IsGoing) return;
+    m_IsGoing = true;
+    if (m_PanelCard) m_PanelCard->SetActive(false);
+    if (m_PanelLoading) m_PanelLoading->SetActive(true);
+    if (GameManager* game = GameManager::Instance()) game->ReloadBoardNextMap();
+    StartRoutine(GoToNextMap());
+}
+
+Routine PopupMapCard::GoToNextMap() {
+    co_await Wait(kLoadingSeconds);
+    OnClose();
+    if (GameManager* game = GameManager::Instance()) {
+        // The box popup resumes the game when it closes; without one the game is still held.
+        game->ResumeGame();
+        game->StartNewWave();
+    }
+}
+
+}  // namespace korvanta

@@ -1,0 +1,49 @@
+#include "ui/popup_offline_income.h"
+
+#include "flow/game_manager.h"
+#include "flow/screen_request.h"
+#include "platform/game_object.h"
+#include "platform/text.h"
+#include "platform/transform.h"
+#include "profile/player_profile.h"
+#include "ui/boost_video.h"
+
+namespace korvanta {
+
+void PopupOfflineIncome::OnCreated() {
+    m_ID = UIID::POPUP_OFFLINE_INCOME;
+    UICanvas::OnCreated();
+}
+
+void PopupOfflineIncome::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
+
+void PopupOfflineIncome::Setup(const BigNumber& income) {
+    m_Income = income;
+    m_IsPaid = false;
+    if (m_TextBaseIncome) m_TextBaseIncome->SetText(income.ToString3());
+    if (m_TextDoubleIncome) m_TextDoubleIncome->SetText((income * BigNumber(kVideoFactor)).ToString3());
+    BoostVideo::LogAsk(WatchVideoRewardType::X3_OFFLINE);
+}
+
+void PopupOfflineIncome::OnWatch() {
+    const Ref<PopupOfflineIncome> self = this;
+    BoostVideo::Show([self] {
+        if (!self || self->m_IsPaid) return;
+        self->m_Income = self->m_Income * BigNumber(kVideoFactor);
+        if (GameManager* game = GameManager::Instance()) {
+            game->ShowRewardEffect(ItemPackage(Item::GOLD, self->m_Income), self->transform().Position());
+        }
+        self->OnClose();
+        BoostVideo::LogWatched(WatchVideoRewardType::X3_OFFLINE);
+    });
+}
+
+void PopupOfflineIncome::OnClose() {
+    UICanvas::OnClose();
+    // The back key and a close button during the closing animation close again: pay once.
+    if (m_IsPaid) return;
+    m_IsPaid = true;
+    if (PlayerProfile* profile = BoostVideo::Profile()) profile->ApplyOfflineGold(m_Income);
+}
+
+}  // namespace korvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/big_number.h"
+#include "platform/ref.h"
+#include "ui/ui_canvas.h"
+
+namespace korvanta {
+
+class Text;
+
+// The gold earned while the app was closed: paid when the popup closes, three times over
+// after a completed video.
+class PopupOfflineIncome : public UICanvas {
+public:
+    static constexpr int kVideoFactor = 3;
+
+    Ref<Text> m_TextBaseIncome;
+    Ref<Text> m_TextDoubleIncome;
+    BigNumber m_Income;
+
+    void Setup(const BigNumber& income);
+    void OnWatch();
+    // Every close pays the income held, once.
+    void OnClose() override;
+
+    void OnScreenRequest(const ScreenRequest& request) override;
+    void OnCreated() override;
+
+private:
+    bool m_IsPaid = true;
+};
+
+}  // namespace korvanta

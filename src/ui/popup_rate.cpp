@@ -1,0 +1,19 @@
+#include "ui/popup_rate.h"
+
+#include "platform/preferences.h"
+
+namespace korvanta {
+
+void PopupRate::OnCreated() {
+    m_ID = UIID::POPUP_RATE;
+    UICanvas::OnCreated();
+}
+
+void PopupRate::OnRate() { Preferences::Shared().SetInt("rate", 1); }
+
+void PopupRate::OnClose() {
+    UICanvas::OnClose();
+    Preferences::Shared().SetInt("rate", 2);
+}
+
+}  // namespace korvanta

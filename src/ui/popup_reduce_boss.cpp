@@ -1,0 +1,48 @@
+#include "ui/popup_reduce_boss.h"
+
+#include "flow/game_manager.h"
+#include "platform/button.h"
+#include "ui/boost_video.h"
+#include "ui/gui_manager.h"
+#include "ui/panel_ingame.h"
+
+namespace korvanta {
+
+namespace {
+
+void SetBottomBar(UIID id) {
+    GUIManager* manager = GUIManager::Instance();
+    if (PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr) panel->UpdateButtonState(id);
+}
+
+}  // namespace
+
+void PopupReduceBoss::OnCreated() {
+    m_ID = UIID::POPUP_REDUCE_BOSS;
+    UICanvas::OnCreated();
+    const Ref<PopupReduceBoss> self = this;
+    if (GUIManager* manager = GUIManager::Instance()) {
+        manager->AddClickEvent(m_ButtonWatch.Get(), [self] { if (self) self->OnWatch(); }, false);
+    }
+}
+
+void PopupReduceBoss::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
+
+void PopupReduceBoss::OnWatch() {
+    const Ref<PopupReduceBoss> self = this;
+    BoostVideo::Show([self] {
+        if (GameManager* game = GameManager::Instance()) game->FightWeakerBoss();
+        if (self) self->OnClose();
+    });
+}
+
+void PopupReduceBoss::OnClose() {
+    UICanvas::OnClose();
+    if (GameManager* game = GameManager::Instance()) game->ResumeGame();
+}
+
+void PopupReduceBoss::OnEnabled() { SetBottomBar(UIID::POPUP_REDUCE_BOSS); }
+
+void PopupReduceBoss::OnDisabled() { SetBottomBar(UIID::PANEL_INGAME); }
+
+}  // namespace korvanta

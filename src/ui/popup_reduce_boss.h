@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ref.h"
+#include "ui/ui_canvas.h"
+
+namespace korvanta {
+
+class Button;
+
+// After a boss wave was lost with the boss low on hit points: a video restarts the fight
+// against a weaker boss. The game is paused while it is up and resumes when it closes.
+class PopupReduceBoss : public UICanvas {
+public:
+    Ref<Button> m_ButtonWatch;
+
+    void Setup() {}
+    void OnWatch();
+    void OnClose() override;
+
+    void OnScreenRequest(const ScreenRequest& request) override;
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+}  // namespace korvanta

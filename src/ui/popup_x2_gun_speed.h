@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/popup_boost_offer.h"
+
+namespace korvanta {
+
+// Double gun speed: 5 minutes once for free, then 30 minutes per video; no-thanks closes it.
+class PopupX2GunSpeed : public PopupBoostOffer {
+public:
+    Ref<Button> m_ButtonNoThanks;
+
+protected:
+    std::string_view FreeKey() const override { return "asasasas"; }
+    WatchVideoRewardType RewardType() const override { return WatchVideoRewardType::X2_SPEED; }
+    void GrantBoost(double minutes) const override;
+    // The video is reported after the close.
+    void AfterVideo() override;
+    void WireButtons() override;
+};
+
+}  // namespace korvanta
