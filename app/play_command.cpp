@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "commands.h"
 #include "flow/game_manager.h"
@@ -12,6 +13,7 @@
 #include "platform/presentation_system.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings.h"
+#include "scripted_player.h"
 #include "wave_reporter.h"
 
 namespace korvanta {
@@ -49,6 +51,10 @@ int Play(const LaunchOptions& options) {
     }
     PresentationSystem presentation(draws ? backend->Device() : nullptr);
     WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0);
+    // Nobody taps a headless run: unless the autoplay bot plays, a scripted player buys and
+    // places the guns.
+    std::optional<ScriptedPlayer> player;
+    if (options.headless && !options.autoplay) player.emplace();
     const int code = GameLoop(options, *backend, presentation, reporter).Run();
     // The controller stops the game on a configuration without a single good record.
     return GameManager::ConfigurationError().empty() ? code : 1;

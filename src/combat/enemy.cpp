@@ -11,9 +11,10 @@
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
-#include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "profile/player_profile.h"
+#include "ui/ui_damaged_effect.h"
+#include "ui/ui_earning_gold_fx.h"
 
 namespace korvanta {
 
@@ -25,14 +26,6 @@ constexpr std::string_view kNoTextDamage = "NoTextDamage";
 GameObject* SpawnFloatingText(std::string_view name, Vec2 position) {
     if (SimplePool::Find(name) == nullptr) return nullptr;
     return SimplePool::Spawn(name, position, 0.0f);
-}
-
-void SetFloatingText(GameObject* fx, const std::string& text, Color color) {
-    if (fx == nullptr) return;
-    Text* label = fx->GetComponentInChildren<Text>();
-    if (label == nullptr) return;
-    label->SetText(text);
-    label->SetTint(color);
 }
 
 }  // namespace
@@ -68,7 +61,11 @@ void Enemy::Damaged(const BigNumber& damage, Color color, std::string_view info)
     // The number goes up before the hit is counted, so a killing hit shows its damage and
     // then the gold it pays.
     GameObject* fx = SpawnFloatingText("UIDamagedFx", transform().Position());
-    if (info != kNoTextDamage) SetFloatingText(fx, damage.ToString(1000), color);
+    UIDamagedEffect* number = fx != nullptr ? fx->GetComponent<UIDamagedEffect>() : nullptr;
+    if (number != nullptr && info != kNoTextDamage) {
+        number->SetColor(color);
+        number->SetDamage(damage);
+    }
     Character::Damaged(damage, color, info);
 }
 
@@ -78,7 +75,8 @@ void Enemy::OnStartDead() {
     Deactive();
     if (GameManager* game = GameManager::Instance()) game->MarkKill();
     const BigNumber gold = GameData::GetEnemyGoldEarn(m_Level);
-    SetFloatingText(SpawnFloatingText("UIGoldFx", position), "+" + gold.ToString(1000), Color::White());
+    GameObject* fx = SpawnFloatingText("UIGoldFx", position);
+    if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) text->SetGold(gold);
     if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->AddGold(gold);
 }
 

@@ -14,6 +14,7 @@
 #include "flow/spawner.h"
 #include "foundation/event_manager.h"
 #include "foundation/message_dispatcher.h"
+#include "foundation/simple_pool.h"
 #include "foundation/utilss.h"
 #include "platform/application.h"
 #include "platform/camera.h"
@@ -89,7 +90,8 @@ bool GameManager::Init() {
     if (SpriteManager::Instance() == nullptr) {
         GameObject::Instantiate(Resources::Instance().LoadTemplate("Ingame/SpriteManager"));
     }
-    if (SpriteManager* sprites = SpriteManager::Instance()) sprites->Init();
+    SpriteManager* catalogue = SpriteManager::Instance();
+    if (catalogue != nullptr) catalogue->Init();
     GameData& data = GameData::Instance();
     data.LoadDataTextsFromResources();
     data.Load();
@@ -102,6 +104,7 @@ bool GameManager::Init() {
         return false;
     }
     if (GunPackageManager* guns = m_GunPackManager.Get()) guns->Init();
+    PreloadBullets(catalogue);
     if (Spawner* spawner = m_Spawner.Get()) spawner->Init();
     if (Board* board = m_Board.Get()) {
         board->Init();
@@ -109,6 +112,13 @@ bool GameManager::Init() {
     }
     CheckAndLevelUpWeakerGun();
     return true;
+}
+
+void GameManager::PreloadBullets(const SpriteManager* catalogue) {
+    if (catalogue == nullptr) return;
+    for (const char* name : {"Bullet_1", "Bullet_2", "Bullet_3"}) {
+        if (const ObjectTemplate* bullet = catalogue->GetBulletTemplate(name)) SimplePool::Preload(bullet, kBulletCopies, name);
+    }
 }
 
 void GameManager::StartGame() {

@@ -18,6 +18,7 @@ class GameObject;
 class GunPackageManager;
 class Player;
 class Spawner;
+class SpriteManager;
 
 // The game controller of the main scene. On its first frame it runs the start-up order and
 // starts the first wave; it owns the game's pause, started and auto-merge flags, decides
@@ -32,6 +33,7 @@ public:
     static constexpr int kAutoMergeAfterWave = 5;
     static constexpr float kReduceBossPercentage = 30.0f;
     static constexpr int kRewardIcons = 10;
+    static constexpr int kBulletCopies = 10;
 
     // The controller of the scene, nullptr when there is none.
     static GameManager* Instance() { return s_Instance; }
@@ -103,6 +105,7 @@ private:
     void OfferLoseReward();
     // With --autoplay, the bot that plays through the same input a person uses.
     void StartAutoplay();
+    static void PreloadBullets(const SpriteManager* catalogue);
 
     static GameManager* s_Instance;
 };

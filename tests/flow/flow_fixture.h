@@ -10,6 +10,8 @@
 
 #include "ads/ads_components.h"
 #include "board/board_components.h"
+#include "board/gun_package_manager.h"
+#include "board/big_gun.h"
 #include "combat/combat_components.h"
 #include "flow/flow_components.h"
 #include "flow/game_manager.h"
@@ -77,6 +79,10 @@ protected:
         m_Spawner = m_Game->m_Spawner.Get();
         ASSERT_NE(m_Spawner, nullptr);
         Run(kDt);
+        // The big gun holds its fire: the test decides who dies.
+        BigGun* bigGun = GunPackageManager::Instance()->m_BigGun.Get();
+        ASSERT_NE(bigGun, nullptr);
+        bigGun->IsHoldingFire = true;
     }
 
     void Run(float seconds) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace korvanta {
+
+class BaseGun;
+class Board;
+class Cell;
+
+// A stand-in player for headless runs. Twice a second it closes the popup on top, or else
+// buys gun packages with the HUD's buy button while the gold lasts, merges equal pieces, puts
+// packages on free gun points and, held before a boss, fights it again two waves later. It
+// plays through the game controller and the screens, so a run stays deterministic.
+class ScriptedPlayer : public FrameSystem {
+public:
+    static constexpr float kThinkRate = 0.5f;
+
+    ScriptedPlayer();
+    ~ScriptedPlayer() override;
+    void RunPhase(FramePhase phase) override;
+
+private:
+    void Think();
+    // Closes the popup on top, as its close button does; false when none is open.
+    bool CloseTopPopup() const;
+    void BuyPackages() const;
+    // Moves one waiting package onto a gun point or an equal piece; false when none moves.
+    bool PlaceOnePackage(const Board& board) const;
+
+    double m_NextThink = 0.0;
+    int m_HeldSince = -1;  // the outcome count when the boss hold began
+};
+
+}  // namespace korvanta

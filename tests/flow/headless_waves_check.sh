@@ -1,0 +1,25 @@
+#!/bin/sh
+# korvanta --headless --waves 12 --seed 1 plays twelve waves, prints one line for each and
+# exits 0; a second run with the same seed prints the same lines.
+# Usage: headless_waves_check.sh KORVANTA ASSETS WORKDIR
+set -u
+exe=$1
+assets=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+for run in 1 2; do
+    "$exe" --headless --waves 12 --seed 1 --assets "$assets" --data-dir "$work/data$run" >"$work/run$run.txt" 2>/dev/null \
+        || { echo "run $run exited with $?"; exit 1; }
+done
+lines=$(grep -c . "$work/run1.txt")
+[ "$lines" -eq 12 ] || { echo "expected 12 wave lines, got $lines"; cat "$work/run1.txt"; exit 1; }
+bad=$(grep -vcE '^wave [0-9]+ (won|lost) t=[0-9]+\.[0-9] gold=[^ ]+ guns=[0-9]+$' "$work/run1.txt")
+[ "$bad" -eq 0 ] || { echo "lines not in the wave form:"; cat "$work/run1.txt"; exit 1; }
+cmp -s "$work/run1.txt" "$work/run2.txt" || { echo "the same seed played differently"; diff "$work/run1.txt" "$work/run2.txt"; exit 1; }
+# --max-minutes caps the game time: one minute holds only a few waves.
+"$exe" --headless --max-minutes 1 --seed 1 --assets "$assets" --data-dir "$work/data3" >"$work/run3.txt" 2>/dev/null \
+    || { echo "the one-minute run exited with $?"; exit 1; }
+last=$(tail -n 1 "$work/run3.txt" | sed -n 's/.* t=\([0-9]*\)\..*/\1/p')
+[ -n "$last" ] && [ "$last" -le 60 ] || { echo "a one-minute run went past a minute:"; cat "$work/run3.txt"; exit 1; }
+echo ok
