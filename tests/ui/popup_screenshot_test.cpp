@@ -25,6 +25,15 @@
 #include "ui/popup_up_gun.h"
 #include "ui/popup_upgrade_big_gun.h"
 #include "ui/popup_upgrade_skill.h"
+#include "ui/popup_auto_tap.h"
+#include "ui/popup_map_card.h"
+#include "ui/popup_offline_income.h"
+#include "ui/popup_rate.h"
+#include "ui/popup_reduce_boss.h"
+#include "ui/popup_x2_gold.h"
+#include "ui/popup_x2_gun_speed.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
 
 namespace korvanta {
 namespace {
@@ -154,6 +163,38 @@ TEST_F(PopupScreenshotTest, EveryPopup) {
     auto* losing = Popup<PopupLosingBonus>(UIID::POPUP_LOSING_BONUS);
     losing->Setup(BigNumber(2.75, 1));
     Shoot(losing, "losing_bonus");
+}
+
+TEST_F(PopupScreenshotTest, BoostMapAndOtherPopups) {
+    auto* gold = Popup<PopupX2Gold>(UIID::POPUP_DOUBLE_GOLD);
+    gold->Setup();
+    Shoot(gold, "x2_gold_free");
+    Preferences::Shared().SetInt("wewewewe", 1);
+    Profile().wStr = 3;
+    gold->Setup();
+    Shoot(gold, "x2_gold_watch_streak");
+    auto* speed = Popup<PopupX2GunSpeed>(UIID::POPUP_DOUBLE_SPEED);
+    Preferences::Shared().SetInt("asasasas", 1);
+    Profile().wStr = 5;
+    speed->Setup();
+    Shoot(speed, "x2_speed_full_streak");
+    auto* autoTap = Popup<PopupAutoTap>(UIID::POPUP_AUTO_TAP);
+    autoTap->Setup();
+    Shoot(autoTap, "auto_tap");
+    auto* offline = Popup<PopupOfflineIncome>(UIID::POPUP_OFFLINE_INCOME);
+    offline->Setup(BigNumber(12.34, 2));
+    Shoot(offline, "offline_income");
+    Shoot(Popup<PopupReduceBoss>(UIID::POPUP_REDUCE_BOSS), "reduce_boss");
+    auto* map = Popup<PopupMapCard>(UIID::POPUP_MAP_CARD);
+    map->Setup(1, {1, 2, 3, 4});
+    Shoot(map, "map_card_cards", [] { Frames(150); });
+    map->Setup(1, {0, 1, 2, 3});
+    Shoot(map, "map_card_go", [&] { map->OnOpenBoxDone(); });
+    Shoot(Popup<UICanvas>(UIID::POPUP_UNLOCKED_SLOT), "unlocked_slot");
+    GameObject* rate = GameObject::Instantiate(Resources::Instance().LoadTemplate("UI/PopupRate"),
+                                               &m_Manager->GetMainCanvas()->transform());
+    ASSERT_NE(rate, nullptr) << Resources::Instance().LastError();
+    Shoot(rate->GetComponent<PopupRate>(), "rate");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ def boost(name, uiid, title, icon, info, extra=None):
     comp = {"type": name, "m_ID": uiid, "m_PanelWatchStreak": {"ref": "Frame/PanelWatchStreak"},
             "m_ButtonWatch": {"ref": "Frame/ButtonWatch"}, "m_ButtonFree": {"ref": "Frame/ButtonFree"}}
     body = [
-        node("Sunburst", (420, 420), (0, 290), [image("ui/sunburst", m_Color="#ffffff90")]),
+        node("Sunburst", (420, 420), (0, 290), [image("fx/sunburst", m_Color="#ffffff90")]),
         node("Icon", (230, 230), (0, 290), [image(icon, m_PreserveAspect=True)]),
         text(info, 44, color="#3c465e", outline=False, name="Info", pos=(0, 120), box=(760, 110)),
         streak_panel((0, -70), "Frame/PanelWatchStreak"),
@@ -106,7 +106,7 @@ def offline_income():
     comp = {"type": "PopupOfflineIncome", "m_ID": "POPUP_OFFLINE_INCOME",
             "m_TextBaseIncome": {"ref": "Frame/Base/Amount"}, "m_TextDoubleIncome": {"ref": "Frame/ButtonWatch/Amount"}}
     body = [
-        text("While you were away your guns earned", 40, color="#3c465e", outline=False, name="Info",
+        text("While you were away your guns earned", 34, color="#3c465e", outline=False, name="Info",
              pos=(0, 220), box=(760, 100)),
         node("Base", (520, 120), (0, 80), [image("ui/panel_inset")], [
             node("Coin", (90, 90), (-190, 0), [image("icons/icon_gold", m_PreserveAspect=True)]),
@@ -128,7 +128,7 @@ def offline_income():
 def auto_tap():
     comp = {"type": "PopupAutoTap", "m_ID": "POPUP_AUTO_TAP"}
     body = [
-        node("Sunburst", (380, 380), (0, 170), [image("ui/sunburst", m_Color="#ffffff90")]),
+        node("Sunburst", (380, 380), (0, 170), [image("fx/sunburst", m_Color="#ffffff90")]),
         node("Icon", (210, 210), (0, 170), [image("icons/icon_auto_tap", m_PreserveAspect=True)]),
         text("The big gun fires by itself\nfor 15 minutes", 42, color="#3c465e", outline=False, name="Info",
              pos=(0, -30), box=(760, 130)),
@@ -143,7 +143,7 @@ def reduce_boss():
             "m_ButtonWatch": {"ref": "Frame/ButtonWatch"}}
     body = [
         node("Icon", (210, 210), (0, 170), [image("icons/icon_boss_weaken", m_PreserveAspect=True)]),
-        text("The boss was almost down!\nWatch a video to fight a weaker boss.", 40, color="#3c465e",
+        text("The boss was almost down!\nWatch a video to fight a weaker boss.", 34, color="#3c465e",
              outline=False, name="Info", pos=(0, -20), box=(780, 140)),
         button("ButtonWatch", "ui/button_green", (540, 140), (0, -190), "FIGHT AGAIN", icon="icons/icon_video",
                label_size=44),
@@ -155,29 +155,30 @@ def map_card():
     worlds = ["meadow", "desert", "snow", "volcano"]
     cards = []
     for i in range(4):
-        cards.append(node(f"Card{i}", (240, 300), (-390 + i * 260, 0), [
+        cards.append(node(f"Card{i}", (190, 250), (-315 + i * 210, 0), [
             image(f"ui/map_card_{worlds[i]}", m_PreserveAspect=True),
             {"type": "UILevelCard", "m_TextLevel": {"ref": f"Frame/PanelCard/Cards/Card{i}/Label"}}], [
-            node("Label", (230, 60), (0, -120), [{"type": "Text", "m_Text": "Level 1", "m_FontSize": 38,
+            node("Label", (190, 56), (0, -100), [{"type": "Text", "m_Text": "Level 1", "m_FontSize": 34,
                                                    "m_Bold": True, "m_Outline": True}])]))
     comp = {"type": "PopupMapCard", "m_ID": "POPUP_MAP_CARD", "IsAvoidBackKey": True,
-            "m_LevelCardAnimator": {"ref": "Frame/PanelCard/Cards"},
+            "m_LevelCardAnimator": {"ref": "Frame/PanelCard/Marker"},
             "m_PanelCard": {"ref": "Frame/PanelCard"}, "m_PanelLoading": {"ref": "Frame/PanelLoading"},
             "m_ButtonOpenBox": {"ref": "Frame/PanelCard/ButtonOpenBox"},
             "m_ButtonGo": {"ref": "Frame/PanelCard/ButtonGo"},
             "m_UILevelList": [{"ref": f"Frame/PanelCard/Cards/Card{i}"} for i in range(4)]}
     slide = {"clips": [
-        {"name": "Idle", "tracks": [{"property": "position", "from": [130, 0], "to": [130, 0], "duration": 0.01}]},
-        {"name": "Next", "tracks": [{"property": "position", "from": [130, 0], "to": [-130, 0], "duration": 1.2,
+        {"name": "Idle", "tracks": [{"property": "position", "from": [-105, 250], "to": [-105, 250], "duration": 0.01}]},
+        {"name": "Next", "tracks": [{"property": "position", "from": [-315, 250], "to": [-105, 250], "duration": 1.2,
                                      "start": 0.4, "ease": "InOutQuad"}]}],
         "transitions": [{"from": "Idle", "trigger": "Next", "to": "Next"}, {"from": "Next", "trigger": "Idle", "to": "Idle"}]}
     body = [
         node("PanelCard", (900, 760), (0, -30), [], [
             text("A new map is waiting!", 44, color="#3c465e", outline=False, name="Info", pos=(0, 300),
                  box=(780, 70)),
-            node("Mask", (880, 340), (0, 60), [image("ui/panel_inset")]),
-            {**node("Cards", (1040, 320), (130, 60), [{"type": "Animator", "m_Controller": slide}], cards)},
-            node("Arrow", (90, 90), (0, 250), [image("icons/icon_arrow_down", m_PreserveAspect=True)]),
+            node("Mask", (860, 300), (0, 70), [image("ui/panel_inset")]),
+            node("Cards", (820, 260), (0, 70), [], cards),
+            node("Marker", (90, 90), (-105, 250), [image("icons/icon_arrow_down", m_PreserveAspect=True),
+                                                  {"type": "Animator", "m_Controller": slide}]),
             button("ButtonOpenBox", "ui/button_orange", (520, 140), (0, -220), "FREE BOX",
                    icon="icons/icon_box_rare", active=False),
             button("ButtonGo", "ui/button_green", (400, 140), (0, -220), "GO!", icon="icons/icon_play")]),
@@ -221,7 +222,7 @@ def reward_piece():
 
 def main():
     speed_extra = ({"m_ButtonNoThanks": {"ref": "Frame/ButtonNoThanks"}},
-                   [button("ButtonNoThanks", "ui/button_grey", (300, 90), (0, -410), "No, thanks", label_size=36)])
+                   [button("ButtonNoThanks", "ui/button_grey", (300, 90), (0, -500), "No, thanks", label_size=36)])
     files = {
         "UI/PopupX2Gold.json": boost("PopupX2Gold", "POPUP_DOUBLE_GOLD", "DOUBLE GOLD", "icons/icon_x2_gold",
                                      "Every kill pays twice the gold"),
