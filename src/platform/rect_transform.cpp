@@ -1,5 +1,7 @@
 #include "platform/rect_transform.h"
 
+#include <cmath>
+
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 
@@ -54,7 +56,10 @@ void RectTransform::Layout(const Rect& parentRect) {
     m_Placed = true;
 }
 
+// An element scaled flat on either axis (a closed drop-down) covers nothing.
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+    const Vec2 scale = transform().LossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     return LocalRect().Contains(transform().InverseTransformPoint(world));
 }
 

@@ -307,6 +307,8 @@ void PanelIngame::UpdateFightBossState() {
 void PanelIngame::UpdateBottomBar() {
     const PlayerProfile* profile = Profile();
     const int w = profile != nullptr ? profile->wave : 1;
+    // The buy area opens with the second level, as the merge tutorial opens it.
+    if (w >= kBuyAreaAtStartWave) ShowPanelBuyAndRecycle(true);
     if (w < kModeButtonsWave) {
         ShowModeButtons(false);
         ShowBottomBar(w >= kBottomBarWave);

@@ -176,6 +176,16 @@ TEST_F(PresentUI, PopupsTakeHitsInTheOrderTheyWereShown) {
     EXPECT_EQ(ui.Raycast(middle), first);
 }
 
+TEST_F(PresentUI, AnElementScaledFlatTakesNoHits) {
+    // A closed drop-down: a panel at the top scaled to nothing in height must not catch
+    // presses anywhere below it.
+    Image* panel = AddImage("Menu", nullptr, {0, 1}, {0, 1}, {0, 1}, {420, 260}, {0, 0});
+    UIEvents& ui = UIEvents::Instance();
+    EXPECT_EQ(ui.Raycast({50, 940}), panel);
+    panel->transform().SetLocalScale({1.0f, 0.0f});
+    for (const Vec2 screen : {Vec2{50, 940}, Vec2{50, 480}, Vec2{50, 20}}) EXPECT_EQ(ui.Raycast(screen), nullptr);
+}
+
 TEST_F(PresentUI, CanvasGroupsAndRaycastTargetsDecideWhatIsHit) {
     Image* back = AddImage("Back", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Image* panel = AddImage("Panel", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0});
