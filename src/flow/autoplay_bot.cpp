@@ -96,15 +96,20 @@ bool AutoplayBot::AnswerPopup() {
     UICanvas* popup = gui != nullptr ? gui->GetCurrentPopup() : nullptr;
     if (popup == nullptr || !IsShown(&popup->gameObject())) {
         m_Popup.Reset();
+        m_PopupStreak = 0.0f;
         return false;
     }
+    m_PopupStreak += kThinkPeriod;
     if (m_Popup.Get() != popup) {
         m_Popup = popup;
         m_PopupTime = 0.0f;
         m_PopupPresses = 0;
     }
     if (m_PopupTime < kPopupSettle) return true;
-    const Button* button = PickPopupButton(*popup, m_PopupPresses >= kPressesPerPopup);
+    // Popups that lead to one another (an upgrade screen opening the next) are left once
+    // they have held the game long enough.
+    const bool leave = m_PopupPresses >= kPressesPerPopup || m_PopupStreak > kPopupPatience;
+    const Button* button = PickPopupButton(*popup, leave);
     if (button != nullptr && TapButton(button)) {
         ++m_PopupPresses;
         m_PopupTime = 0.0f;

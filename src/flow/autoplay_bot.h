@@ -24,6 +24,7 @@ public:
     static constexpr float kThinkPeriod = 0.15f;   // seconds between decisions
     static constexpr float kPopupSettle = 0.6f;    // a popup's opening before it is answered
     static constexpr int kPressesPerPopup = 12;    // then it is closed
+    static constexpr float kPopupPatience = 6.0f;  // seconds of popups in a row, then they are closed
     static constexpr float kBossRetryWait = 20.0f; // time to grow before fighting a boss again
 
     void OnFrame() override;
@@ -65,6 +66,7 @@ private:
     Ref<UICanvas> m_Popup;
     float m_PopupTime = 0.0f;
     int m_PopupPresses = 0;
+    float m_PopupStreak = 0.0f;
     float m_BossButtonTime = 0.0f;
     int m_Drags = 0;
     int m_Taps = 0;
