@@ -86,13 +86,13 @@ def streak_panel(pos, base):
 
 def boost(name, uiid, title, icon, info, extra=None):
     comp = {"type": name, "m_ID": uiid, "m_PanelWatchStreak": {"ref": "Frame/PanelWatchStreak"},
-            "m_ButtonWatch": {"ref": "Frame/ButtonWatch"}, "m_ButtonFree": {"ref": "Frame/ButtonFree"}}
+            "m_ButtonWatch": {"ref": "Frame/ButtonWatch"}, "m_ButtonFree": {"ref": "Frame/ButtonGetFree"}}
     body = [
         node("Sunburst", (420, 420), (0, 290), [image("fx/sunburst", m_Color="#ffffff90")]),
         node("Icon", (230, 230), (0, 290), [image(icon, m_PreserveAspect=True)]),
         text(info, 44, color="#3c465e", outline=False, name="Info", pos=(0, 120), box=(760, 110)),
         streak_panel((0, -70), "Frame/PanelWatchStreak"),
-        button("ButtonFree", "ui/button_green", (460, 140), (0, -290), "FREE 5 MIN"),
+        button("ButtonGetFree", "ui/button_green", (460, 140), (0, -290), "FREE 5 MIN"),
         button("ButtonWatch", "ui/button_green", (520, 140), (0, -290), "+30 MIN", icon="icons/icon_video",
                active=False),
         close_button((400, 390))]
@@ -164,7 +164,7 @@ def map_card():
             "m_LevelCardAnimator": {"ref": "Frame/PanelCard/Marker"},
             "m_PanelCard": {"ref": "Frame/PanelCard"}, "m_PanelLoading": {"ref": "Frame/PanelLoading"},
             "m_ButtonOpenBox": {"ref": "Frame/PanelCard/ButtonOpenBox"},
-            "m_ButtonGo": {"ref": "Frame/PanelCard/ButtonGo"},
+            "m_ButtonGo": {"ref": "Frame/PanelCard/ButtonGoNext"},
             "m_UILevelList": [{"ref": f"Frame/PanelCard/Cards/Card{i}"} for i in range(4)]}
     slide = {"clips": [
         {"name": "Idle", "tracks": [{"property": "position", "from": [-105, 250], "to": [-105, 250], "duration": 0.01}]},
@@ -181,7 +181,7 @@ def map_card():
                                                   {"type": "Animator", "m_Controller": slide}]),
             button("ButtonOpenBox", "ui/button_orange", (520, 140), (0, -220), "FREE BOX",
                    icon="icons/icon_box_rare", active=False),
-            button("ButtonGo", "ui/button_green", (400, 140), (0, -220), "GO!", icon="icons/icon_play")]),
+            button("ButtonGoNext", "ui/button_green", (400, 140), (0, -220), "GO!", icon="icons/icon_play")]),
         node("PanelLoading", (700, 300), (0, 0), [], [
             node("Icon", (160, 160), (0, 60), [image("icons/icon_map", m_PreserveAspect=True)]),
             text("Moving to the next map...", 44, color="#3c465e", outline=False, name="Label", pos=(0, -80),
