@@ -12,6 +12,7 @@
 #include "platform/pixel_image.h"
 #include "platform/presentation_system.h"
 #include "platform/sdl/sdl_backend.h"
+#include "support/headless_screen.h"
 
 namespace korvanta {
 namespace {
@@ -22,30 +23,21 @@ class BoardScreenshotTest : public GunBoardTest, public ::testing::WithParamInte
 protected:
     void SetUp() override {
         GunBoardTest::SetUp();
-        SdlBackendOptions options;
-        options.headless = true;
-        options.width = 540;
-        options.height = 960;
         std::string error;
-        m_Backend = SdlBackend::Create(options, error);
-        ASSERT_NE(m_Backend, nullptr) << error;
-        m_System = std::make_unique<PresentationSystem>(m_Backend->Device());
-        Engine::Instance().SetBackend(m_Backend.get());
+        m_Screen = testing::HeadlessScreen::Open(540, 960, testing::HeadlessScreen::Use::Drawn, error);
+        ASSERT_NE(m_Screen, nullptr) << error;
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->AddComponent<Camera>()->m_OrthographicSize = 5.0f;
         std::filesystem::create_directories(kShots);
     }
     void TearDown() override {
-        Engine::Instance().SetBackend(nullptr);
-        m_System.reset();
-        m_Backend.reset();
+        m_Screen.reset();
         GunBoardTest::TearDown();
     }
 
     static constexpr const char* kShots = "shots/board";
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::unique_ptr<PresentationSystem> m_System;
+    std::unique_ptr<testing::HeadlessScreen> m_Screen;
 };
 
 TEST_P(BoardScreenshotTest, TheWorldWithGunsOfSeveralLevels) {
@@ -73,7 +65,7 @@ TEST_P(BoardScreenshotTest, TheWorldWithGunsOfSeveralLevels) {
 
         char path[64];
         std::snprintf(path, sizeof path, "%s/world_%d.png", kShots, world);
-        const FileResult saved = m_Backend->SaveScreenshot(path);
+        const FileResult saved = m_Screen->backend().SaveScreenshot(path);
         ASSERT_TRUE(saved.ok) << saved.message;
         std::string error;
         const PixelImage image = PixelImage::ReadPng(path, error);

@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
+#include "support/headless_screen.h"
 
 namespace korvanta {
 namespace {
@@ -45,15 +46,9 @@ protected:
                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
                                  "viewBox=\"0 0 100 100\"><rect width=\"100\" height=\"100\" fill=\"#ffffff\"/></svg>");
         Resources::Instance().SetRoot((m_Folder / "assets").string());
-        SdlBackendOptions options;
-        options.headless = true;
-        options.width = 200;
-        options.height = 300;
         std::string error;
-        m_Backend = SdlBackend::Create(options, error);
-        ASSERT_NE(m_Backend, nullptr) << error;
-        m_System = std::make_unique<PresentationSystem>(m_Backend->Device());
-        Engine::Instance().SetBackend(m_Backend.get());
+        m_Screen = testing::HeadlessScreen::Open(200, 300, testing::HeadlessScreen::Use::Drawn, error);
+        ASSERT_NE(m_Screen, nullptr) << error;
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         auto* camera = cameraObject->AddComponent<Camera>();
@@ -61,9 +56,7 @@ protected:
         camera->m_BackgroundColor = Color::Black();
     }
     void TearDown() override {
-        Engine::Instance().SetBackend(nullptr);
-        m_System.reset();
-        m_Backend.reset();
+        m_Screen.reset();
         Resources::ResetForTests();
         std::filesystem::remove_all(m_Folder);
     }
@@ -99,7 +92,7 @@ protected:
     PixelImage Frame() {
         Engine::Instance().RunFrame(1.0f / 60.0f);
         const std::string path = (m_Folder / "frame.png").string();
-        EXPECT_TRUE(m_Backend->SaveScreenshot(path).ok);
+        EXPECT_TRUE(m_Screen->backend().SaveScreenshot(path).ok);
         std::string error;
         return PixelImage::ReadPng(path, error);
     }
@@ -112,8 +105,7 @@ protected:
     }
 
     std::filesystem::path m_Folder;
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::unique_ptr<PresentationSystem> m_System;
+    std::unique_ptr<testing::HeadlessScreen> m_Screen;
 };
 
 TEST_F(PresentScene, SortingLayerAndOrderDecideWhatIsOnTop) {
@@ -179,7 +171,7 @@ TEST_F(PresentScene, TextDrawsInItsColourInsideItsRectangle) {
     text->m_Color = {1, 1, 0, 1};
     text->m_Alignment = Text::Alignment::MIDDLE_LEFT;
     const PixelImage image = Frame();
-    if (const char* keep = std::getenv("KORVANTA_KEEP_FRAME")) m_Backend->SaveScreenshot(keep);
+    if (const char* keep = std::getenv("KORVANTA_KEEP_FRAME")) m_Screen->backend().SaveScreenshot(keep);
     int yellowLeft = 0;
     int yellowElsewhere = 0;
     for (int x = 0; x < 200; ++x) {

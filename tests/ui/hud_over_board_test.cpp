@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "panel_fixture.h"
+#include "support/headless_screen.h"
 
 namespace korvanta {
 namespace {
@@ -37,21 +38,13 @@ protected:
 
     // Draws every frame from here on into a headless portrait window.
     void StartDrawing() {
-        SdlBackendOptions options;
-        options.headless = true;
-        options.width = 540;
-        options.height = 960;
         std::string error;
-        m_Backend = SdlBackend::Create(options, error);
-        ASSERT_NE(m_Backend, nullptr) << error;
-        m_System = std::make_unique<PresentationSystem>(m_Backend->Device());
-        Engine::Instance().SetBackend(m_Backend.get());
+        m_Screen = testing::HeadlessScreen::Open(540, 960, testing::HeadlessScreen::Use::Drawn, error);
+        ASSERT_NE(m_Screen, nullptr) << error;
     }
 
     void TearDown() override {
-        Engine::Instance().SetBackend(nullptr);
-        m_System.reset();
-        m_Backend.reset();
+        m_Screen.reset();
         PanelFixture::TearDown();
     }
 
@@ -81,12 +74,11 @@ protected:
     void Save(const std::string& name) {
         Engine::Instance().RunFrame(1.0f / 60.0f);
         const std::string path = ::testing::TempDir() + name;
-        ASSERT_TRUE(m_Backend->SaveScreenshot(path).ok);
+        ASSERT_TRUE(m_Screen->backend().SaveScreenshot(path).ok);
         std::cout << "HUD screenshot: " << path << "\n";
     }
 
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::unique_ptr<PresentationSystem> m_System;
+    std::unique_ptr<testing::HeadlessScreen> m_Screen;
 };
 
 TEST_F(HudOverBoardTest, NothingOfTheHudCoversAGunPointOrAWaitingSlotInAnyWorld) {

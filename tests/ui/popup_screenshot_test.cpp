@@ -34,6 +34,7 @@
 #include "ui/popup_x2_gun_speed.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
+#include "support/headless_screen.h"
 
 namespace korvanta {
 namespace {
@@ -44,15 +45,9 @@ class PopupScreenshotTest : public testing::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        SdlBackendOptions options;
-        options.headless = true;
-        options.width = 540;
-        options.height = 960;
         std::string error;
-        m_Backend = SdlBackend::Create(options, error);
-        ASSERT_NE(m_Backend, nullptr) << error;
-        m_System = std::make_unique<PresentationSystem>(m_Backend->Device());
-        Engine::Instance().SetBackend(m_Backend.get());
+        m_Screen = testing::HeadlessScreen::Open(540, 960, testing::HeadlessScreen::Use::Drawn, error);
+        ASSERT_NE(m_Screen, nullptr) << error;
         Camera* camera = GameObject::Find("Main Camera")->GetComponent<Camera>();
         camera->m_OrthographicSize = 5;
         camera->m_BackgroundColor = Color{0.25f, 0.42f, 0.23f, 1};
@@ -70,9 +65,7 @@ protected:
         Profile().rrBx = 1;
     }
     void TearDown() override {
-        Engine::Instance().SetBackend(nullptr);
-        m_System.reset();
-        m_Backend.reset();
+        m_Screen.reset();
         PopupFixture::TearDown();
     }
 
@@ -100,13 +93,12 @@ protected:
                 << name << ": " << graphic->gameObject().name() << " reaches past the screen";
         }
         const std::string path = std::string(kShots) + "/" + name + ".png";
-        ASSERT_TRUE(m_Backend->SaveScreenshot(path).ok) << path;
+        ASSERT_TRUE(m_Screen->backend().SaveScreenshot(path).ok) << path;
         m_Manager->HideUIPopupImmediate(popup);
     }
 
     static constexpr const char* kShots = "shots/popups";
-    std::unique_ptr<SdlBackend> m_Backend;
-    std::unique_ptr<PresentationSystem> m_System;
+    std::unique_ptr<testing::HeadlessScreen> m_Screen;
 };
 
 TEST_F(PopupScreenshotTest, EveryPopup) {
