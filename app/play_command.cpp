@@ -35,6 +35,8 @@ int Play(const LaunchOptions& options) {
         std::cerr << "korvanta: --max-minutes needs a positive number of minutes (try korvanta --help)\n";
         return CommandRegistry::kUsageError;
     }
+    if (const auto gallery = options.extra.find("--gallery"); gallery != options.extra.end())
+        return RunGallery(options, gallery->second);
     StartPlatform(options);
     SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
@@ -68,7 +70,8 @@ void AddPlayCommand(CommandRegistry& registry) {
                   "",
                   0,
                   0,
-                  {{"--max-minutes", "M", "stop after M minutes of game time"}},
+                  {{"--max-minutes", "M", "stop after M minutes of game time"},
+                   {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"}},
                   Play});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/particle_emitter.h"
 #include "platform/renderer.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
@@ -58,6 +59,7 @@ void BaseGun::Merge(IngameObject* obj) {
     // Whoever asked for the merge, the saved board follows the new level.
     UpdateToData();
     EventManager::TriggerEvent("MergeDone");
+    Sound::Play("merge");
     if (GunLevelUpFx* fx = m_GunLevelUpFx.Get()) {
         fx->Setup(GetGunSprite());
     } else {

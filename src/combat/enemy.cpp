@@ -11,6 +11,7 @@
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/sound.h"
 #include "profile/profile_manager.h"
 #include "profile/player_profile.h"
 #include "ui/ui_damaged_effect.h"
@@ -54,6 +55,7 @@ void Enemy::OnRunning() {
 
 void Enemy::OnHit(const BigNumber& damage) {
     if (m_InvulableTime > 0.0f) return;
+    Sound::Play("hit");
     Damaged(damage, Color::White(), {});
 }
 
@@ -71,6 +73,7 @@ void Enemy::Damaged(const BigNumber& damage, Color color, std::string_view info)
 
 void Enemy::OnStartDead() {
     Character::OnStartDead();
+    Sound::Play("kill");
     const Vec2 position = transform().Position();
     Deactive();
     if (GameManager* game = GameManager::Instance()) game->MarkKill();

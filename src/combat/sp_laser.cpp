@@ -5,6 +5,7 @@
 #include "foundation/yielders.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_emitter.h"
+#include "platform/sound.h"
 
 namespace korvanta {
 
@@ -25,6 +26,7 @@ Routine SPLaser::ShotRoutine() {
     co_await Yielders::Get(_PrefireTime);
     if (ParticleEmitter* effect = _FireEffect.Get()) effect->Play();
     if (LaserDamage* ray = _Laser2.Get()) ray->Fire();
+    Sound::Play("laser");
     co_await Yielders::Get(_ShootTime);
     if (LaserDamage* ray = _Laser2.Get()) ray->StopFire();
     co_await Yielders::Get(kStopTime);

@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/sound.h"
 #include "ui/sprite_manager.h"
 
 namespace korvanta {
@@ -42,6 +43,7 @@ void SPNormalShoot::Shoot() {
     OnStartShoot();
     IngameObject* target = m_WeaponInterface != nullptr ? m_WeaponInterface->GetTarget() : nullptr;
     if (target != nullptr && m_BulletInfo != nullptr && EnsureBulletPool(m_BulletInfo->bulletName)) {
+        Sound::Play("shot");
         const int amount = GetBulletAmount();
         const Vec2 gunPos = GetGunPos();
         const Vec2 targetPos = target->transform().Position();

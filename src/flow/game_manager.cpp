@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/resources.h"
+#include "platform/sound.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
@@ -150,6 +151,7 @@ void GameManager::MarkLose() {
     Spawner* spawner = m_Spawner.Get();
     if (spawner == nullptr || spawner->IsWaveDecided()) return;
     spawner->LoseWave();
+    Sound::Play("loss");
     MessageDispatcher::Instance()->DispatchMessage(IngameType::ENEMY, MessageTypes::Msg_Win);
     OfferLoseReward();
 }
@@ -158,6 +160,7 @@ void GameManager::MarkLoseBoss(float percentageHP) {
     Spawner* spawner = m_Spawner.Get();
     if (spawner == nullptr || spawner->IsWaveDecided()) return;
     spawner->LoseWave();
+    Sound::Play("loss");
     MessageDispatcher::Instance()->DispatchMessage(IngameType::ENEMY, MessageTypes::Msg_Win);
     if (percentageHP <= kReduceBossPercentage) PauseFor(ScreenRequest{"POPUP_REDUCE_BOSS", {}, {}, true});
 }
@@ -188,6 +191,7 @@ void GameManager::WinWave(int level) {
     if (profile == nullptr) return;
     const int record = profile->reLv;
     profile->WaveUp();
+    Sound::Play("win");
     if (level % kMapWaves == 0) {
         OpenMapCard(level);
     } else if (level % kBossWaves == 0) {

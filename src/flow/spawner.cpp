@@ -16,6 +16,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/sound.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
 
@@ -211,6 +212,7 @@ Boss* Spawner::SpawnBoss(int enemyID, Vec2 pos, int level, bool isWeakerBoss) {
     const CharacterInfo* chf = GameData::Instance().GetEnemyConfig(enemyID);
     BigNumber hp = GameData::GetHP(level, chf != nullptr ? chf->hp : BigNumber::ZERO());
     if (isWeakerBoss) hp = hp * BigNumber(kWeakerBossHp);
+    Sound::Play("boss");
     return SetUpEnemy<Boss>(SimplePool::Spawn("Boss", pos, 0.0f), enemyID, hp, 1.0f, level, WayPoints(),
                             [](Boss& boss) {
                                 const float percentage = boss.GetCurrentHpPercentage();

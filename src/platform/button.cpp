@@ -2,6 +2,7 @@
 
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
+#include "platform/sound.h"
 
 namespace korvanta {
 
@@ -21,6 +22,7 @@ Color Button::CurrentTint() const {
 }
 
 void Button::Click() {
+    Sound::Play("button");
     // A listener may clear or replace the list: call a copy.
     const std::vector<std::function<void()>> listeners = m_Listeners;
     for (const auto& listener : listeners) listener();

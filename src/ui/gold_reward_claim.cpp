@@ -1,5 +1,6 @@
 #include "ui/gold_reward_claim.h"
 
+#include "platform/sound.h"
 #include "profile/profile_manager.h"
 
 namespace korvanta {
@@ -9,6 +10,7 @@ bool GoldRewardClaim::Pay(const BigNumber& gold) {
     if (m_Paid || profiles == nullptr) return false;
     m_Paid = true;
     profiles->AddGold(gold, true);
+    Sound::Play("coin");
     return true;
 }
 

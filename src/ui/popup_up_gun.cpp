@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/screen_sprites.h"
@@ -65,6 +66,7 @@ void PopupUpGun::SetupUpgradePrestige(const std::string& sprite, int stars) {
 }
 
 void PopupUpGun::OnEnabled() {
+    Sound::Play("levelup");
     if (IsStarUp) StartRoutine(LightStars());
 }
 

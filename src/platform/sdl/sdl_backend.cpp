@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/input.h"
+#include "platform/sound.h"
 
 namespace korvanta {
 
@@ -54,10 +55,14 @@ bool SdlBackend::Start(const SdlBackendOptions& options, std::string& error) {
     SDL_GetRendererInfo(m_Renderer, &info);
     m_Vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, options.fonts);
+    if (!m_Headless) m_Sound = SdlSoundOutput::Open();
+    Sound::SetOutput(m_Sound.get());
     return true;
 }
 
 SdlBackend::~SdlBackend() {
+    Sound::SetOutput(nullptr);
+    m_Sound.reset();
     m_Device.reset();
     if (m_LastFrame != nullptr) SDL_FreeSurface(m_LastFrame);
     if (m_Renderer != nullptr) SDL_DestroyRenderer(m_Renderer);

@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_sound_output.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -67,6 +68,8 @@ private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlRenderDevice> m_Device;
+    // The effects of a windowed run; none headless or without an audio device.
+    std::unique_ptr<SdlSoundOutput> m_Sound;
     SDL_Surface* m_LastFrame = nullptr;
     std::map<std::int64_t, int> m_Fingers;
     std::uint64_t m_LastPresentTicks = 0;

@@ -1,0 +1,236 @@
+#include <cctype>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "config/box_type.h"
+#include "flow/game_manager.h"
+#include "game_start.h"
+#include "platform/command_registry.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/launch_options.h"
+#include "platform/log.h"
+#include "platform/presentation_system.h"
+#include "platform/resources.h"
+#include "platform/scene_manager.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/settings.h"
+#include "profile/player_profile.h"
+#include "profile/profile_manager.h"
+#include "ui/gui_manager.h"
+#include "ui/popup_bonus.h"
+#include "ui/popup_box.h"
+#include "ui/popup_gun_card.h"
+#include "ui/popup_level_up.h"
+#include "ui/popup_losing_bonus.h"
+#include "ui/popup_open_box.h"
+#include "ui/popup_up_gun.h"
+#include "ui/popup_upgrade_big_gun.h"
+#include "ui/popup_upgrade_skill.h"
+#include "ui/ui_id.h"
+#include "ui/ui_id_names.h"
+
+namespace korvanta {
+
+namespace {
+
+constexpr int kStartFrames = 420;   // loading, the first wave's banner and its first enemies
+constexpr int kSettleFrames = 45;   // a popup's appearing animation
+constexpr int kWorldFrames = 240;   // a rebuilt board with a wave under fire
+constexpr int kMapWaves = 20;
+
+// Writes a picture of every screen and popup and of every world's board, for looking at.
+class Gallery {
+public:
+    Gallery(const std::string& dir, Backend& backend) : m_Dir(dir), m_Backend(backend) {}
+
+    int Run() {
+        if (!SceneManager::Instance().LoadScene("Loading")) return 1;
+        Frames(kStartFrames);
+        GUIManager* gui = GUIManager::Instance();
+        PlayerProfile* profile = ProfileManager::MyProfile();
+        if (gui == nullptr || profile == nullptr) {
+            std::cerr << "korvanta: the game did not start; no gallery\n";
+            return 1;
+        }
+        Stock(*profile);
+        Shoot("screen_ingame");
+        ShootPopups(*gui);
+        ShootWorlds(*profile);
+        return m_Failed ? 1 : 0;
+    }
+
+private:
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::Instance().RunFrame(1.0f / 60.0f);
+    }
+
+    void Shoot(const std::string& name) {
+        const std::string path = m_Dir + "/" + name + ".png";
+        const FileResult saved = m_Backend.SaveScreenshot(path);
+        if (!saved.ok) {
+            std::cerr << "korvanta: " << saved.message << "\n";
+            m_Failed = true;
+            return;
+        }
+        std::cout << path << "\n";
+    }
+
+    // A player some way into the game: several guns, cards, ranks, gold and gems.
+    static void Stock(PlayerProfile& profile) {
+        profile.UnlockGun(2).card = 3;
+        profile.UnlockGun(3).rank = 2;
+        GunData& fourth = profile.UnlockGun(4);
+        fourth.rank = 5;
+        fourth.pres = 2;
+        fourth.level = 12;
+        profile.UnlockGun(5).rank = 3;
+        profile.UnlockGun(6).rank = 1;
+        profile.bb.card = 12;
+        profile.AddGold(BigNumber(4.2, 3));
+        profile.gem = 240;
+        profile.cmBx = 3;
+        profile.rrBx = 1;
+    }
+
+    template <class T>
+    T* Popup(GUIManager& gui, UIID id) {
+        T* popup = dynamic_cast<T*>(gui.GetUICanvasByID(id));
+        if (popup == nullptr) Missing(id);
+        return popup;
+    }
+
+    static void Missing(UIID id) {
+        std::cerr << "korvanta: no screen " << NameOf(id) << ": " << Resources::Instance().LastError() << "\n";
+    }
+
+    void ShootPopup(GUIManager& gui, UICanvas* popup, const std::string& name, const std::function<void()>& afterShow = {}) {
+        if (popup == nullptr) return;
+        gui.ShowUIPopup(popup, true);
+        Frames(kSettleFrames);
+        if (afterShow) afterShow();
+        Frames(2);
+        Shoot(name);
+        gui.HideUIPopupImmediate(popup);
+        Frames(2);
+    }
+
+    void ShootPopups(GUIManager& gui) {
+        if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
+            cards->Setup();
+            ShootPopup(gui, cards, "popup_gun_card");
+            ShootPopup(gui, cards, "popup_gun_card_ranked", [&] { cards->OnSelect(cards->m_UIGunSelectorPool.At(3)); });
+        }
+        if (auto* bigGun = Popup<PopupUpgradeBigGun>(gui, UIID::POPUP_UPGRADE_BIG_GUN)) {
+            bigGun->Setup();
+            ShootPopup(gui, bigGun, "popup_upgrade_big_gun");
+        }
+        if (auto* skills = Popup<PopupUpgradeSkill>(gui, UIID::POPUP_UPGRADE_SKILL)) {
+            skills->Setup();
+            ShootPopup(gui, skills, "popup_upgrade_skill");
+        }
+        if (auto* upGun = Popup<PopupUpGun>(gui, UIID::POPUP_UP_GUN)) {
+            upGun->Setup(3);
+            ShootPopup(gui, upGun, "popup_up_gun");
+        }
+        if (auto* boxes = Popup<PopupBox>(gui, UIID::POPUP_BOX)) {
+            boxes->Setup();
+            ShootPopup(gui, boxes, "popup_box");
+        }
+        if (auto* open = Popup<PopupOpenBox>(gui, UIID::POPUP_OPEN_BOX); open != nullptr && open->Setup(BoxType::RARE, true, true)) {
+            ShootPopup(gui, open, "popup_open_box", [&] {
+                open->OnOpenBox();
+                Frames(70);
+            });
+        }
+        if (auto* bonus = Popup<PopupBonus>(gui, UIID::POPUP_BONUS)) {
+            bonus->Setup(BigNumber(12.5, 2));
+            ShootPopup(gui, bonus, "popup_bonus");
+        }
+        if (auto* levelUp = Popup<PopupLevelUp>(gui, UIID::POPUP_LEVELUP)) {
+            levelUp->Setup(BigNumber(830));
+            ShootPopup(gui, levelUp, "popup_level_up");
+        }
+        if (auto* losing = Popup<PopupLosingBonus>(gui, UIID::POPUP_LOSING_BONUS)) {
+            losing->Setup(BigNumber(2.75, 1));
+            ShootPopup(gui, losing, "popup_losing_bonus");
+        }
+        // The popups that need no set-up of their own.
+        for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_OFFLINE_INCOME,
+                              UIID::POPUP_REDUCE_BOSS, UIID::POPUP_MAP_CARD, UIID::POPUP_UNLOCKED_SLOT,
+                              UIID::POPUP_TUTORIAL_MERGE, UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS}) {
+            const std::string name = NameOf(id);
+            if (!Resources::Instance().LoadText("UI/" + std::string(GUIManager::GetTemplateName(static_cast<int>(id)))).ok) {
+                std::cout << "no template yet for " << name << "\n";
+                continue;
+            }
+            ShootPopup(gui, Popup<UICanvas>(gui, id), Lower("popup_" + name.substr(6)));
+        }
+    }
+
+    static std::string Lower(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    static std::string NameOf(UIID id) {
+        for (const auto& [name, known] : UIIDNames()) {
+            if (known == id) return name;
+        }
+        return "";
+    }
+
+    // Every world's board, rebuilt from its layout with guns of several kinds and levels.
+    void ShootWorlds(PlayerProfile& profile) {
+        GameManager* game = GameManager::Instance();
+        if (game == nullptr) return;
+        for (int world = 1; Resources::Instance().LoadText("Level/Level_" + std::to_string(world)).ok; ++world) {
+            profile.wave = (world - 1) * kMapWaves + 12;
+            for (int i = 0; i < 6; ++i) profile.SetCellData(i, i + 1, 1 + i * 7);
+            game->ReloadBoardNextMap();
+            Frames(kWorldFrames);
+            Shoot("board_world_" + std::to_string(world));
+        }
+    }
+
+    std::string m_Dir;
+    Backend& m_Backend;
+    bool m_Failed = false;
+};
+
+}  // namespace
+
+int RunGallery(const LaunchOptions& options, const std::string& dir) {
+    if (!options.headless) {
+        std::cerr << "korvanta: --gallery needs --headless (try korvanta --help)\n";
+        return CommandRegistry::kUsageError;
+    }
+    const FileResult made = Files::CreateFolder(dir);
+    if (!made.ok) {
+        std::cerr << "korvanta: --gallery " << dir << ": " << made.message << "\n";
+        return 1;
+    }
+    StartPlatform(options);
+    SdlBackendOptions backendOptions;
+    backendOptions.headless = true;
+    backendOptions.keepFrames = true;
+    backendOptions.fonts = FontFiles::Beside(Settings::Shared().GetString("FontPath"));
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
+    if (backend == nullptr) {
+        Log::Write("korvanta: " + error);
+        return 1;
+    }
+    PresentationSystem presentation(backend->Device());
+    Engine::Instance().SetBackend(backend.get());
+    const int code = Gallery(dir, *backend).Run();
+    Engine::Instance().Quit();
+    Engine::Instance().SetBackend(nullptr);
+    return code;
+}
+
+}  // namespace korvanta
