@@ -29,7 +29,7 @@ protected:
         RegisterBoardComponents(ComponentRegistry::Instance());
         // The main scene's camera: 10 units high, centred on the board.
         GameObject* cameraObject = GameObject::Find("Main Camera");
-        cameraObject->transform().SetPosition({-0.125f, 0});
+        cameraObject->transform().SetPosition({0.125f, 0});
         Camera* camera = cameraObject->GetComponent<Camera>();
         camera->m_OrthographicSize = 5;
         camera->m_BackgroundColor = Color{0.25f, 0.42f, 0.23f, 1};
