@@ -193,6 +193,9 @@ private:
             for (int i = 0; i < 6; ++i) profile.SetCellData(i, i + 1, 1 + i * 7);
             game->ReloadBoardNextMap();
             Frames(kWorldFrames);
+            // A wave lost meanwhile offers a video; the board is the picture here.
+            if (GUIManager* gui = GUIManager::Instance()) gui->HideAllUIPopup();
+            Frames(kSettleFrames);
             Shoot("board_world_" + std::to_string(world));
         }
     }
