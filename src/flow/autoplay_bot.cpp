@@ -110,6 +110,8 @@ bool AutoplayBot::AnswerPopup() {
     // they have held the game long enough.
     const bool leave = m_PopupPresses >= kPressesPerPopup || m_PopupStreak > kPopupPatience;
     const Button* button = PickPopupButton(*popup, leave);
+    // A popup with no way out but forward (the map card) is answered forward.
+    if (button == nullptr && leave) button = PickPopupButton(*popup, false);
     if (button != nullptr && TapButton(button)) {
         ++m_PopupPresses;
         m_PopupTime = 0.0f;
