@@ -189,7 +189,7 @@ def layout(world, spec):
         x = round(CENTRE_X + (i - 3.5) * CELL, 4)
         path = f"WaitingSlots/Slot_{i}"
         lock = obj("Lock", (0, 0), [sprite("tiles/pad_waiting_slot_locked", SLOT_SIZE, "Board", 6)],
-                   [world_text("UnlockText", "", 22)], active=unlock > 1)
+                   [world_text("UnlockText", "", 17)], active=unlock > 1)
         slots.append(obj(f"Slot_{i}", (x, SLOT_Y), [
             sprite("tiles/pad_waiting_slot", SLOT_SIZE, "Board", 5),
             {"type": "BoxCollider2D", "m_Size": [SLOT_SIZE, SLOT_SIZE], "m_IsTrigger": True},
