@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "board/board_components.h"
@@ -21,6 +24,23 @@
 #include "platform/resources.h"
 #include "ui/sprite_manager.h"
 #include "ui/ui_components.h"
+
+// Every heap allocation of the process passes here, so a frame can count its own.
+namespace {
+std::atomic<long long> g_Allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+// g++ takes the free of a block from this operator new for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace korvanta {
 namespace {
@@ -107,6 +127,7 @@ void BM_CombatFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) Engine::Instance().RunFrame(kFrame);  // pools warm, guns in rhythm
 
     int frames = 0;
+    const long long allocationsBefore = g_Allocations.load();
     for (auto _ : state) {
         Engine::Instance().RunFrame(kFrame);
         if (++frames % 120 == 0) {  // keep the loose bullets from timing out
@@ -115,6 +136,8 @@ void BM_CombatFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_Allocations.load() - allocationsBefore) / static_cast<double>(frames);
     state.counters["bullets_in_flight"] =
         static_cast<double>(IngameEntityManager::Instance().GetAllEnemyByType(IngameType::BULLET).size());
     ResetAllProcessState();

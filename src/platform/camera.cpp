@@ -1,11 +1,42 @@
 #include "platform/camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/game_object.h"
 #include "platform/screen.h"
 
 namespace korvanta {
 
+namespace {
+
+// Every camera in existence: bullets ask for the main camera each frame, and a scene
+// holds thousands of objects but one camera.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = AllCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::Main() {
+    Camera* only = nullptr;
+    int live = 0;
+    for (Camera* camera : AllCameras()) {
+        if (!camera->IsLive()) continue;
+        only = camera;
+        ++live;
+    }
+    if (live == 0) return nullptr;
+    if (live == 1 && !only->transform().Root()->gameObject().IsDestroying()) return only;
+    // Several live cameras: the scene's order decides which comes first.
     Camera* first = nullptr;
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
         if (!camera->IsLive()) continue;

@@ -13,6 +13,11 @@ public:
     float m_OrthographicSize = 5.0f;
     Color m_BackgroundColor{0.13f, 0.15f, 0.21f, 1.0f};
 
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     // The live camera tagged "MainCamera", else the first live camera; nullptr when none.
     static Camera* Main();
     // The view of Main(), or a camera at the origin with the default size.
