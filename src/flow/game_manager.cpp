@@ -2,6 +2,7 @@
 
 #include "ads/reward_ads_manager.h"
 #include "board/base_gun.h"
+#include "board/big_gun.h"
 #include "board/board.h"
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
@@ -30,6 +31,7 @@
 #include "profile/profile_manager.h"
 #include "ui/reward_icon_burst.h"
 #include "ui/sprite_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace korvanta {
 
@@ -126,6 +128,15 @@ void GameManager::StartGame() {
     bStartGame = true;
     StartNewWave();
     if (Player* player = m_Player.Get()) player->StartGame();
+    LockForBigGunTutorial();
+}
+
+void GameManager::LockForBigGunTutorial() const {
+    if (!TutorialManager::Instance().IsWaitingBigGunTutorial()) return;
+    Player* player = m_Player.Get();
+    if (player == nullptr) return;
+    player->SetLock(true);
+    if (BigGun* bigGun = player->GetBigGun()) bigGun->IsHoldingFire = true;
 }
 
 void GameManager::StartNewWave() {
@@ -199,6 +210,7 @@ void GameManager::WinWave(int level) {
     } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
         ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", {}, GameData::GetLevelBonusGold(profile->wave), false});
     }
+    TutorialManager::Instance().CheckShowTutorial();
     EventManager::TriggerEvent("CheckBonus");
     EventManager::TriggerEvent("LevelUp");
 }

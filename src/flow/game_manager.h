@@ -106,6 +106,8 @@ private:
     // With --autoplay, the bot that plays through the same input a person uses.
     void StartAutoplay();
     static void PreloadBullets(const SpriteManager* catalogue);
+    // Until the big-gun tutorial has run, the hand waits for it and the big gun fires only on taps.
+    void LockForBigGunTutorial() const;
 
     static GameManager* s_Instance;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ref.h"
+#include "tutorial/ui_tutorial.h"
+
+namespace korvanta {
+
+class Animator;
+class BaseGun;
+class UIHandController;
+
+// Buy, merge and place: four purchases with the hand on the buy button, a merge with the
+// hand on the waiting slots, the merge popup, then a package dragged onto a gun point; the
+// wave of the level starts once, at the end. A step the player can no longer do (no gold
+// for the next package, nothing left to merge, no package left to place) moves on, so the
+// tutorial always ends and never leaves the game paused.
+class UITutorialMerge : public UITutorial {
+public:
+    static constexpr int kPurchases = 3;  // purchases beyond this end the buying step
+    static constexpr float kHandWait = 1.0f;
+
+    Ref<GameObject> m_Hand;
+    Ref<Animator> m_HandAnimator;
+    int m_TotalBoughtPackage = 0;
+    Ref<UIHandController> m_UIHandController;
+
+    void StartTutorial() override;
+    void OnBehavior() override;
+    Button* PointedButton() const override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void OnBuyGunPackage();
+    void OnMergeDone();
+    void OnBuildGun();
+    void StopListening();
+    void SetHandTrigger(const char* trigger) const;
+    static bool CanBuy();
+    static bool HasPairToMerge();
+    static BaseGun* FirstPackage();
+    bool m_PopupShown = false;
+};
+
+}  // namespace korvanta

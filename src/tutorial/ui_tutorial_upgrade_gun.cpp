@@ -1,0 +1,99 @@
+#include "tutorial/ui_tutorial_upgrade_gun.h"
+
+#include "flow/game_manager.h"
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/frame_clock.h"
+#include "platform/game_object.h"
+#include "ui/gui_manager.h"
+#include "ui/panel_ingame.h"
+#include "ui/popup_gun_card.h"
+#include "ui/ui_gun_detail.h"
+
+namespace korvanta {
+
+void UITutorialUpgradeGun::OnBehavior() {
+    switch (m_Step) {
+        case 0:
+            HoldWave();
+            EventManager::StartListening("OpenPopupGunCard",
+                                         EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
+            PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
+            break;
+        case 1:
+            EventManager::StartListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+            PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
+            break;
+        default:
+            StopListening();
+            Release();
+            if (GameManager* game = GameManager::Instance()) game->StartNewWave();
+            Finish();
+            break;
+    }
+}
+
+Button* UITutorialUpgradeGun::PointedButton() const {
+    if (m_Step == 0) {
+        const PanelIngame* panel = Panel();
+        return panel != nullptr ? panel->m_ButtonGunCard.Get() : nullptr;
+    }
+    const PopupGunCard* cards = m_Step == 1 ? OpenCards() : nullptr;
+    const UIGunDetail* detail = cards != nullptr ? cards->m_UIGunDetail.Get() : nullptr;
+    return detail != nullptr ? detail->m_ButtonLevelUp.Get() : nullptr;
+}
+
+void UITutorialUpgradeGun::OnFrame() {
+    UITutorial::OnFrame();
+    if (m_Step == 1 && OpenCards() == nullptr) {
+        // The cards were closed before the level-up: back to their button.
+        EventManager::StopListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+        SetStep(0);
+        return;
+    }
+    const Button* button = PointedButton();
+    m_UnpressableTime = IsPressable(button) ? 0.0f : m_UnpressableTime + FrameClock::Instance().DeltaTime();
+    if (m_Step <= 1 && m_UnpressableTime > kUnpressableGrace) {
+        // Nothing the player could press: the tutorial ends rather than hold the game.
+        SetStep(2);
+        return;
+    }
+    PointAt(m_Hand.Get(), ButtonPosition(button));
+}
+
+void UITutorialUpgradeGun::OnDestroyed() {
+    StopListening();
+    UITutorial::OnDestroyed();
+}
+
+void UITutorialUpgradeGun::OnOpenPopupGunCard() {
+    if (m_Step != 0) return;
+    EventManager::StopListening("OpenPopupGunCard", EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
+    SetStep(1);
+}
+
+void UITutorialUpgradeGun::OnUpgradeLevel() {
+    if (m_Step != 1) return;
+    EventManager::StopListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+    SetStep(2);
+}
+
+void UITutorialUpgradeGun::StopListening() {
+    EventManager::StopListening("OpenPopupGunCard", EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
+    EventManager::StopListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+}
+
+PopupGunCard* UITutorialUpgradeGun::OpenCards() {
+    const GUIManager* gui = GUIManager::Instance();
+    if (gui == nullptr) return nullptr;
+    for (UICanvas* popup : gui->CurrentOpenedPopup()) {
+        if (auto* cards = dynamic_cast<PopupGunCard*>(popup)) return cards;
+    }
+    return nullptr;
+}
+
+bool UITutorialUpgradeGun::IsPressable(const Button* button) {
+    return button != nullptr && button->gameObject().IsActiveInHierarchy() && button->IsInteractableInHierarchy();
+}
+
+}  // namespace korvanta

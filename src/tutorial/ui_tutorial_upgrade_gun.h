@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ref.h"
+#include "tutorial/ui_tutorial.h"
+
+namespace korvanta {
+
+class PopupGunCard;
+
+// Upgrade a gun kind: the hand on the HUD's gun-card button until the cards open, then on
+// the level-up button of the open card until a level-up; the wave of the level starts
+// once, at the end. Cards closed before the level-up send the hand back to their button;
+// a button that cannot be pressed (no cards, nothing to level up) ends the tutorial.
+class UITutorialUpgradeGun : public UITutorial {
+public:
+    // How long a button may stay out of reach (a popup still sliding in) before the end.
+    static constexpr float kUnpressableGrace = 1.0f;
+
+    Ref<GameObject> m_Hand;
+
+    void OnBehavior() override;
+    Button* PointedButton() const override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void OnOpenPopupGunCard();
+    void OnUpgradeLevel();
+    void StopListening();
+    static PopupGunCard* OpenCards();
+    static bool IsPressable(const Button* button);
+    float m_UnpressableTime = 0.0f;
+};
+
+}  // namespace korvanta

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/ads_components.h"
+#include "board/base_gun.h"
+#include "board/big_gun.h"
+#include "board/board.h"
+#include "board/board_components.h"
+#include "board/cell.h"
+#include "board/gun_package_manager.h"
+#include "board/player.h"
+#include "combat/combat_components.h"
+#include "flow/flow_components.h"
+#include "flow/game_manager.h"
+#include "flow/spawner.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/component_registry.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/presentation_system.h"
+#include "platform/process_state.h"
+#include "platform/rect_transform.h"
+#include "platform/resources.h"
+#include "platform/scene_manager.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/template_scene_source.h"
+#include "platform/transform.h"
+#include "profile/player_profile.h"
+#include "profile/profile_components.h"
+#include "profile/profile_manager.h"
+#include "services/services_components.h"
+#include "tutorial/tutorial_components.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/ui_tutorial.h"
+#include "ui/gui_manager.h"
+#include "ui/panel_ingame.h"
+#include "ui/ui_components.h"
+
+namespace korvanta {
+
+// The game's main scene with its real screens, a new player in a data folder of its own,
+// run through the frame loop; every touch goes in through Input at screen positions.
+class TutorialTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        RegisterAll();
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-tutorial-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_DataFolder = pattern;
+        UseDataFolder();
+    }
+
+    void TearDown() override {
+        Engine::Instance().SetBackend(nullptr);
+        m_Layout.reset();
+        m_Backend.reset();
+        std::filesystem::remove_all(m_DataFolder);
+    }
+
+    static void RegisterAll() {
+        ComponentRegistry& registry = ComponentRegistry::Instance();
+        RegisterPlatformComponents(registry);
+        RegisterFlowComponents(registry);
+        RegisterProfileComponents(registry);
+        RegisterBoardComponents(registry);
+        RegisterCombatComponents(registry);
+        RegisterAdsComponents(registry);
+        RegisterServicesComponents(registry);
+        RegisterUiComponents(registry);
+        RegisterTutorialComponents(registry);
+    }
+
+    void UseDataFolder() {
+        DataFolder::Set(m_DataFolder);
+        SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
+    }
+
+    static void SetPassed(TutorialType tp) { Preferences::Shared().SetInt(TutorialManager::PreferenceKey(tp), 1); }
+    static int Stored(TutorialType tp) { return Preferences::Shared().GetInt(TutorialManager::PreferenceKey(tp), 0); }
+
+    // Loads the main scene at a wave with some gold and runs its first frame.
+    void StartMainScene(int wave, double gold = 1000.0) {
+        if (!m_Layout) m_Layout = std::make_unique<PresentationSystem>(m_Backend ? m_Backend->Device() : nullptr);
+        ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
+        // The hand of the scene; one of our own where the scene has none yet.
+        if (GameObject::FindObjectOfType<Player>() == nullptr) GameObject::Create("Player")->AddComponent<Player>();
+        m_Profile = ProfileManager::MyProfile();
+        ASSERT_NE(m_Profile, nullptr);
+        m_Profile->wave = wave;
+        m_Profile->reLv = wave;
+        m_Profile->AddGold(BigNumber(gold));
+        Frames(1);
+        m_Game = GameManager::Instance();
+        ASSERT_NE(m_Game, nullptr);
+        m_Spawner = m_Game->m_Spawner.Get();
+        m_Player = GameObject::FindObjectOfType<Player>();
+        ASSERT_NE(m_Player, nullptr);
+        if (m_Player->GetPlayerState() == PlayerState::WAIT) m_Player->StartGame();
+        Frames(1);
+    }
+
+    // Draws every frame from here on into a headless portrait window (before StartMainScene).
+    void StartDrawing() {
+        SdlBackendOptions options;
+        options.headless = true;
+        options.width = 540;
+        options.height = 960;
+        std::string error;
+        m_Backend = SdlBackend::Create(options, error);
+        ASSERT_NE(m_Backend, nullptr) << error;
+        Engine::Instance().SetBackend(m_Backend.get());
+    }
+
+    void Shot(const std::string& name) {
+        if (!m_Backend) return;
+        Frames(1);
+        std::filesystem::create_directories("shots/tutorial");
+        const std::string path = "shots/tutorial/" + name + ".png";
+        ASSERT_TRUE(m_Backend->SaveScreenshot(path).ok) << path;
+        std::cout << "tutorial screenshot: " << path << "\n";
+    }
+
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Engine::Instance().RunFrame(kDt);
+    }
+    static void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
+
+    template <class Predicate>
+    static bool RunUntil(Predicate predicate, float limit) {
+        for (int i = 0; i < static_cast<int>(limit / kDt); ++i) {
+            if (predicate()) return true;
+            Engine::Instance().RunFrame(kDt);
+        }
+        return predicate();
+    }
+
+    static Vec2 ScreenOf(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
+
+    static void TapScreen(Vec2 screen) {
+        Input::Instance().PressAt(screen);
+        Frames(1);
+        Input::Instance().ReleaseAt(screen);
+        Frames(2);
+    }
+    static void TapWorld(Vec2 world) { TapScreen(ScreenOf(world)); }
+
+    static void TapButton(const Button* button) {
+        ASSERT_NE(button, nullptr);
+        const RectTransform* rect = button->gameObject().GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        TapWorld(rect->transform().TransformPoint(rect->LocalRect().Center()));
+        Frames(6);  // the press feedback runs before the click
+    }
+
+    static void DragWorld(Vec2 from, Vec2 to) {
+        Input::Instance().PressAt(ScreenOf(from));
+        Frames(2);
+        for (int i = 1; i <= 6; ++i) {
+            Input::Instance().MoveTo(ScreenOf(from + (to - from) * (i / 6.0f)));
+            Frames(1);
+        }
+        Input::Instance().ReleaseAt(ScreenOf(to));
+        Frames(3);
+    }
+
+    static TutorialManager& Manager() { return TutorialManager::Instance(); }
+    static TutorialType Current() {
+        const UITutorial* tutorial = Manager().CurrentTutorial();
+        return tutorial != nullptr ? tutorial->m_TutorialType : TutorialType::NONE;
+    }
+    static int Step() { return Manager().GetTutorialStep(); }
+
+    PanelIngame* Panel() const { return GUIManager::Instance()->GetPanelIngame(); }
+    Board* SceneBoard() const { return m_Game->m_Board.Get(); }
+    GunPackageManager* Guns() const { return m_Game->m_GunPackManager.Get(); }
+
+    std::vector<BaseGun*> Packages() const {
+        std::vector<BaseGun*> out;
+        for (const Ref<BaseGun>& p : Guns()->m_GunPackages) {
+            if (p.Get() != nullptr && p->gameObject().IsActiveInHierarchy()) out.push_back(p.Get());
+        }
+        return out;
+    }
+
+    // Wins the wave being played as its last kill would.
+    void WinCurrentWave() {
+        m_Spawner->WinWave();
+        Frames(2);
+    }
+
+    std::unique_ptr<SdlBackend> m_Backend;
+    std::unique_ptr<PresentationSystem> m_Layout;
+    PlayerProfile* m_Profile = nullptr;
+    GameManager* m_Game = nullptr;
+    Spawner* m_Spawner = nullptr;
+    Player* m_Player = nullptr;
+    std::string m_DataFolder;
+};
+
+}  // namespace korvanta
