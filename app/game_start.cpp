@@ -16,7 +16,6 @@
 #include "platform/wall_clock.h"
 #include "profile/profile_components.h"
 #include "services/services_components.h"
-#include "tutorial/tutorial_components.h"
 #include "ui/ui_components.h"
 
 namespace korvanta {
@@ -39,7 +38,6 @@ void StartPlatform(const LaunchOptions& options) {
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterCombatComponents(registry);
-    RegisterTutorialComponents(registry);
 }
 
 }  // namespace korvanta

@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/frame_clock.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
@@ -30,6 +31,7 @@
 #include "profile/profile_components.h"
 #include "profile/profile_manager.h"
 #include "services/services_components.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/ui_components.h"
 
 namespace korvanta {
@@ -64,6 +66,10 @@ protected:
 
     // Loads the main scene and runs its first frame: the start-up order and the first wave.
     void StartMainScene(int wave = 1) {
+        // A player who has seen the tutorials: nothing holds the waves for them.
+        for (const TutorialType tp : {TutorialType::BIG_GUN_FIRE, TutorialType::MERGE_GUN, TutorialType::UPGRADE_GUN}) {
+            Preferences::Shared().SetInt(TutorialManager::PreferenceKey(tp), 1);
+        }
         ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
         // In place of the screen manager's.
         ScreenRequests::SetHandler([this](const ScreenRequest& request) {
