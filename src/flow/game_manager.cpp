@@ -128,7 +128,6 @@ void GameManager::StartGame() {
     bStartGame = true;
     StartNewWave();
     if (Player* player = m_Player.Get()) player->StartGame();
-    LockForBigGunTutorial();
 }
 
 void GameManager::LockForBigGunTutorial() const {
@@ -210,7 +209,6 @@ void GameManager::WinWave(int level) {
     } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
         ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", {}, GameData::GetLevelBonusGold(profile->wave), false});
     }
-    TutorialManager::Instance().CheckShowTutorial();
     EventManager::TriggerEvent("CheckBonus");
     EventManager::TriggerEvent("LevelUp");
 }

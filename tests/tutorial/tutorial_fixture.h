@@ -45,6 +45,8 @@
 #include "tutorial/tutorial_components.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui_tutorial.h"
+#include "tutorial/ui_tutorial_trigger_tap_fire.h"
+#include "platform/box_collider_2d.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
 #include "ui/ui_components.h"
@@ -100,6 +102,14 @@ protected:
         ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
         // The hand of the scene; one of our own where the scene has none yet.
         if (GameObject::FindObjectOfType<Player>() == nullptr) GameObject::Create("Player")->AddComponent<Player>();
+        // The area near the road that starts the big-gun tutorial.
+        GameObject* area = GameObject::Create("UITutorial_TriggerTapFire");
+        area->SetLayer(2);
+        area->transform().SetPosition({0.0f, 2.21f});
+        BoxCollider2D* box = area->AddComponent<BoxCollider2D>();
+        box->SetIsTrigger(true);
+        box->SetSize({7.0f, 0.4f});
+        area->AddComponent<UITutorial_TriggerTapFire>();
         m_Profile = ProfileManager::MyProfile();
         ASSERT_NE(m_Profile, nullptr);
         m_Profile->wave = wave;
@@ -112,6 +122,7 @@ protected:
         m_Player = GameObject::FindObjectOfType<Player>();
         ASSERT_NE(m_Player, nullptr);
         if (m_Player->GetPlayerState() == PlayerState::WAIT) m_Player->StartGame();
+        m_Game->LockForBigGunTutorial();
         Frames(1);
     }
 
