@@ -96,8 +96,12 @@ bool GameManager::Init() {
     SpriteManager* catalogue = SpriteManager::Instance();
     if (catalogue != nullptr) catalogue->Init();
     GameData& data = GameData::Instance();
-    data.LoadDataTextsFromResources();
-    data.Load();
+    // The tables are read once a process: guns and weapons already in play keep pointers
+    // into them, so a second game manager must not rebuild them under their feet.
+    if (!data.EmptyTableReport().empty()) {
+        data.LoadDataTextsFromResources();
+        data.Load();
+    }
     // No wave may start on an empty table: a configuration text that is missing, unreadable
     // or without a single good record stops the game here with one line naming it.
     if (const std::string report = data.EmptyTableReport(); !report.empty()) {
