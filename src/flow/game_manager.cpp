@@ -80,8 +80,15 @@ void GameManager::SetMainCamera(Camera* camera) { m_MainCamera = camera; }
 void GameManager::OnFirstFrame() {
     if (!Init()) return;
     StartGame();
+    m_PushNotificationManager.ScheduleDailyPush();
     StartAutoplay();
 }
+
+void GameManager::OnAppPause(bool paused) {
+    if (paused) m_PushNotificationManager.ScheduleDailyPush();
+}
+
+void GameManager::OnAppQuit() { m_PushNotificationManager.ScheduleDailyPush(); }
 
 void GameManager::StartAutoplay() {
     if (LaunchOptions::Current().autoplay) GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();

@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
+#include "services/push_notification_manager.h"
 
 namespace korvanta {
 
@@ -43,6 +44,7 @@ public:
     Ref<Spawner> m_Spawner;
     Ref<GunPackageManager> m_GunPackManager;
     Ref<Player> m_Player;
+    PushNotificationManager m_PushNotificationManager;
     bool bPauseGame = false;
     bool bStartGame = false;
     bool bAutoMach = false;
@@ -53,6 +55,9 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    // Leaving the app (to the background or for good) sets the reminders again from now.
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
     ~GameManager() override;
 
     // The start-up order; false (and the app asked to quit) when the configuration has an
