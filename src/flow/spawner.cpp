@@ -160,14 +160,18 @@ std::vector<Vec2> Spawner::WayPoints() const {
     return points;
 }
 
+// A board without a road sends nobody, and says so.
+bool Spawner::HasRoad() const {
+    if (!m_CurrentWay.empty()) return true;
+    Log::Write("Erro  spawner: the board has no road");
+    return false;
+}
+
 Routine Spawner::OnSpawning(int id, float rate, int wave) {
     co_await Wait(kBannerDelay);
     ScreenRequests::Send(ScreenRequest{"ActiveStartWave", {wave, 1}, {}, false});
     co_await Wait(kBannerDelay);
-    if (m_CurrentWay.empty()) {
-        Log::Write("Erro  spawner: the board has no road");
-        co_return;
-    }
+    if (!HasRoad()) co_return;
     const Vec2 start = StartPosition();
     for (;;) {
         if (m_RemainingSpawnEnemy <= 0) {
@@ -188,10 +192,7 @@ Routine Spawner::OnSpawningBoss(int id, float rate, int wave, bool isWeakerBoss)
     co_await Wait(kBannerDelay);
     ScreenRequests::Send(ScreenRequest{"ActiveStartWave", {wave, 1}, {}, false});
     co_await Wait(kBannerDelay);
-    if (m_CurrentWay.empty()) {
-        Log::Write("Erro  spawner: the board has no road");
-        co_return;
-    }
+    if (!HasRoad()) co_return;
     const Vec2 start = StartPosition();
     // A pause does not hold the boss back.
     while (m_RemainingSpawnEnemy > 0) {

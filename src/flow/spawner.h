@@ -77,6 +77,7 @@ public:
 private:
     void PrepareEnemy(int world);
     Vec2 StartPosition() const;
+    bool HasRoad() const;
     std::vector<Vec2> WayPoints() const;
     void BeginWave(int enemies);
     void ReportOutcome(bool won);
