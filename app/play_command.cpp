@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "configuration_error_screen.h"
 #include "flow/game_manager.h"
 #include "game_loop.h"
 #include "game_start.h"
@@ -59,7 +60,10 @@ int Play(const LaunchOptions& options) {
     if (options.headless && !options.autoplay) player.emplace();
     const int code = GameLoop(options, *backend, presentation, reporter).Run();
     // The controller stops the game on a configuration without a single good record.
-    return GameManager::ConfigurationError().empty() ? code : 1;
+    const std::string& report = GameManager::ConfigurationError();
+    if (report.empty()) return code;
+    if (!options.headless) ShowConfigurationError(*backend, report, options.frames, options.screenshotPath);
+    return 1;
 }
 
 }  // namespace
