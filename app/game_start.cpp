@@ -2,10 +2,7 @@
 
 #include <filesystem>
 
-#include "ads/ads_components.h"
-#include "board/board_components.h"
-#include "combat/combat_components.h"
-#include "flow/flow_components.h"
+#include "flow/game_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/launch_options.h"
@@ -14,9 +11,6 @@
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
-#include "profile/profile_components.h"
-#include "services/services_components.h"
-#include "ui/ui_components.h"
 
 namespace korvanta {
 
@@ -28,16 +22,7 @@ void StartPlatform(const LaunchOptions& options) {
     Random::Shared().Seed(options.seed.value_or(Random::kDefaultSeed));
     Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));
     SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
-    // Each module's Register<Module>Components(registry) is called here, once.
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    RegisterPlatformComponents(registry);
-    RegisterFlowComponents(registry);
-    RegisterProfileComponents(registry);
-    RegisterAdsComponents(registry);
-    RegisterServicesComponents(registry);
-    RegisterBoardComponents(registry);
-    RegisterUiComponents(registry);
-    RegisterCombatComponents(registry);
+    RegisterGameComponents(ComponentRegistry::Instance());
 }
 
 }  // namespace korvanta

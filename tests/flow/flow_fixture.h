@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/ads_components.h"
-#include "board/board_components.h"
 #include "board/gun_package_manager.h"
 #include "board/big_gun.h"
-#include "combat/combat_components.h"
-#include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/screen_requests.h"
 #include "flow/spawner.h"
 #include "flow/wave_outcomes.h"
+#include "flow/game_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
@@ -28,11 +25,8 @@
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
 #include "profile/player_profile.h"
-#include "profile/profile_components.h"
 #include "profile/profile_manager.h"
-#include "services/services_components.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/ui_components.h"
 
 namespace korvanta {
 
@@ -45,15 +39,7 @@ protected:
 
     void SetUp() override {
         Log::SetQuiet(true);
-        ComponentRegistry& registry = ComponentRegistry::Instance();
-        RegisterPlatformComponents(registry);
-        RegisterFlowComponents(registry);
-        RegisterProfileComponents(registry);
-        RegisterBoardComponents(registry);
-        RegisterCombatComponents(registry);
-        RegisterAdsComponents(registry);
-        RegisterServicesComponents(registry);
-        RegisterUiComponents(registry);
+        RegisterGameComponents(ComponentRegistry::Instance());
         std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-flow-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_DataFolder = pattern;

@@ -9,20 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "ads/ads_components.h"
 #include "board/base_gun.h"
 #include "board/big_gun.h"
 #include "board/board.h"
-#include "board/board_components.h"
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
 #include "board/player.h"
-#include "combat/combat_components.h"
-#include "flow/flow_components.h"
 #include "flow/game_manager.h"
 #include "flow/spawner.h"
 #include "platform/button.h"
 #include "platform/camera.h"
+#include "flow/game_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
@@ -39,17 +36,13 @@
 #include "platform/template_scene_source.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
-#include "profile/profile_components.h"
 #include "profile/profile_manager.h"
-#include "services/services_components.h"
-#include "tutorial/tutorial_components.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui_tutorial.h"
 #include "tutorial/ui_tutorial_trigger_tap_fire.h"
 #include "platform/box_collider_2d.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
-#include "ui/ui_components.h"
 
 namespace korvanta {
 
@@ -61,7 +54,7 @@ protected:
 
     void SetUp() override {
         Log::SetQuiet(true);
-        RegisterAll();
+        RegisterGameComponents(ComponentRegistry::Instance());
         std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-tutorial-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_DataFolder = pattern;
@@ -73,19 +66,6 @@ protected:
         m_Layout.reset();
         m_Backend.reset();
         std::filesystem::remove_all(m_DataFolder);
-    }
-
-    static void RegisterAll() {
-        ComponentRegistry& registry = ComponentRegistry::Instance();
-        RegisterPlatformComponents(registry);
-        RegisterFlowComponents(registry);
-        RegisterProfileComponents(registry);
-        RegisterBoardComponents(registry);
-        RegisterCombatComponents(registry);
-        RegisterAdsComponents(registry);
-        RegisterServicesComponents(registry);
-        RegisterUiComponents(registry);
-        RegisterTutorialComponents(registry);
     }
 
     void UseDataFolder() {
