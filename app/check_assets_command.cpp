@@ -20,7 +20,7 @@ constexpr int kBrokenAssets = 1;
 
 // Folders of assets/ whose JSON files are data texts, not templates.
 bool IsDataFolder(const std::string& path) {
-    static const std::vector<std::string> folders = {"config/", "Animations/", "sprites/", "sounds/"};
+    static const std::vector<std::string> folders = {"config/", "Animations/", "sprites/", "sounds/", "notifications/"};
     return std::any_of(folders.begin(), folders.end(), [&](const std::string& f) { return path.rfind(f, 0) == 0; });
 }
 
@@ -57,7 +57,7 @@ int CheckAssets(const LaunchOptions& options) {
 
 void AddCheckAssetsCommand(CommandRegistry& registry) {
     registry.Add({"check-assets",
-                  "Reads every template of the assets (JSON outside config/, Animations/, sprites/, sounds/); 1 if any is refused.",
+                  "Reads every template of the assets (JSON outside config/, Animations/, sprites/, sounds/, notifications/); 1 if any is refused.",
                   "", 0, 0, {}, CheckAssets});
 }
 

@@ -1,11 +1,12 @@
 #include "services/push_notification_manager.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/local_notification_service.h"
+#include "platform/log.h"
 #include "platform/random.h"
+#include "services/reminder_texts.h"
 
 namespace korvanta {
 namespace {
@@ -13,21 +14,10 @@ namespace {
 constexpr std::int64_t kDayMilliseconds = 86'400'000;
 constexpr std::int64_t kFullGoldDelayMilliseconds = 28'800'000;
 
-const std::array<std::string, 5> kDailyTexts = {
-    "Let's build your turret",
-    "You have just received a lot of gold. Come back and build your defense!",
-    "Come on back! Your vault is full!",
-    "The enemy is here, fight them!",
-    "A lot of gold has been collected. Enough for you to upgrade a lot.",
-};
-
-const std::string kFullGoldText =
-    "You have been offline for too long. Your inventory is full of money, let's come back and collect them!";
-
 // Every reminder shares these arguments; only the text differs.
-NotificationContent Reminder(const std::string& message) {
+NotificationContent Reminder(const ReminderTexts& texts, const std::string& message) {
     NotificationContent content;
-    content.title = "Korvanta";
+    content.title = texts.title;
     content.message = message;
     content.backgroundColor = {255, 68, 68, 255};
     content.sound = true;
@@ -38,16 +28,26 @@ NotificationContent Reminder(const std::string& message) {
     return content;
 }
 
+// The texts, or none (with a log line) when their file cannot be read.
+bool LoadTexts(ReminderTexts& texts) {
+    std::string error;
+    if (ReminderTexts::Load(texts, error)) return true;
+    Log::Write("No reminders: " + error);
+    return false;
+}
+
 }  // namespace
 
 void PushNotificationManager::ScheduleDailyPush() const {
     ClearAllPush();
+    ReminderTexts texts;
+    if (!LoadTexts(texts)) return;
     LocalNotificationService& service = LocalNotificationService::Shared();
     for (int day = 1; day <= kDailyReminders; ++day) {
-        const int text = Random::Shared().Range(0, static_cast<int>(kDailyTexts.size()));
-        service.Schedule(day, day * kDayMilliseconds, Reminder(kDailyTexts[static_cast<std::size_t>(text)]));
+        const int text = Random::Shared().Range(0, static_cast<int>(texts.daily.size()));
+        service.Schedule(day, day * kDayMilliseconds, Reminder(texts, texts.daily[static_cast<std::size_t>(text)]));
     }
-    ScheduledFullGold();
+    ScheduleFullGold(texts);
 }
 
 void PushNotificationManager::ClearAllPush() const {
@@ -55,7 +55,12 @@ void PushNotificationManager::ClearAllPush() const {
 }
 
 void PushNotificationManager::ScheduledFullGold() const {
-    LocalNotificationService::Shared().Schedule(kFullGoldId, kFullGoldDelayMilliseconds, Reminder(kFullGoldText));
+    ReminderTexts texts;
+    if (LoadTexts(texts)) ScheduleFullGold(texts);
+}
+
+void PushNotificationManager::ScheduleFullGold(const ReminderTexts& texts) const {
+    LocalNotificationService::Shared().Schedule(kFullGoldId, kFullGoldDelayMilliseconds, Reminder(texts, texts.fullGold));
 }
 
 }  // namespace korvanta

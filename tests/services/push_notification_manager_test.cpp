@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "platform/local_notification_service.h"
+#include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/random.h"
 #include "platform/services_fixture.h"
+#include "services/reminder_texts.h"
 
 namespace korvanta {
 namespace {
@@ -103,6 +106,35 @@ TEST_F(PushNotificationTest, ComingBackClearsTheShownRemindersAndSchedulesAfresh
     m_Push.ScheduleDailyPush();
     EXPECT_TRUE(LocalNotificationService::Shared().Displayed().empty());
     EXPECT_EQ(LocalNotificationService::Shared().Pending().size(), 31u);
+}
+
+TEST(ReminderTextsTest, ABrokenTextFileIsNamedWithItsField) {
+    const struct {
+        const char* json;
+        const char* named;
+    } cases[] = {
+        {"{", "assets/notifications/reminders.json: "},
+        {R"({"daily": ["a"], "fullGold": "b"})", "title"},
+        {R"({"title": "t", "daily": ["a"], "fullGold": ""})", "fullGold"},
+        {R"({"title": "t", "daily": [], "fullGold": "b"})", "daily must be a list"},
+        {R"({"title": "t", "daily": {"a": "b"}, "fullGold": "b"})", "daily must be a list"},
+        {R"({"title": "t", "daily": ["a", 3], "fullGold": "b"})", "daily 2"},
+    };
+    for (const auto& c : cases) {
+        ReminderTexts texts;
+        std::string error;
+        EXPECT_FALSE(ReminderTexts::Read(c.json, texts, error)) << c.json;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.json << " gave " << error;
+    }
+}
+
+TEST_F(PushNotificationTest, WithoutItsTextFileNoReminderIsSetAndTheLogSaysWhy) {
+    Resources::Instance().SetRoot(::testing::TempDir() + "/no-assets-here");
+    m_Push.ScheduleDailyPush();
+    EXPECT_TRUE(LocalNotificationService::Shared().Pending().empty());
+    const std::vector<std::string> lines = Log::RecentLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("No reminders: ", 0) == 0; }));
 }
 
 }  // namespace
