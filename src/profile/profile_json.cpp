@@ -74,15 +74,18 @@ public:
         }
     }
 
+    // The list under key; absent (with a problem noted when something else is there) otherwise.
+    JsonText ListAt(const char* key) const {
+        const JsonText value = m_Node[key];
+        if (value.IsPresent() && !value.IsArray()) Problem(key, "a list");
+        return value.IsArray() ? value : JsonText();
+    }
+
     // Each element that is an object becomes one record; other elements are left out.
     template <class T, class ReadOne>
     void List(const char* key, std::vector<T>& field, ReadOne readOne) const {
-        const JsonText value = m_Node[key];
-        if (!value.IsPresent()) return;
-        if (!value.IsArray()) {
-            Problem(key, "a list");
-            return;
-        }
+        const JsonText value = ListAt(key);
+        if (!value.IsArray()) return;
         field.clear();
         for (std::size_t i = 0; i < value.Count(); ++i) {
             const std::string where = m_Where + key + "[" + std::to_string(i) + "].";
@@ -96,12 +99,8 @@ public:
     }
 
     void IntList(const char* key, std::vector<int>& field) const {
-        const JsonText value = m_Node[key];
-        if (!value.IsPresent()) return;
-        if (!value.IsArray()) {
-            Problem(key, "a list");
-            return;
-        }
+        const JsonText value = ListAt(key);
+        if (!value.IsArray()) return;
         field.clear();
         for (std::size_t i = 0; i < value.Count(); ++i) {
             if (const auto read = ReadInt(value.At(i))) {

@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/picture_catalog.h"
 #include "platform/resources.h"
-#include "platform/sdl/sdl_backend.h"
+#include "support/headless_screen.h"
 
 namespace korvanta {
 namespace {
@@ -21,23 +21,18 @@ protected:
     void SetUp() override {
         Log::ResetForTests();
         Log::SetQuiet(true);
-        SdlBackendOptions options;
-        options.headless = true;
-        options.width = 64;
-        options.height = 64;
         std::string error;
-        m_Backend = SdlBackend::Create(options, error);
-        ASSERT_NE(m_Backend, nullptr) << error;
-        PictureCatalog::Instance().SetDevice(m_Backend->Device());
+        m_Screen = testing::HeadlessScreen::Open(64, 64, testing::HeadlessScreen::Use::Pictures, error);
+        ASSERT_NE(m_Screen, nullptr) << error;
         m_Sprites = std::filesystem::path(Resources::Instance().Root()) / "sprites";
         ASSERT_TRUE(std::filesystem::is_directory(m_Sprites)) << m_Sprites;
     }
     void TearDown() override {
         PictureCatalog::ResetForTests();
-        m_Backend.reset();
+        m_Screen.reset();
     }
 
-    std::unique_ptr<SdlBackend> m_Backend;
+    std::unique_ptr<testing::HeadlessScreen> m_Screen;
     std::filesystem::path m_Sprites;
 };
 

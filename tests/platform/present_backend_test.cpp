@@ -9,7 +9,7 @@
 #include "platform/picture_catalog.h"
 #include "platform/pixel_image.h"
 #include "platform/resources.h"
-#include "platform/sdl/sdl_backend.h"
+#include "support/headless_screen.h"
 
 namespace korvanta {
 namespace {
@@ -19,14 +19,9 @@ protected:
     void SetUp() override {
         Log::ResetForTests();
         Log::SetQuiet(true);
-        SdlBackendOptions options;
-        options.headless = true;
-        options.width = 200;
-        options.height = 300;
         std::string error;
-        m_Backend = SdlBackend::Create(options, error);
-        ASSERT_NE(m_Backend, nullptr) << error;
-        PictureCatalog::Instance().SetDevice(m_Backend->Device());
+        m_Screen = testing::HeadlessScreen::Open(200, 300, testing::HeadlessScreen::Use::Pictures, error);
+        ASSERT_NE(m_Screen, nullptr) << error;
         m_Folder = std::filesystem::temp_directory_path() /
                    ("korvanta_present_" + std::to_string(getpid()) + "_" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -48,15 +43,15 @@ protected:
     void TearDown() override {
         PictureCatalog::ResetForTests();
         Resources::ResetForTests();
-        m_Backend.reset();
+        m_Screen.reset();
         std::filesystem::remove_all(m_Folder);
     }
 
     // Shows the frame and reads it back from a screenshot.
     PixelImage Shot() {
-        m_Backend->Present();
+        m_Screen->backend().Present();
         const std::string path = (m_Folder / "shot.png").string();
-        const FileResult written = m_Backend->SaveScreenshot(path);
+        const FileResult written = m_Screen->backend().SaveScreenshot(path);
         EXPECT_TRUE(written.ok) << written.message;
         std::string error;
         PixelImage image = PixelImage::ReadPng(path, error);
@@ -71,12 +66,12 @@ protected:
         EXPECT_NEAR(c.b, expected.b, 0.05f) << "at " << x << ", " << y;
     }
 
-    std::unique_ptr<SdlBackend> m_Backend;
+    std::unique_ptr<testing::HeadlessScreen> m_Screen;
     std::filesystem::path m_Folder;
 };
 
 TEST_F(PresentHeadless, ScreenshotHasTheOutputSizeAndTheClearColour) {
-    m_Backend->Device()->BeginFrame({0.2f, 0.4f, 0.6f, 1.0f});
+    m_Screen->device().BeginFrame({0.2f, 0.4f, 0.6f, 1.0f});
     const PixelImage image = Shot();
     EXPECT_EQ(image.width, 200);
     EXPECT_EQ(image.height, 300);
@@ -85,13 +80,13 @@ TEST_F(PresentHeadless, ScreenshotHasTheOutputSizeAndTheClearColour) {
 }
 
 TEST_F(PresentHeadless, SavingBeforeAnyFrameIsAnError) {
-    const FileResult result = m_Backend->SaveScreenshot((m_Folder / "none.png").string());
+    const FileResult result = m_Screen->backend().SaveScreenshot((m_Folder / "none.png").string());
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("none.png"), std::string::npos);
 }
 
 TEST_F(PresentHeadless, TintedPictureLandsWhereItWasPlaced) {
-    RenderDevice& device = *m_Backend->Device();
+    RenderDevice& device = m_Screen->device();
     device.BeginFrame(Color::Black());
     const Picture& square = PictureCatalog::Instance().Get("test/white");
     ASSERT_FALSE(square.missing);
@@ -109,7 +104,7 @@ TEST_F(PresentHeadless, TintedPictureLandsWhereItWasPlaced) {
 }
 
 TEST_F(PresentHeadless, HorizontalAndRadialFillsShowOnlyTheirShare) {
-    RenderDevice& device = *m_Backend->Device();
+    RenderDevice& device = m_Screen->device();
     device.BeginFrame(Color::Black());
     const Picture& square = PictureCatalog::Instance().Get("test/white");
     Painter painter(device);
@@ -135,7 +130,7 @@ TEST_F(PresentHeadless, MissingPictureDrawsThePlaceholderAndIsLoggedOnce) {
     for (const std::string& line : Log::RecentLines()) mentions += line.find("guns/no_such_gun") != std::string::npos;
     EXPECT_EQ(mentions, 1);
 
-    RenderDevice& device = *m_Backend->Device();
+    RenderDevice& device = m_Screen->device();
     device.BeginFrame(Color::Black());
     Painter(device).DrawQuad(missing.texture, Painter::Place({100, 150}, {64, 64}, 0, {0.5f, 0.5f}, Color::White()));
     const PixelImage image = Shot();
@@ -152,7 +147,7 @@ TEST_F(PresentHeadless, PicturesAreLoadedOnceAndKnowTheirSize) {
 }
 
 TEST_F(PresentHeadless, TextIsRenderedAndCached) {
-    RenderDevice& device = *m_Backend->Device();
+    RenderDevice& device = m_Screen->device();
     const TextImage hello = device.RenderText("Hello", 32, false, 0);
     ASSERT_NE(hello.texture, 0u) << "is fonts-dejavu-core installed?";
     EXPECT_GT(hello.size.x, 40.0f);
