@@ -12,7 +12,9 @@
 #include "platform/command_registry.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/game_object.h"
 #include "platform/launch_options.h"
+#include "platform/picture_catalog.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/resources.h"
@@ -31,13 +33,16 @@
 #include "ui/popup_up_gun.h"
 #include "ui/popup_upgrade_big_gun.h"
 #include "ui/popup_upgrade_skill.h"
+#include "ui/sprite_manager.h"
 #include "ui/ui_id.h"
 #include "ui/ui_id_names.h"
+#include "ui/ui_panel_menu.h"
 
 namespace korvanta {
 
 namespace {
 
+constexpr int kLoadingFrames = 40;  // the loading screen with its bar under way
 constexpr int kStartFrames = 420;   // loading, the first wave's banner and its first enemies
 constexpr int kSettleFrames = 45;   // a popup's appearing animation
 constexpr int kWorldFrames = 240;   // a rebuilt board with a wave under fire
@@ -50,7 +55,9 @@ public:
 
     int Run() {
         if (!SceneManager::Instance().LoadScene("Loading")) return 1;
-        Frames(kStartFrames);
+        Frames(kLoadingFrames);
+        Shoot("screen_loading");
+        Frames(kStartFrames - kLoadingFrames);
         GUIManager* gui = GUIManager::Instance();
         PlayerProfile* profile = ProfileManager::MyProfile();
         if (gui == nullptr || profile == nullptr) {
@@ -59,8 +66,10 @@ public:
         }
         Stock(*profile);
         Shoot("screen_ingame");
+        ShootMenu(*gui);
         ShootPopups(*gui);
         ShootWorlds(*profile);
+        ReportPlaceholders();
         return m_Failed ? 1 : 0;
     }
 
@@ -80,6 +89,20 @@ private:
         std::cout << path << "\n";
     }
 
+    // A picture drawn with the placeholder is a fault of the gallery: each is named.
+    void ReportPlaceholders() {
+        for (const auto& [name, uses] : PictureCatalog::Instance().PlaceholderUses()) {
+            std::cerr << "korvanta: the placeholder stood in for the picture \"" << name << "\" (" << uses << " times)\n";
+            m_Failed = true;
+        }
+        if (const SpriteManager* sprites = SpriteManager::Instance()) {
+            for (const std::string& lookup : sprites->MissingPictures()) {
+                std::cerr << "korvanta: no " << lookup << " in the picture catalogue\n";
+                m_Failed = true;
+            }
+        }
+    }
+
     // A player some way into the game: several guns, cards, ranks, gold and gems.
     static void Stock(PlayerProfile& profile) {
         profile.UnlockGun(2).card = 3;
@@ -95,6 +118,23 @@ private:
         profile.gem = 240;
         profile.cmBx = 3;
         profile.rrBx = 1;
+    }
+
+    // The HUD's drop-down menu, open, with its sound switch.
+    void ShootMenu(GUIManager& gui) {
+        UICanvas* panel = gui.GetUICanvasByID(UIID::PANEL_INGAME);
+        GameObject* menuObject = panel != nullptr ? panel->gameObject().FindDeep("Menu") : nullptr;
+        UIPanelMenu* menu = menuObject != nullptr ? menuObject->GetComponent<UIPanelMenu>() : nullptr;
+        if (menu == nullptr) {
+            std::cerr << "korvanta: no menu on the HUD\n";
+            m_Failed = true;
+            return;
+        }
+        menu->OnClickButtonMenu();
+        Frames(kSettleFrames);
+        Shoot("screen_menu");
+        menu->OnClickButtonMenu();
+        Frames(kSettleFrames);
     }
 
     template <class T>
@@ -170,6 +210,22 @@ private:
             }
             ShootPopup(gui, Popup<UICanvas>(gui, id), Lower("popup_" + name.substr(6)));
         }
+        ShootRate(gui);
+    }
+
+    // The rating request has no template name of its own: it stands in the scene when a
+    // build shows it. Here it is put up from its template.
+    void ShootRate(GUIManager& gui) {
+        GameObject* canvas = gui.GetMainCanvas();
+        GameObject* rate = canvas == nullptr ? nullptr
+                                             : GameObject::Instantiate(Resources::Instance().LoadTemplate("UI/PopupRate"),
+                                                                       &canvas->transform());
+        if (rate == nullptr) {
+            std::cerr << "korvanta: no rating popup: " << Resources::Instance().LastError() << "\n";
+            m_Failed = true;
+            return;
+        }
+        ShootPopup(gui, rate->GetComponent<UICanvas>(), "popup_rate");
     }
 
     static std::string Lower(std::string text) {

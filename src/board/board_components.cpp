@@ -78,6 +78,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
         .Field("m_BaseGun", &GunLevelUpFx::m_BaseGun)
         .Field("m_SpriteRenderer", &GunLevelUpFx::m_SpriteRenderer)
         .Field("m_Animator", &GunLevelUpFx::m_Animator)
+        .Field("m_Sparks", &GunLevelUpFx::m_Sparks)
         .Method("UpgradeGunLevel", &GunLevelUpFx::UpgradeGunLevel);
     registry.Register<GunPackageManager>("GunPackageManager")
         .Field("m_BigGunTemplate", &GunPackageManager::m_BigGunTemplate);

@@ -9,17 +9,18 @@ namespace korvanta {
 
 class Animator;
 class BaseGun;
+class ParticleEmitter;
 class SpriteRenderer;
 
-// The merge animation of a piece: shows the piece's picture and plays "LevelUp"; the
-// animation's end calls UpgradeGunLevel, which hides the picture and makes the piece ready
-// again. Without an
-// animator the piece is ready at once.
+// The merge animation of a piece: shows the piece's picture, throws out its sparks and plays
+// "LevelUp"; the animation's end calls UpgradeGunLevel, which hides the picture and makes
+// the piece ready again. Without an animator the piece is ready at once.
 class GunLevelUpFx : public Behaviour {
 public:
     Ref<BaseGun> m_BaseGun;
     Ref<SpriteRenderer> m_SpriteRenderer;
     Ref<Animator> m_Animator;
+    Ref<ParticleEmitter> m_Sparks;
 
     void Setup(const std::string& sprite);
     void UpgradeGunLevel();

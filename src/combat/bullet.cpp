@@ -12,6 +12,7 @@
 #include "foundation/simple_pool.h"
 #include "foundation/utilss.h"
 #include "platform/camera.h"
+#include "platform/camera_shake.h"
 #include "platform/collider_2d.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -165,6 +166,7 @@ void Bullet::HitEnemy(Collider2D& other) {
         io->OnHit(m_Damage, position, m_BulletColor, "");
         if (!io->IsDead() && m_ImpactCallback) m_ImpactCallback();
     }
+    if (IsShakeCam) CameraShake::ShakeMain();
     Execute();
 }
 

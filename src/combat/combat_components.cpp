@@ -3,6 +3,7 @@
 #include "combat/aoe_explosion.h"
 #include "combat/bullet.h"
 #include "combat/effect.h"
+#include "combat/hit_flash.h"
 #include "combat/laser_damage.h"
 #include "combat/shoot_pattern.h"
 #include "combat/sp_laser.h"
@@ -38,6 +39,10 @@ void RegisterCharacters(ComponentRegistry& registry) {
         .Field("m_Canvas", &PartSprite::m_Canvas)
         .Field("m_SpriteRenderers", &PartSprite::m_SpriteRenderers)
         .Field("m_Animator", &PartSprite::m_Animator);
+    registry.Register<HitFlash>("HitFlash")
+        .Field("m_Overlay", &HitFlash::m_Overlay)
+        .Field("m_Duration", &HitFlash::m_Duration)
+        .Field("m_Strength", &HitFlash::m_Strength);
 }
 
 void RegisterWeapons(ComponentRegistry& registry) {

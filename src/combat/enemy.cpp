@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/character_wait_state.h"
+#include "combat/hit_flash.h"
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
 #include "flow/game_manager.h"
@@ -69,6 +70,7 @@ void Enemy::Damaged(const BigNumber& damage, Color color, std::string_view info)
         number->SetDamage(damage);
     }
     Character::Damaged(damage, color, info);
+    if (HitFlash* flash = gameObject().GetComponent<HitFlash>()) flash->Flash();
 }
 
 void Enemy::OnStartDead() {

@@ -27,6 +27,7 @@ PictureCatalog& PictureCatalog::Instance() {
 void PictureCatalog::SetDevice(RenderDevice* device) {
     m_Device = device;
     m_Pictures.clear();
+    m_PlaceholderUses.clear();
 }
 
 std::string PictureCatalog::NormalName(std::string_view name) {
@@ -40,7 +41,10 @@ std::string PictureCatalog::NormalName(std::string_view name) {
 const Picture& PictureCatalog::Get(std::string_view name) {
     if (m_Device == nullptr) return m_Empty;
     const std::string key = NormalName(name);
-    if (const auto it = m_Pictures.find(key); it != m_Pictures.end()) return it->second;
+    if (const auto it = m_Pictures.find(key); it != m_Pictures.end()) {
+        if (it->second.missing || key == kPlaceholderName) CountPlaceholder(key);
+        return it->second;
+    }
     std::string error;
     Picture picture = Load(key, error);
     if (picture.texture == 0) {
@@ -48,7 +52,14 @@ const Picture& PictureCatalog::Get(std::string_view name) {
         picture = Placeholder();
         picture.missing = true;
     }
+    if (picture.missing || key == kPlaceholderName) CountPlaceholder(key);
     return m_Pictures.emplace(key, picture).first->second;
+}
+
+void PictureCatalog::CountPlaceholder(const std::string& key) {
+    const auto it = m_PlaceholderUses.find(key);
+    if (it != m_PlaceholderUses.end()) ++it->second;
+    else m_PlaceholderUses.emplace(key, 1);
 }
 
 Picture PictureCatalog::Load(const std::string& name, std::string& error) const {

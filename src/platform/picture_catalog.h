@@ -35,6 +35,11 @@ public:
 
     const Picture& Get(std::string_view name);
 
+    // How often each name was answered with the placeholder since the device was set (the
+    // placeholder asked for by its own name counts too): what a look at the screens should
+    // never find.
+    const std::map<std::string, int, std::less<>>& PlaceholderUses() const { return m_PlaceholderUses; }
+
     // The name without folder prefix and extension ("sprites/a/b.svg" -> "a/b").
     static std::string NormalName(std::string_view name);
 
@@ -42,10 +47,12 @@ public:
 
 private:
     const Picture& Placeholder();
+    void CountPlaceholder(const std::string& key);
     Picture Load(const std::string& name, std::string& error) const;
 
     RenderDevice* m_Device = nullptr;
     std::map<std::string, Picture, std::less<>> m_Pictures;
+    std::map<std::string, int, std::less<>> m_PlaceholderUses;
     Picture m_Empty;
 };
 

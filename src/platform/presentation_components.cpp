@@ -2,6 +2,7 @@
 
 #include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/camera_shake.h"
 #include "platform/canvas.h"
 #include "platform/canvas_group.h"
 #include "platform/component_registry.h"
@@ -19,6 +20,9 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera")
         .Field("m_OrthographicSize", &Camera::m_OrthographicSize)
         .Field("m_BackgroundColor", &Camera::m_BackgroundColor);
+    registry.Register<CameraShake>("CameraShake")
+        .Field("m_Strength", &CameraShake::m_Strength)
+        .Field("m_Duration", &CameraShake::m_Duration);
     registry.Register<SpriteRenderer>("SpriteRenderer")
         .Field("m_Sprite", &SpriteRenderer::m_Sprite)
         .Field("m_Color", &SpriteRenderer::m_Color)

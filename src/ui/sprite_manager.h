@@ -118,6 +118,9 @@ public:
     std::string GetSkillSprite(std::string_view name) const;
     std::string GetAbilitySprite(AbilityType at) const;
 
+    // The lookups that found no picture and got the placeholder ("skill icon 9").
+    const std::set<std::string, std::less<>>& MissingPictures() const { return m_Reported; }
+
     static void ResetForTests() { s_Instance = nullptr; }
 
 private:

@@ -21,6 +21,7 @@
 #include "ui/ui_level.h"
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_progress_bar.h"
+#include "ui/ui_sound_toggle.h"
 #include "ui/ui_text.h"
 #include "ui/ui_time_box.h"
 #include "ui/ui_x2_gold_time.h"
@@ -110,6 +111,11 @@ void RegisterWidgets(ComponentRegistry& registry) {
         .Field("m_PanelBlack", &UIPanelMenu::m_PanelBlack)
         .Field("m_Animator", &UIPanelMenu::m_Animator)
         .Method("OnClickButtonMenu", &UIPanelMenu::OnClickButtonMenu);
+    registry.Register<UISoundToggle>("UISoundToggle")
+        .Field("m_Icon", &UISoundToggle::m_Icon)
+        .Field("m_SpriteOn", &UISoundToggle::m_SpriteOn)
+        .Field("m_SpriteOff", &UISoundToggle::m_SpriteOff)
+        .Method("OnClickToggle", &UISoundToggle::OnClickToggle);
     registry.Register<UIText>("UIText").Field("m_Text", &UIText::m_Text);
     registry.Register<UIProgressBar>("UIProgressBar")
         .Field("m_FullProgressBar", &UIProgressBar::m_FullProgressBar)

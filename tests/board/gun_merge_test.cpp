@@ -71,6 +71,9 @@ TEST_F(GunMergeTest, DroppingOnAnEqualPieceLeavesOneOfTheNextLevelWhereTheOtherL
         EXPECT_EQ(OnBoard(), c.after);
         EXPECT_EQ(Saved(), (Board_{{c.after.begin()->first, "1/3"}}));
         EXPECT_EQ(m_Manager->m_Guns.size() + m_Manager->m_GunPackages.size(), 1u);
+        // The merged piece waits for its merge animation, then is ready again.
+        EXPECT_FALSE(PieceOn(c.target)->IsReady());
+        RunFrames(30);
         EXPECT_TRUE(PieceOn(c.target)->IsReady());
     }
 }

@@ -11,6 +11,8 @@
 #include "foundation/simple_pool.h"
 #include "platform/process_state.h"
 #include "platform/box_collider_2d.h"
+#include "platform/camera.h"
+#include "platform/camera_shake.h"
 #include "platform/circle_collider_2d.h"
 #include "platform/component_registry.h"
 
@@ -159,6 +161,33 @@ TEST_F(BulletTest, TheEndEffectShowsOnlyInsideTheVisibleScreen) {
     RunFrames(20, 0.02f);
     EXPECT_LT(above->GetHP(), kTough) << "hit above the screen";
     EXPECT_EQ(Free("Effect_Impact"), sparksAgain);
+}
+
+TEST_F(BulletTest, OnlyTheWeaponsThatAskForItShakeTheCameraWhenTheirBulletsHit) {
+    struct Case {
+        int weapon;
+        bool shakes;
+    };
+    for (const Case c : {Case{kRocket, true}, Case{kBlaster, false}, Case{kFrost, false}}) {
+        SCOPED_TRACE(c.weapon);
+        ResetAllProcessState();
+        SetUp();
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Camera>();
+        camera->AddComponent<CameraShake>();
+        GunRig rig = MakeGun({0, 0}, c.weapon);
+        rig.weapon->initReloadTime(10.0f);  // one shot
+        TestEnemy* enemy = MakeEnemy({0, 2}, kTough);
+        bool moved = false;
+        for (int i = 0; i < 60; ++i) {
+            RunFrames(1, 0.02f);
+            moved = moved || camera->transform().LocalPosition() != Vec2{0, 0};
+        }
+        ASSERT_LT(enemy->GetHP(), kTough) << "the shot missed";
+        EXPECT_EQ(moved, c.shakes);
+        EXPECT_EQ(camera->transform().LocalPosition(), (Vec2{0, 0}));
+    }
 }
 
 TEST_F(BulletTest, TwoEnemiesEnteringInTheSameStepShareOneBullet) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <map>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,6 +137,19 @@ TEST_F(PresentHeadless, MissingPictureDrawsThePlaceholderAndIsLoggedOnce) {
     Painter(device).DrawQuad(missing.texture, Painter::Place({100, 150}, {64, 64}, 0, {0.5f, 0.5f}, Color::White()));
     const PixelImage image = Shot();
     ExpectColor(image, 100 - 20, 150 + 4, {1, 0, 1, 1});  // magenta between the cross bars
+}
+
+TEST_F(PresentHeadless, EveryUseOfThePlaceholderIsCountedUnderTheNameThatWasAskedFor) {
+    PictureCatalog& catalog = PictureCatalog::Instance();
+    catalog.Get("bar");
+    catalog.Get("guns/no_such_gun");
+    catalog.Get("sprites/guns/no_such_gun.svg");
+    catalog.Get("placeholder");  // a lookup that gave up and named the placeholder itself
+    catalog.Get("bar");
+    const std::map<std::string, int, std::less<>> expected{{"guns/no_such_gun", 2}, {"placeholder", 1}};
+    EXPECT_EQ(catalog.PlaceholderUses(), expected);
+    catalog.SetDevice(&m_Screen->device());
+    EXPECT_TRUE(catalog.PlaceholderUses().empty());
 }
 
 TEST_F(PresentHeadless, PicturesAreLoadedOnceAndKnowTheirSize) {

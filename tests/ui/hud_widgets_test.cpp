@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/animator.h"
+#include "platform/image.h"
+#include "platform/preferences.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_progress_bar.h"
@@ -59,6 +62,32 @@ TEST_F(HudWidgetsTest, TheMenuOpensOverItsDimmingLayerAndClosesAgain) {
     EXPECT_FALSE(menu->IsOpened);
     EXPECT_FALSE(Shown("Menu/PanelBlack"));
     EXPECT_EQ(Find("Menu/MenuPanel").transform().LocalScale().y, 0.0f);
+}
+
+TEST_F(HudWidgetsTest, TheMenusSoundButtonSwitchesTheSoundAndItsIconAndTheChoiceLasts) {
+    StartPanel();
+    const std::string button = "Menu/MenuPanel/ButtonSound";
+    const auto icon = [&] { return Find(button + "/Icon").GetComponent<Image>()->Sprite(); };
+    Tap(*Find("Menu/ButtonMenu").GetComponent<Button>());
+    Settle();
+    ASSERT_FALSE(Sound::IsMuted());
+    EXPECT_EQ(icon(), "icons/icon_sound_on");
+
+    Tap(*Find(button).GetComponent<Button>());
+    EXPECT_TRUE(Sound::IsMuted());
+    EXPECT_EQ(icon(), "icons/icon_sound_off");
+
+    // The next run reads the preferences file again and shows sound off from the start.
+    Preferences::ResetForTests();
+    EXPECT_TRUE(Sound::IsMuted());
+    Find("Menu").SetActive(false);
+    Find(button + "/Icon").GetComponent<Image>()->SetSprite("icons/icon_sound_on");
+    Find("Menu").SetActive(true);
+    EXPECT_EQ(icon(), "icons/icon_sound_off");
+
+    Tap(*Find(button).GetComponent<Button>());
+    EXPECT_FALSE(Sound::IsMuted());
+    EXPECT_EQ(icon(), "icons/icon_sound_on");
 }
 
 TEST_F(HudWidgetsTest, TheBoxButtonShowsTheReadyBoxOrTheTimeToTheNextFreeOne) {

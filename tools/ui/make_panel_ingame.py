@@ -228,8 +228,14 @@ def build():
             node("Icon", (62, 62), (0, 4), [image("icons/icon_settings", aspect=True)])], amin=(0, 1), pivot=(0, 1)),
         node("MenuPanel", (420, 260), (20, -230), [image("ui/panel_dark"), {"type": "CanvasGroup", "m_Alpha": 0}], [
             label("Title", "KORVANTA", 44, (380, 60), (0, 80)),
-            node("Sound", (80, 80), (-90, -30), [image("icons/icon_sound_on", aspect=True)]),
-            node("Settings", (80, 80), (90, -30), [image("icons/icon_settings", aspect=True)])],
+            # The sound switch: its icon shows sound on or off, and it keeps the choice.
+            node("ButtonSound", (120, 120), (-90, -40), [
+                image("ui/button_round_blue"),
+                button(m_OnClickTarget={"ref": "Menu/MenuPanel/ButtonSound"}, m_OnClickMethod="OnClickToggle"),
+                {"type": "UISoundToggle", "m_Icon": {"ref": "Menu/MenuPanel/ButtonSound/Icon"},
+                 "m_SpriteOn": "icons/icon_sound_on", "m_SpriteOff": "icons/icon_sound_off"}], [
+                node("Icon", (76, 76), (0, 6), [image("icons/icon_sound_on", aspect=True)])]),
+            label("SoundLabel", "SOUND", 34, (180, 50), (80, -40))],
             amin=(0, 1), pivot=(0, 1))])
 
     panel = {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace korvanta {
+
+// Shakes the camera on its object for a moment: the object swings around the place it
+// stood when the shake began, less and less, and is back there when the shake ends. A new
+// shake while one runs starts again at full strength from the same place. The swing is a
+// fixed pattern, so a seeded run stays the same.
+class CameraShake : public Behaviour {
+public:
+    float m_Strength = 0.08f;  // world units at the start
+    float m_Duration = 0.25f;  // seconds
+
+    void Shake();
+    bool IsShaking() const { return m_Left > 0.0f; }
+
+    // Shakes the main camera when it has a CameraShake; nothing otherwise.
+    static void ShakeMain();
+
+    void OnFrame() override;
+    void OnDisabled() override;
+
+private:
+    void Stop();
+
+    Vec2 m_Rest;
+    float m_Left = 0.0f;
+};
+
+}  // namespace korvanta
