@@ -9,6 +9,7 @@
 #include "flow/game_manager.h"
 #include "game_loop.h"
 #include "game_start.h"
+#include "gun_check_report.h"
 #include "platform/command_registry.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
@@ -53,7 +54,8 @@ int Play(const LaunchOptions& options) {
         return 1;
     }
     PresentationSystem presentation(draws ? backend->Device() : nullptr);
-    WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0);
+    if (options.extra.contains("--check-guns")) StartGunCheckReport();
+    WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
     // Nobody taps a headless run: unless the autoplay bot plays, a scripted player buys and
     // places the guns.
     std::optional<ScriptedPlayer> player;
@@ -75,7 +77,9 @@ void AddPlayCommand(CommandRegistry& registry) {
                   0,
                   0,
                   {{"--max-minutes", "M", "stop after M minutes of game time"},
-                   {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"}},
+                   {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"},
+                   {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
+                   {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"}},
                   Play});
 }
 

@@ -9,6 +9,7 @@
 #include "flow/game_manager.h"
 #include "platform/application.h"
 #include "platform/frame_clock.h"
+#include "platform/process_memory.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
 
@@ -36,8 +37,8 @@ std::string Gold() {
 
 }  // namespace
 
-WaveReporter::WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds)
-    : m_Out(out), m_MaxWaves(maxWaves), m_MaxGameSeconds(maxGameSeconds) {
+WaveReporter::WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds, bool memoryReport)
+    : m_Out(out), m_MaxWaves(maxWaves), m_MaxGameSeconds(maxGameSeconds), m_MemoryReport(memoryReport) {
     WaveOutcomes::SetListener([this](const WaveOutcome& outcome) {
         m_Pending.push_back(Pending{outcome, FrameClock::Instance().Time()});
     });
@@ -51,7 +52,9 @@ void WaveReporter::AfterFrame() {
         char time[32];
         std::snprintf(time, sizeof time, "%.1f", pending.time);
         m_Out << "wave " << pending.outcome.wave << (pending.outcome.won ? " won" : " lost") << " t=" << time
-              << " gold=" << Gold() << " guns=" << PiecesOnBoard() << std::endl;
+              << " gold=" << Gold() << " guns=" << PiecesOnBoard();
+        if (m_MemoryReport) m_Out << " rss=" << ProcessMemory::ResidentKiB();
+        m_Out << std::endl;
         ++m_Printed;
     }
     m_Pending.clear();

@@ -9,10 +9,11 @@ namespace korvanta {
 
 // Prints one line for every wave outcome, read by tools:
 //     wave <n> <won|lost> t=<game seconds> gold=<gold> guns=<pieces on the board>
-// and ends the run once the wave limit or the game-time limit is reached (0: none).
+// (with the memory report, then " rss=<resident KiB of the process>") and ends the run once
+// the wave limit or the game-time limit is reached (0: none).
 class WaveReporter {
 public:
-    WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds);
+    WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds, bool memoryReport = false);
     ~WaveReporter();
     WaveReporter(const WaveReporter&) = delete;
     WaveReporter& operator=(const WaveReporter&) = delete;
@@ -30,6 +31,7 @@ private:
     std::ostream& m_Out;
     int m_MaxWaves;
     double m_MaxGameSeconds;
+    bool m_MemoryReport;
     int m_Printed = 0;
     std::vector<Pending> m_Pending;
 };

@@ -2,6 +2,7 @@
 
 #include "board/board_profile.h"
 #include "board/cell.h"
+#include "board/gun_count_check.h"
 #include "board/gun_level_up_fx.h"
 #include "board/gun_take_cell.h"
 #include "foundation/event_manager.h"
@@ -52,6 +53,8 @@ bool BaseGun::IsGoodToMerge(IngameObject* obj) {
 
 void BaseGun::Merge(IngameObject* obj) {
     if (!IsGoodToMerge(obj)) return;
+    GunCountCheck::Scope check("merge");
+    check.Merges(m_GunID, m_Level);
     obj->bIsReady = false;
     obj->Deactive();
     bIsReady = false;

@@ -2,6 +2,7 @@
 
 #include "board/base_gun.h"
 #include "board/cell.h"
+#include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 
 namespace korvanta {
@@ -10,6 +11,7 @@ bool GunTakeCell(BaseGun& gun, Cell* targetCell) {
     if (targetCell == nullptr || !targetCell->IsGunCell()) return false;
     auto* other = dynamic_cast<BaseGun*>(targetCell->GetInTileObject());
     if (other == nullptr || other == &gun) {
+        GunCountCheck::Scope check("placing a piece");
         gun.Nail(targetCell, true);
         return true;
     }
@@ -19,6 +21,7 @@ bool GunTakeCell(BaseGun& gun, Cell* targetCell) {
     }
     Cell* from = gun.GetCurrentCell();
     if (from == nullptr) return false;
+    GunCountCheck::Scope check("a swap");
     gun.ClearTaken();
     other->ClearTaken();
     gun.Nail(targetCell, true);

@@ -9,6 +9,7 @@
 #include "board/big_gun.h"
 #include "board/board_profile.h"
 #include "board/cell.h"
+#include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 #include "combat/ingame_object.h"
 #include "foundation/event_manager.h"
@@ -135,6 +136,8 @@ void Player::DropOnCell(IngameObject& piece) const {
 void Player::RecycleGun() {
     IngameObject* piece = m_InHandObj.Get();
     m_InHandObj.Reset();
+    GunCountCheck::Scope check("recycling a piece");
+    if (const auto* gun = dynamic_cast<const BaseGun*>(piece)) check.Removes(gun->m_GunID, gun->GetLevel());
     if (piece != nullptr) piece->Deactive();
     ClearHand();
 }

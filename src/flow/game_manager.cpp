@@ -5,6 +5,7 @@
 #include "board/big_gun.h"
 #include "board/board.h"
 #include "board/cell.h"
+#include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 #include "board/gun_take_cell.h"
 #include "board/player.h"
@@ -122,7 +123,11 @@ bool GameManager::Init() {
     if (Spawner* spawner = m_Spawner.Get()) spawner->Init();
     if (Board* board = m_Board.Get()) {
         board->Init();
-        if (const PlayerProfile* profile = Profile()) board->LoadGunBoardData(profile->GetCellData());
+        if (const PlayerProfile* profile = Profile()) {
+            const GunCountCheck::Pieces saved = GunCountCheck::Saved(profile->GetCellData());
+            board->LoadGunBoardData(profile->GetCellData());
+            GunCountCheck::CheckLoaded(saved);
+        }
     }
     CheckAndLevelUpWeakerGun();
     return true;
@@ -271,6 +276,7 @@ void GameManager::ShowRewardEffect(const ItemPackage& ip, Vec2 pos) {
 }
 
 void GameManager::ReloadBoardNextMap() {
+    GunCountCheck::Scope check("a map change");
     if (GunPackageManager* guns = m_GunPackManager.Get()) guns->RecallAllGun();
     Board* board = m_Board.Get();
     if (board == nullptr) return;
@@ -287,8 +293,10 @@ bool GameManager::SpawnGunPackageToWaitingBoard() {
     Cell* cell = board != nullptr ? board->GetFreeWaitingCell() : nullptr;
     const PlayerProfile* profile = Profile();
     if (cell == nullptr || profile == nullptr) return false;
+    GunCountCheck::Scope check("buying a package");
     BaseGun* package = SpawnGunPack(profile->GetRandomSpawnGun(), -1);
     if (package == nullptr) return false;
+    check.Adds(package->m_GunID, package->GetLevel());
     package->TakeCell(cell);
     package->SetPos(cell->transform().Position());
     return true;

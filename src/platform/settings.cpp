@@ -87,6 +87,9 @@ std::vector<Settings::Entry> Settings::Defaults() {
         // ("available" makes it ready) and the seconds the check takes.
         text("AnalyticsDependencyStatus", "available"),
         number("AnalyticsCheckSeconds", 0.2, 0, 600),
+        // Seconds of game time between saves while playing, on top of the saves when the app
+        // leaves; 0: none. A save still waits for the save cooldown.
+        number("AutoSaveSeconds", 0, 0, 3600),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "profile/profile_manager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/process_state.h"
+#include "platform/settings.h"
 #include "platform/social_login_sdk.h"
 #include "profile/save_file.h"
 #include "profile/save_sources.h"
@@ -22,7 +24,19 @@ ProfileManager* ProfileManager::s_Instance = nullptr;
 
 namespace {
 const bool kResetRegistered = (RegisterProcessReset([] { ProfileManager::ResetForTests(); }), true);
+
+ProfileManager::Listeners& StoredListeners() {
+    static ProfileManager::Listeners listeners;
+    return listeners;
+}
 }  // namespace
+
+void ProfileManager::SetListeners(Listeners listeners) { StoredListeners() = std::move(listeners); }
+
+void ProfileManager::ResetForTests() {
+    s_Instance = nullptr;
+    StoredListeners() = Listeners{};
+}
 
 PlayerProfile* ProfileManager::MyProfile() { return s_Instance == nullptr ? nullptr : s_Instance->m_LocalProfile.get(); }
 
@@ -33,6 +47,7 @@ void ProfileManager::OnCreated() {
     Files::CreateFolder(DataFolder::Path() + "/cache");
     Files::CreateFolder(DataFolder::Path() + "/atad");
     m_SavingMachine.Setup(kSaveCooldown, [this] { SaveDataToLocal(); });
+    m_AutoSaveSeconds = static_cast<float>(Settings::Shared().GetNumber("AutoSaveSeconds"));
     LoadProfile();
     StartSocialLogin();
 }
@@ -45,6 +60,11 @@ void ProfileManager::OnFrame() {
     const float dt = FrameClock::Instance().DeltaTime();
     m_LocalProfile->Update(dt);
     m_SavingMachine.Update(dt);
+    if (m_AutoSaveSeconds <= 0.0f) return;
+    m_SinceAutoSave += dt;
+    if (m_SinceAutoSave < m_AutoSaveSeconds) return;
+    m_SinceAutoSave = 0.0f;
+    SaveDataToLocal();
 }
 
 void ProfileManager::OnAppPause(bool paused) {
@@ -92,6 +112,11 @@ void ProfileManager::LoadProfile() {
         }
     }
     if (m_LoadedFrom.empty()) CreateNewPlayer();
+    if (const auto& loaded = StoredListeners().loaded) {
+        const auto source = std::find_if(sources.begin(), sources.end(),
+                                         [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
+        loaded(m_LoadedFrom, source != sources.end() ? source->text : m_LastSavedText);
+    }
     MigrateOldSave();
 }
 
@@ -135,6 +160,7 @@ std::string ProfileManager::GetDataFromPath(const std::string& path) { return Sa
 
 void ProfileManager::SaveDataText(const std::string& data) {
     m_LastSavedText = data;
+    if (const auto& saved = StoredListeners().saved) saved(data);
     do {
         if (!data.empty()) Preferences::Shared().SetString(SaveSources::kPreferenceKey, data);
         Log::Write("Save");

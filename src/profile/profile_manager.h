@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,7 +59,16 @@ public:
     void OnAppQuit() override;
     ~ProfileManager() override;
 
-    static void ResetForTests() { s_Instance = nullptr; }
+    // Told of where each profile loaded came from ("/atad/mi.dat", "SuperFetch", "/pi.txt" or
+    // "new") with its JSON text, and of every JSON text saved, before it is written. For the
+    // checks of long runs; none by default.
+    struct Listeners {
+        std::function<void(const std::string& source, const std::string& text)> loaded;
+        std::function<void(const std::string& text)> saved;
+    };
+    static void SetListeners(Listeners listeners);
+
+    static void ResetForTests();
 
 private:
     void LoadProfile();
@@ -77,6 +87,9 @@ private:
     std::string m_LastSavedText;
     bool m_LastWriteOk = false;
     std::string m_LoadedFrom;
+    // The AutoSaveSeconds setting and the game time since the last of those saves.
+    float m_AutoSaveSeconds = 0.0f;
+    float m_SinceAutoSave = 0.0f;
 };
 
 }  // namespace korvanta

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -109,6 +110,56 @@ TEST_F(ProfileSaveTest, TheThrottleOwesASaveAskedForDuringItsCooldown) {
     manager.ForceSaveData();
     EXPECT_EQ(SaveCount(), before + 1);
     EXPECT_FALSE(manager.GetSavingMachine().IsReady());
+}
+
+TEST_F(ProfileSaveTest, WhilePlayingTheGameSavesEveryAutoSaveSecondsWithinTheCooldown) {
+    struct Case {
+        const char* settings;
+        int savesInAMinute;  // after the new player's own save
+    };
+    // Asked for every second, a save still waits out the 5-second cooldown.
+    for (const Case& c :
+         {Case{"{}", 0}, Case{R"({"AutoSaveSeconds": 10})", 6}, Case{R"({"AutoSaveSeconds": 1})", 12}}) {
+        SCOPED_TRACE(c.settings);
+        ResetAllProcessState();
+        std::filesystem::remove_all(m_Folder);
+        DataFolder::Set(m_Folder);
+        Log::SetQuiet(true);
+        WriteFile("/settings.json", c.settings);
+        Launch();
+        const int before = SaveCount();
+        RunFrames(60, 1.0f);
+        EXPECT_EQ(SaveCount() - before, c.savesInAMinute);
+    }
+}
+
+TEST_F(ProfileSaveTest, ListenersHearWhereTheProfileCameFromAndEveryTextSaved) {
+    std::vector<std::string> heard;
+    const auto listen = [&heard] {
+        ProfileManager::SetListeners({[&heard](const std::string& source, const std::string& text) {
+                                          heard.push_back("loaded " + source + " " + text);
+                                      },
+                                      [&heard](const std::string& text) { heard.push_back("saved " + text); }});
+    };
+    listen();
+    Launch();
+    ASSERT_EQ(heard.size(), 2u);
+    const std::string created = heard[0].substr(6);
+    EXPECT_EQ(heard[1], "loaded new " + created);
+    Profile().wave = 7;
+    Profile().SaveDataToLocal(false);
+    ASSERT_EQ(heard.size(), 3u);
+    const std::string last = heard[2].substr(6);
+    EXPECT_EQ(last, SavedFileText());
+    heard.clear();
+    Relaunch();
+    EXPECT_TRUE(heard.empty());  // the listeners end with the process state
+    ResetAllProcessState();
+    DataFolder::Set(m_Folder);
+    Log::SetQuiet(true);
+    listen();
+    Launch();
+    EXPECT_EQ(heard, std::vector<std::string>{"loaded /atad/mi.dat " + last});
 }
 
 class ProfileFacadeTest : public ProfileManagerTest {
