@@ -6,13 +6,10 @@
 #include <string_view>
 
 #include "board/base_gun.h"
-#include "board/big_gun.h"
 #include "board/board.h"
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
-#include "board/player.h"
 #include "board/way_cell.h"
-#include "config/game_data.h"
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/frame_clock.h"
@@ -34,9 +31,12 @@ namespace {
 
 // Popup buttons by what a player wants from them, the most wanted first, matched against
 // the words of a button's name ("ButtonClaimX2" has the words button, claim, x2).
-constexpr std::array<std::string_view, 13> kWantedButtons{"claim", "collect", "upgrade", "fight", "get",  "ok",  "accept",
-                                                          "continue", "next", "open",  "buy",   "yes", "watch"};
+constexpr std::array<std::string_view, 12> kWantedButtons{"claim", "collect", "upgrade", "fight", "get", "ok",
+                                                          "accept", "continue", "next", "open", "buy", "yes"};
 constexpr std::array<std::string_view, 6> kClosingButtons{"close", "back", "later", "skip", "exit", "no"};
+// A video plays on the wall clock, so in a headless run it would hold the screen for many
+// game minutes, a different number each run: the bot passes on every video.
+constexpr std::array<std::string_view, 1> kVideoButtons{"watch"};
 
 std::vector<std::string> Words(std::string_view name) {
     std::vector<std::string> words;
@@ -84,8 +84,10 @@ void AutoplayBot::OnFrame() {
 }
 
 void AutoplayBot::Think() {
-    if (AnswerPopup()) return;
-    if (FightBoss() || MergePieces() || FillGunPoints() || BuyPackage() || UpgradeBigGun()) return;
+    if (FollowUpgrade() || AnswerPopup()) return;
+    if (FightBoss() || MergePieces() || FillGunPoints()) return;
+    // Gold goes to the plan's level-ups first; packages take what it cannot spend yet.
+    if ((m_Upgrades.Start(kThinkPeriod) && FollowUpgrade()) || BuyPackage()) return;
     FireBigGun();
 }
 
@@ -129,6 +131,7 @@ const Button* AutoplayBot::PickPopupButton(const UICanvas& popup, bool closeOnly
         Vec2 screen;
         if (!IsUsable(button) || !ButtonScreenPoint(*button, screen)) continue;
         const std::vector<std::string> name = Words(button->gameObject().name());
+        if (Rank(kVideoButtons, name) < kVideoButtons.size()) continue;
         const std::size_t closing = Rank(kClosingButtons, name);
         std::size_t rank = kWantedButtons.size() + closing;
         if (!closeOnly && closing == kClosingButtons.size()) rank = Rank(kWantedButtons, name);
@@ -220,14 +223,21 @@ bool AutoplayBot::BuyPackage() {
     return TapButton(panel->m_ButtonBuyMore.Get());
 }
 
-bool AutoplayBot::UpgradeBigGun() {
-    const Player* player = GameObject::FindObjectOfType<Player>();
-    const BigGun* bigGun = player != nullptr ? player->GetBigGun() : nullptr;
-    const PlayerProfile* profile = Profile();
-    if (bigGun == nullptr || profile == nullptr || !IsShown(bigGun->m_ButtonUpgrade.Get())) return false;
-    if (!profile->IsEnoughGold(GameData::GetUpgradeBigGunPrice(profile->bl))) return false;
-    QueueTap(ScreenOfWorld(bigGun->m_ButtonUpgrade->transform().Position()));
-    return true;
+bool AutoplayBot::FollowUpgrade() {
+    UpgradeRoute::Tap tap;
+    switch (m_Upgrades.Next(kThinkPeriod, tap)) {
+        case UpgradeRoute::Turn::TAP:
+            if (tap.button == nullptr) {
+                QueueTap(ScreenOfWorld(tap.world));
+            } else {
+                TapButton(tap.button);
+            }
+            return true;
+        case UpgradeRoute::Turn::WAIT: return true;
+        case UpgradeRoute::Turn::IDLE:
+        case UpgradeRoute::Turn::ASIDE: break;
+    }
+    return false;
 }
 
 bool AutoplayBot::FightBoss() {

@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
+#include "flow/upgrade_route.h"
 
 namespace korvanta {
 
@@ -17,8 +18,9 @@ class UICanvas;
 // A player for `--autoplay`: it looks at the board and the screens like a person would and
 // acts only through the same input a person has, presses, drags and releases at screen
 // positions fed to Input. It answers popups, merges equal pieces, keeps the strongest
-// pieces on the gun points, buys packages, upgrades the big gun when it can afford it,
-// fights a boss again once it has had time to grow stronger, and taps to fire the big gun.
+// pieces on the gun points, buys packages, follows the upgrade plan through the upgrade
+// screens, fights a boss again once it has had time to grow stronger, and taps to fire the
+// big gun.
 class AutoplayBot : public Behaviour {
 public:
     static constexpr float kThinkPeriod = 0.15f;   // seconds between decisions
@@ -45,7 +47,8 @@ private:
     bool MergePieces();
     bool FillGunPoints();
     bool BuyPackage();
-    bool UpgradeBigGun();
+    // The upgrade plan's taps; true while they hold the bot's hands.
+    bool FollowUpgrade();
     bool FightBoss();
     void FireBigGun();
 
@@ -62,6 +65,7 @@ private:
     static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly);
 
     std::deque<Step> m_Steps;
+    UpgradeRoute m_Upgrades;
     float m_ThinkTime = 0.0f;
     Ref<UICanvas> m_Popup;
     float m_PopupTime = 0.0f;

@@ -67,6 +67,10 @@ void GameManager::OnCreated() {
     GameObject::DontDestroyOnLoad(&gameObject());
     RewardAdsManager::Instance().Init();
     RewardAdsManager::SetGameStartedCheck([] { return s_Instance != nullptr && s_Instance->IsStartGame(); });
+    // A gun kind's new level raises the pieces of that kind on the board to it.
+    PlayerProfile::SetCheckWeakerGunCallback([] {
+        if (s_Instance != nullptr) s_Instance->CheckAndLevelUpWeakerGun();
+    });
     Input::Instance().SetMultiTouchEnabled(true);
 }
 

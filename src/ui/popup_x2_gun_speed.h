@@ -7,10 +7,13 @@ namespace korvanta {
 // Double gun speed: 5 minutes once for free, then 30 minutes per video; no-thanks closes it.
 class PopupX2GunSpeed : public PopupBoostOffer {
 public:
+    // The preference set once the free boost has been taken.
+    static constexpr std::string_view kFreeKey = "asasasas";
+
     Ref<Button> m_ButtonNoThanks;
 
 protected:
-    std::string_view FreeKey() const override { return "asasasas"; }
+    std::string_view FreeKey() const override { return kFreeKey; }
     WatchVideoRewardType RewardType() const override { return WatchVideoRewardType::X2_SPEED; }
     void GrantBoost(double minutes) const override;
     // The video is reported after the close.

@@ -149,10 +149,14 @@ void UIGunDetail::UpdatePrestige() {
 
 bool UIGunDetail::IsFree() const { return m_GunID == 1 && m_GunLevel <= kFreeLevelsOfFirstGun && m_GunPrestige == 0; }
 
+BigNumber UIGunDetail::LevelUpPrice(int gunID, int level, int prestige) {
+    if (gunID == 1 && level <= kFreeLevelsOfFirstGun && prestige == 0) return BigNumber(0);
+    return GameData::GetUpgradeGunPrice(level, BigNumber(GameData::Instance().GetGunPrice(gunID)));
+}
+
 BigNumber UIGunDetail::CurrentLevelUpPrice() const {
     if (IsFree()) return BigNumber(0);
-    const int level = m_GunData ? m_GunData->level : 1;
-    return GameData::GetUpgradeGunPrice(level, BigNumber(GameData::Instance().GetGunPrice(m_GunID)));
+    return LevelUpPrice(m_GunID, m_GunData ? m_GunData->level : 1, m_GunPrestige);
 }
 
 void UIGunDetail::UpdateGunPrice() {

@@ -75,6 +75,8 @@ public:
     // The level a gun can reach with the big gun at bigGunLevel: the next multiple of 5
     // above it, and never below 10.
     static int GetLevelCap(int bigGunLevel);
+    // What the next level of a gun at that level and prestige costs (0 while it is free).
+    static BigNumber LevelUpPrice(int gunID, int level, int prestige);
 
     void Setup(std::optional<GunData> gunData, const CharacterInfo* gunInfo);
     void SetupUnlock();

@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "board/base_gun.h"
+#include "board/board.h"
+#include "board/cell.h"
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
@@ -200,6 +203,32 @@ TEST_F(GameManagerTest, AutoMergeTurnsOnAfterWaveFiveAndStaysOn) {
     Run(kDt);
     EXPECT_TRUE(m_Game->IsAutoMatch());
     EXPECT_TRUE(m_Game->IsStartGame());
+}
+
+TEST_F(GameManagerTest, AGunKindsNewLevelRaisesItsWeakerPiecesOnTheBoard) {
+    StartMainScene(3);
+    Board* board = m_Game->m_Board.Get();
+    ASSERT_NE(board, nullptr);
+    // A package and a gun of level 1 and a merged gun of level 4, all of gun 1.
+    const std::vector<std::pair<int, Cell*>> pieces = {
+        {1, board->m_WaitingBoardCells[0].Get()}, {1, board->m_GunPointCells[0].Get()}, {4, board->m_GunPointCells[1].Get()}};
+    for (const auto& [level, cell] : pieces) {
+        BaseGun* piece = m_Game->SpawnGunPack(1, level);
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(piece->TakeCell(cell));
+    }
+    Run(kDt);
+    const auto levels = [&pieces] {
+        std::vector<int> out;
+        for (const auto& [level, cell] : pieces) out.push_back(static_cast<BaseGun*>(cell->GetInTileObject())->GetLevel());
+        return out;
+    };
+    ASSERT_EQ(levels(), (std::vector<int>{1, 1, 4}));
+
+    m_Profile->GunLevelUp(1);
+    m_Profile->GunLevelUp(1);
+    EXPECT_EQ(levels(), (std::vector<int>{3, 3, 4})) << "pieces below the kind's level come up to it, the others stay";
+    EXPECT_EQ(m_Profile->GetCellData().at(board->m_GunPointCells[0]->id).level, 3) << "and the board is saved so";
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
+#include "board/waiting_cell.h"
 #include "ui/popup_map_card.h"
+#include "ui/popup_unlocked_slot.h"
 #include "ui/ui_level_card.h"
 
 namespace korvanta {
@@ -94,6 +96,35 @@ TEST_F(MapCardTest, TheMapCardMovesTheBoardToTheNextWorldAndStartsTheWaveOnlyAft
     EXPECT_FALSE(m_Game->IsPauseGame());
     EXPECT_FALSE(m_Spawner->IsWaveDecided());
     EXPECT_EQ(m_Profile->wave, 21);
+}
+
+TEST_F(MapCardTest, TheWinThatReachesASlotsLevelOpensItAndShowsTheUnlockedSlotNotice) {
+    StartGame(9);
+    Board* board = m_Game->m_Board.Get();
+    ASSERT_NE(board, nullptr);
+    auto* slot = dynamic_cast<WaitingCell*>(board->m_WaitingBoardCells[6].Get());
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->m_UnlockedLevel, 10);
+    ASSERT_TRUE(slot->IsLocked);
+    auto* notice = Popup<PopupUnlockedSlot>(UIID::POPUP_UNLOCKED_SLOT);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(IsUp(*notice));
+
+    // The guns of the test kill each enemy as it comes.
+    RunUntil([this] {
+        KillAll();
+        return m_Profile->wave == 10;
+    }, 30.0f);
+    Run(0.2f);
+    ASSERT_EQ(m_Profile->wave, 10);
+    EXPECT_FALSE(slot->IsLocked);
+    EXPECT_TRUE(IsUp(*notice));
+    EXPECT_TRUE(notice->gameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(static_cast<WaitingCell*>(board->m_WaitingBoardCells[7].Get())->IsLocked) << "the slot of level 15 stays shut";
+
+    notice->OnClose();
+    Run(1.0f);
+    EXPECT_FALSE(IsUp(*notice));
 }
 
 TEST_F(MapCardTest, ABurstOfGoldIconsPingsOnceAnIconAndAllReturnToTheirPool) {

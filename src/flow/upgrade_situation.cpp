@@ -1,0 +1,50 @@
+#include "flow/upgrade_situation.h"
+
+#include "board/big_gun.h"
+#include "board/player.h"
+#include "config/box_type.h"
+#include "config/game_data.h"
+#include "platform/game_object.h"
+#include "platform/preferences.h"
+#include "profile/player_profile.h"
+#include "profile/profile_manager.h"
+#include "ui/popup_x2_gold.h"
+#include "ui/popup_x2_gun_speed.h"
+#include "ui/ui_gun_detail.h"
+
+namespace korvanta {
+
+namespace {
+
+bool BigGunAreaShown() {
+    const Player* player = GameObject::FindObjectOfType<Player>();
+    const BigGun* bigGun = player != nullptr ? player->GetBigGun() : nullptr;
+    const GameObject* area = bigGun != nullptr ? bigGun->m_ButtonUpgrade.Get() : nullptr;
+    return area != nullptr && area->IsActiveInHierarchy();
+}
+
+}  // namespace
+
+UpgradeSituation UpgradeSituation::FromGame() {
+    UpgradeSituation situation;
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    if (profile == nullptr) return situation;
+    situation.gold = profile->GetGold();
+    const int cap = UIGunDetail::GetLevelCap(profile->bl);
+    for (const GunData& gun : profile->gData) {
+        situation.guns.push_back(Gun{gun.id, UIGunDetail::LevelUpPrice(gun.id, gun.level, gun.pres),
+                                     gun.IsGoodToLevelUp() && gun.level < cap, gun.IsGoodToRankUp()});
+    }
+    situation.bigGunReachable = BigGunAreaShown();
+    situation.bigGunPrice = GameData::GetUpgradeBigGunPrice(profile->bl);
+    situation.bigGunCanRankUp = profile->bb.IsGoodToRankUp();
+    for (const BoxType type : {BoxType::COMMON, BoxType::RARE, BoxType::EPIC}) {
+        situation.boxes[static_cast<std::size_t>(type)] = profile->GetRemainBox(type);
+    }
+    const Preferences& preferences = Preferences::Shared();
+    situation.freeDoubleSpeed = preferences.GetInt(PopupX2GunSpeed::kFreeKey, 0) == 0;
+    situation.freeDoubleGold = preferences.GetInt(PopupX2Gold::kFreeKey, 0) == 0;
+    return situation;
+}
+
+}  // namespace korvanta

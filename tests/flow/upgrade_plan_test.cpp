@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/box_type.h"
+#include "flow/upgrade_plan.h"
+
+namespace korvanta {
+namespace {
+
+using Kind = UpgradeStep::Kind;
+using Gun = UpgradeSituation::Gun;
+
+// A player with 1000 gold, guns 1 and 2 below their caps (gun 1's next level at 300, gun 2's
+// at 500), the big gun's next level at 800, nothing free left and no box.
+UpgradeSituation Base() {
+    UpgradeSituation s;
+    s.gold = BigNumber(1000);
+    s.guns = {Gun{1, BigNumber(300), true, false}, Gun{2, BigNumber(500), true, false}};
+    s.bigGunReachable = true;
+    s.bigGunPrice = BigNumber(800);
+    return s;
+}
+
+struct PlanCase {
+    std::string name;
+    void (*change)(UpgradeSituation&);
+    UpgradeStep expected;
+};
+
+class UpgradePlanTest : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(UpgradePlanTest, PicksWhatADecentPlayerDoesNext) {
+    UpgradeSituation situation = Base();
+    GetParam().change(situation);
+    EXPECT_EQ(UpgradePlan::Next(situation), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, UpgradePlanTest,
+    ::testing::Values(
+        PlanCase{"the cheapest level-up", [](UpgradeSituation&) {}, {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"a gun at its cap is passed over",
+                 [](UpgradeSituation& s) { s.guns[0].canLevelUp = false; }, {Kind::LEVEL_UP_GUN, 2}},
+        PlanCase{"the big gun when it is cheapest, which raises the guns' cap",
+                 [](UpgradeSituation& s) {
+                     s.guns[0].canLevelUp = false;
+                     s.guns[1].canLevelUp = false;
+                 },
+                 {Kind::LEVEL_UP_BIG_GUN, 0}},
+        PlanCase{"the big gun only once its area shows",
+                 [](UpgradeSituation& s) {
+                     s.guns.clear();
+                     s.bigGunReachable = false;
+                 },
+                 {}},
+        PlanCase{"nothing while the cheapest is beyond the gold (gold is saved for it)",
+                 [](UpgradeSituation& s) { s.gold = BigNumber(299); }, {}},
+        PlanCase{"a price of exactly the gold is paid", [](UpgradeSituation& s) { s.gold = BigNumber(300); },
+                 {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"a free level (gun 1's first) with no gold",
+                 [](UpgradeSituation& s) {
+                     s.gold = BigNumber(0);
+                     s.guns[0].levelUpPrice = BigNumber(0);
+                 },
+                 {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"big prices compare by value, not by mantissa",
+                 [](UpgradeSituation& s) {
+                     s.gold = BigNumber(5.0e9);
+                     s.guns[0].levelUpPrice = BigNumber(2.0e9);
+                     s.guns[1].levelUpPrice = BigNumber(9.0e6);
+                     s.bigGunPrice = BigNumber(3.0e7);
+                 },
+                 {Kind::LEVEL_UP_GUN, 2}},
+        PlanCase{"ranks the cards pay for before spending gold",
+                 [](UpgradeSituation& s) { s.guns[1].canRankUp = true; }, {Kind::RANK_UP_GUN, 2}},
+        PlanCase{"the big gun's rank when its cards are there",
+                 [](UpgradeSituation& s) { s.bigGunCanRankUp = true; }, {Kind::RANK_UP_BIG_GUN, 0}},
+        PlanCase{"boxes before ranks, the best box first",
+                 [](UpgradeSituation& s) {
+                     s.guns[0].canRankUp = true;
+                     s.boxes = {2, 0, 1};
+                 },
+                 {Kind::OPEN_BOX, static_cast<int>(BoxType::EPIC)}},
+        PlanCase{"a common box when it is the only one",
+                 [](UpgradeSituation& s) { s.boxes = {1, 0, 0}; }, {Kind::OPEN_BOX, static_cast<int>(BoxType::COMMON)}},
+        PlanCase{"the free boosts first of all",
+                 [](UpgradeSituation& s) {
+                     s.boxes = {1, 1, 1};
+                     s.freeDoubleGold = true;
+                     s.freeDoubleSpeed = true;
+                 },
+                 {Kind::FREE_DOUBLE_SPEED, 0}},
+        PlanCase{"free double gold once double speed was taken",
+                 [](UpgradeSituation& s) { s.freeDoubleGold = true; }, {Kind::FREE_DOUBLE_GOLD, 0}},
+        PlanCase{"no profile, no plan", [](UpgradeSituation& s) { s = UpgradeSituation{}; }, {}}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace korvanta
