@@ -1,11 +1,14 @@
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "board/board.h"
+#include "board/cell.h"
 #include "config/box_type.h"
 #include "flow/game_manager.h"
 #include "game_start.h"
@@ -29,6 +32,7 @@
 #include "ui/popup_gun_card.h"
 #include "ui/popup_level_up.h"
 #include "ui/popup_losing_bonus.h"
+#include "ui/popup_offline_income.h"
 #include "ui/popup_open_box.h"
 #include "ui/popup_up_gun.h"
 #include "ui/popup_upgrade_big_gun.h"
@@ -65,6 +69,7 @@ public:
             return 1;
         }
         Stock(*profile);
+        Frames(kSettleFrames);  // the counters catch up
         Shoot("screen_ingame");
         ShootMenu(*gui);
         ShootPopups(*gui);
@@ -115,7 +120,7 @@ private:
         profile.UnlockGun(6).rank = 1;
         profile.bb.card = 12;
         profile.AddGold(BigNumber(4.2, 3));
-        profile.gem = 240;
+        profile.AddGem(240, true);
         profile.cmBx = 3;
         profile.rrBx = 1;
     }
@@ -200,9 +205,13 @@ private:
             ShootPopup(gui, losing, "popup_losing_bonus");
         }
         // The popups that need no set-up of their own.
-        for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_OFFLINE_INCOME,
-                              UIID::POPUP_REDUCE_BOSS, UIID::POPUP_MAP_CARD, UIID::POPUP_UNLOCKED_SLOT,
-                              UIID::POPUP_TUTORIAL_MERGE, UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS}) {
+        if (auto* offline = Popup<PopupOfflineIncome>(gui, UIID::POPUP_OFFLINE_INCOME)) {
+            offline->Setup(BigNumber(36.4, 2));
+            ShootPopup(gui, offline, "popup_offline_income");
+        }
+        for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_REDUCE_BOSS,
+                              UIID::POPUP_MAP_CARD, UIID::POPUP_UNLOCKED_SLOT, UIID::POPUP_TUTORIAL_MERGE,
+                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS}) {
             const std::string name = NameOf(id);
             if (!Resources::Instance().LoadText("UI/" + std::string(GUIManager::GetTemplateName(static_cast<int>(id)))).ok) {
                 std::cout << "no template yet for " << name << "\n";
@@ -247,12 +256,27 @@ private:
         for (int world = 1; Resources::Instance().LoadText("Level/Level_" + std::to_string(world)).ok; ++world) {
             profile.wave = (world - 1) * kMapWaves + 12;
             for (int i = 0; i < 6; ++i) profile.SetCellData(i, i + 1, 1 + i * 7);
+            PutPackages(profile, *game);
             game->ReloadBoardNextMap();
             Frames(kWorldFrames);
-            // A wave lost meanwhile offers a video; the board is the picture here.
+            // A wave lost meanwhile offers a video; the board is the picture here, held
+            // still so that no new offer comes up while the first goes away.
             if (GUIManager* gui = GUIManager::Instance()) gui->HideAllUIPopup();
+            game->PauseGame();
             Frames(kSettleFrames);
             Shoot("board_world_" + std::to_string(world));
+            game->ResumeGame();
+        }
+    }
+
+    // Packages of three kinds in the first waiting slots, from a low level to the highest plate.
+    static void PutPackages(PlayerProfile& profile, const GameManager& game) {
+        const Board* board = game.m_Board.Get();
+        if (board == nullptr) return;
+        const int kinds[] = {2, 4, 6};
+        const int levels[] = {4, 17, 48};
+        for (std::size_t i = 0; i < std::size(kinds) && i < board->m_WaitingBoardCells.size(); ++i) {
+            if (const Cell* slot = board->m_WaitingBoardCells[i].Get()) profile.SetCellData(slot->id, kinds[i], levels[i]);
         }
     }
 

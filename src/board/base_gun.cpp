@@ -9,12 +9,14 @@
 #include "foundation/simple_pool.h"
 #include "foundation/yielders.h"
 #include "platform/game_object.h"
+#include "platform/image.h"
 #include "platform/particle_emitter.h"
 #include "platform/renderer.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
+#include "ui/sprite_manager.h"
 
 namespace korvanta {
 
@@ -118,6 +120,10 @@ void BaseGun::DropOut() {
 
 void BaseGun::UpdateLevelText() {
     if (Text* text = m_UIText.Get()) text->SetText(std::to_string(m_Level));
+    const SpriteManager* sprites = SpriteManager::Instance();
+    if (Image* badge = m_LevelBadge.Get(); badge != nullptr && sprites != nullptr) {
+        badge->SetSprite(sprites->GetLevelBadgeSprite(m_Level));
+    }
 }
 
 void BaseGun::fxLevelUpDone() {

@@ -9,6 +9,7 @@ namespace korvanta {
 
 class GameObject;
 class GunLevelUpFx;
+class Image;
 class ParticleEmitter;
 class Text;
 
@@ -20,6 +21,7 @@ public:
     int m_GunID = 0;
     int m_GunRank = 1;
     Ref<Text> m_UIText;
+    Ref<Image> m_LevelBadge;  // the plate behind the level text, coloured by the level's tier
     Ref<GunLevelUpFx> m_GunLevelUpFx;
     Ref<ParticleEmitter> m_EffectGunUp;
     Ref<GameObject> m_EffectRecommend;

@@ -14,6 +14,7 @@
 #include "combat/combat_components.h"
 #include "platform/animator.h"
 #include "platform/collider_2d.h"
+#include "platform/image.h"
 #include "platform/particle_emitter.h"
 #include "platform/component_registry.h"
 #include "platform/sprite_renderer.h"
@@ -44,6 +45,7 @@ ComponentTypeBuilder<T> RegisterPiece(ComponentRegistry& registry, const char* n
     auto piece = registry.Register<T>(name);
     return std::move(AddCharacterFields(piece)
                          .Field("m_UIText", &BaseGun::m_UIText)
+                         .Field("m_LevelBadge", &BaseGun::m_LevelBadge)
                          .Field("m_GunLevelUpFx", &BaseGun::m_GunLevelUpFx)
                          .Field("m_EffectGunUp", &BaseGun::m_EffectGunUp)
                          .Field("m_EffectRecommend", &BaseGun::m_EffectRecommend));

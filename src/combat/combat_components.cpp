@@ -110,6 +110,8 @@ void RegisterSpriteCatalogue(ComponentRegistry& registry) {
         .Field("m_UIGunSprites", &SpriteManager::m_UIGunSprites)
         .Field("m_UIBigGunSprites", &SpriteManager::m_UIBigGunSprites)
         .Field("m_IngameGunSprites", &SpriteManager::m_IngameGunSprites)
+        .Field("m_LevelBadgeSprites", &SpriteManager::m_LevelBadgeSprites)
+        .Field("m_LevelsPerBadge", &SpriteManager::m_LevelsPerBadge)
         .Json("m_GunPackageSprites", &SpriteManager::m_GunPackageSpritesJson)
         .Json("m_ItemSprites", &SpriteManager::m_ItemSpritesJson)
         .Json("m_AbilityIcons", &SpriteManager::m_AbilityIconsJson)

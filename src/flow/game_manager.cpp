@@ -8,6 +8,7 @@
 #include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 #include "board/gun_take_cell.h"
+#include "board/map.h"
 #include "board/player.h"
 #include "combat/effect.h"
 #include "config/game_data.h"
@@ -284,7 +285,15 @@ void GameManager::ReloadBoardNextMap() {
     if (GunPackageManager* guns = m_GunPackManager.Get()) guns->RecallAllGun();
     Board* board = m_Board.Get();
     if (board == nullptr) return;
+    const Map* before = board->m_Map.Get();
+    const float wasAt = before != nullptr ? before->transform().Position().x : 0.0f;
     board->ReloadBoard();
+    // A reloaded layout stands left of where the first one stood: the camera goes with it,
+    // so the new board is as centred on the screen as the first.
+    const Map* after = board->m_Map.Get();
+    if (Camera* camera = m_MainCamera.Get(); camera != nullptr && before != nullptr && after != nullptr) {
+        camera->transform().Translate({after->transform().Position().x - wasAt, 0.0f});
+    }
     if (const PlayerProfile* profile = Profile()) board->ReloadGunBoardData(profile->GetCellData());
 }
 

@@ -10,10 +10,7 @@
 
 namespace korvanta {
 
-void CameraShake::Shake() {
-    if (!IsShaking()) m_Rest = transform().LocalPosition();
-    m_Left = m_Duration;
-}
+void CameraShake::Shake() { m_Left = m_Duration; }
 
 void CameraShake::ShakeMain() {
     Camera* camera = Camera::Main();
@@ -31,7 +28,7 @@ void CameraShake::OnFrame() {
     const float fade = m_Left / m_Duration;
     const float t = (m_Duration - m_Left) * 60.0f;
     const Vec2 swing{std::sin(t * 1.9f), std::cos(t * 2.7f)};
-    transform().SetLocalPosition(m_Rest + swing * (m_Strength * fade));
+    Swing(swing * (m_Strength * fade));
 }
 
 void CameraShake::OnDisabled() {
@@ -40,7 +37,12 @@ void CameraShake::OnDisabled() {
 
 void CameraShake::Stop() {
     m_Left = 0.0f;
-    transform().SetLocalPosition(m_Rest);
+    Swing({0.0f, 0.0f});
+}
+
+void CameraShake::Swing(Vec2 offset) {
+    transform().SetLocalPosition(transform().LocalPosition() - m_Swing + offset);
+    m_Swing = offset;
 }
 
 }  // namespace korvanta

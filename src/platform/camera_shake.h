@@ -5,10 +5,10 @@
 
 namespace korvanta {
 
-// Shakes the camera on its object for a moment: the object swings around the place it
-// stood when the shake began, less and less, and is back there when the shake ends. A new
-// shake while one runs starts again at full strength from the same place. The swing is a
-// fixed pattern, so a seeded run stays the same.
+// Shakes the camera on its object for a moment: the object swings around its place, less
+// and less, and is back there when the shake ends. A new shake while one runs starts again
+// at full strength. Only the swing is added to the position, so the camera may be moved
+// meanwhile. The swing is a fixed pattern, so a seeded run stays the same.
 class CameraShake : public Behaviour {
 public:
     float m_Strength = 0.08f;  // world units at the start
@@ -26,7 +26,9 @@ public:
 private:
     void Stop();
 
-    Vec2 m_Rest;
+    void Swing(Vec2 offset);
+
+    Vec2 m_Swing;  // what the shake adds to the position now
     float m_Left = 0.0f;
 };
 

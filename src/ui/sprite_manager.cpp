@@ -265,6 +265,11 @@ Color SpriteManager::GetGunPackageBorderColor(int id) const {
     return row != nullptr ? row->packTextColor : Color{1.0f, 0.0f, 0.0f, 1.0f};
 }
 
+std::string SpriteManager::GetLevelBadgeSprite(int level) const {
+    const int perBadge = std::max(m_LevelsPerBadge, 1);
+    return FromList(m_LevelBadgeSprites, (std::max(level, 1) - 1) / perBadge + 1, "level badge");
+}
+
 std::string SpriteManager::GetGunPackageBorderSprite(int rank) const {
     return FromList(m_GunPackageBorderSprites, rank, "package border");
 }

@@ -73,6 +73,9 @@ public:
     std::vector<std::string> m_UIGunSprites;
     std::vector<std::string> m_UIBigGunSprites;
     std::vector<std::string> m_IngameGunSprites;
+    // The plates behind a piece's level number, one for every m_LevelsPerBadge levels.
+    std::vector<std::string> m_LevelBadgeSprites;
+    int m_LevelsPerBadge = 5;
     // Record lists as JSON text (template fields), read by Init.
     std::string m_GunPackageSpritesJson;
     std::string m_ItemSpritesJson;
@@ -117,6 +120,8 @@ public:
     std::string GetBaseGunSprite(std::string_view name) const;
     std::string GetSkillSprite(std::string_view name) const;
     std::string GetAbilitySprite(AbilityType at) const;
+    // The plate of a level's tier; the last plate for every level beyond the list.
+    std::string GetLevelBadgeSprite(int level) const;
 
     // The lookups that found no picture and got the placeholder ("skill icon 9").
     const std::set<std::string, std::less<>>& MissingPictures() const { return m_Reported; }

@@ -186,7 +186,7 @@ TEST_F(BulletTest, OnlyTheWeaponsThatAskForItShakeTheCameraWhenTheirBulletsHit) 
         }
         ASSERT_LT(enemy->GetHP(), kTough) << "the shot missed";
         EXPECT_EQ(moved, c.shakes);
-        EXPECT_EQ(camera->transform().LocalPosition(), (Vec2{0, 0}));
+        EXPECT_NEAR(camera->transform().LocalPosition().Length(), 0.0f, 1e-5f);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "board/base_gun.h"
 #include "board/board.h"
 #include "board/cell.h"
+#include "board/map.h"
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
 #include "flow_fixture.h"
+#include "platform/camera.h"
 
 namespace korvanta {
 namespace {
@@ -60,6 +62,20 @@ TEST_F(GameManagerTest, WithoutAMapCardTheNextMapStartsAtOnce) {
     EXPECT_FALSE(m_Game->IsPauseGame());
     EXPECT_FALSE(m_Spawner->IsWaveDecided());
     EXPECT_EQ(m_Spawner->m_TargetKilledEnemy, Spawner::kNormalWaveEnemies);
+}
+
+TEST_F(GameManagerTest, TheCameraStaysCentredOnTheBoardOfEveryMap) {
+    StartMainScene(1);
+    const auto cameraOverMap = [&] {
+        return m_Game->MainCamera()->transform().Position().x - m_Game->m_Board->m_Map->transform().Position().x;
+    };
+    ASSERT_NE(m_Game->MainCamera(), nullptr);
+    const float first = cameraOverMap();
+    for (const int wave : {21, 41}) {
+        m_Profile->wave = wave;
+        m_Game->ReloadBoardNextMap();
+        EXPECT_NEAR(cameraOverMap(), first, 1e-5f) << "wave " << wave;
+    }
 }
 
 TEST_F(GameManagerTest, BossWavesPauseForTheRareBossBox) {

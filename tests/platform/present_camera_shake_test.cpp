@@ -31,6 +31,11 @@ ShakenCamera MakeCamera(Vec2 at) {
 
 float Distance(const GameObject* object, Vec2 from) { return (object->transform().LocalPosition() - from).Length(); }
 
+void ExpectAt(const GameObject* object, Vec2 place) {
+    EXPECT_NEAR(object->transform().LocalPosition().x, place.x, 1e-5f);
+    EXPECT_NEAR(object->transform().LocalPosition().y, place.y, 1e-5f);
+}
+
 TEST(PresentCameraShake, TheCameraSwingsLessAndLessWithinItsStrengthAndEndsWhereItStood) {
     const Vec2 rest{0.125f, -0.5f};
     const ShakenCamera camera = MakeCamera(rest);
@@ -49,25 +54,32 @@ TEST(PresentCameraShake, TheCameraSwingsLessAndLessWithinItsStrengthAndEndsWhere
     EXPECT_GT(first, 0.03f) << "no visible swing at the start";
     EXPECT_LE(widest, 0.1f * 1.415f + 1e-4f);  // each axis within the strength
     EXPECT_LT(last, first);
-    EXPECT_EQ(camera.object->transform().LocalPosition(), rest);
+    ExpectAt(camera.object, rest);
 }
 
-TEST(PresentCameraShake, AShakeDuringAShakeStartsAgainFromTheSamePlace) {
+TEST(PresentCameraShake, AShakeDuringAShakeOrAMoveOfTheCameraEndsAtTheCamerasPlace) {
     const Vec2 rest{1.0f, 2.0f};
     const ShakenCamera camera = MakeCamera(rest);
     camera.shake->Shake();
     for (int i = 0; i < 5; ++i) Engine::Instance().RunFrame(kFrame);
-    ASSERT_NE(camera.object->transform().LocalPosition(), rest);
+    ASSERT_GT(Distance(camera.object, rest), 0.0f);
     camera.shake->Shake();
     for (int i = 0; i < 60; ++i) Engine::Instance().RunFrame(kFrame);
     EXPECT_FALSE(camera.shake->IsShaking());
-    EXPECT_EQ(camera.object->transform().LocalPosition(), rest);
+    ExpectAt(camera.object, rest);
+
+    // Moved by the game in the middle of a shake (a new board), it ends where it was moved.
+    camera.shake->Shake();
+    for (int i = 0; i < 5; ++i) Engine::Instance().RunFrame(kFrame);
+    camera.object->transform().SetLocalPosition(camera.object->transform().LocalPosition() + Vec2{-0.25f, 0.0f});
+    for (int i = 0; i < 60; ++i) Engine::Instance().RunFrame(kFrame);
+    ExpectAt(camera.object, rest + Vec2{-0.25f, 0.0f});
 
     // Hidden in the middle of a shake, the camera is put back at once.
     camera.shake->Shake();
     for (int i = 0; i < 5; ++i) Engine::Instance().RunFrame(kFrame);
     camera.object->SetActive(false);
-    EXPECT_EQ(camera.object->transform().LocalPosition(), rest);
+    ExpectAt(camera.object, rest + Vec2{-0.25f, 0.0f});
 }
 
 TEST(PresentCameraShake, AMainCameraWithoutAShakeStaysStill) {

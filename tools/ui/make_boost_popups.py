@@ -106,7 +106,7 @@ def offline_income():
     comp = {"type": "PopupOfflineIncome", "m_ID": "POPUP_OFFLINE_INCOME",
             "m_TextBaseIncome": {"ref": "Frame/Base/Amount"}, "m_TextDoubleIncome": {"ref": "Frame/ButtonWatch/Amount"}}
     body = [
-        text("While you were away your guns earned", 34, color="#3c465e", outline=False, name="Info",
+        text("While you were away, your guns earned", 30, color="#3c465e", outline=False, name="Info",
              pos=(0, 220), box=(760, 100)),
         node("Base", (520, 120), (0, 80), [image("ui/panel_inset")], [
             node("Coin", (90, 90), (-190, 0), [image("icons/icon_gold", m_PreserveAspect=True)]),
