@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "platform/application.h"
@@ -12,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/scene_manager.h"
+#include "frame_stats.h"
 #include "wave_reporter.h"
 
 namespace korvanta {
@@ -22,10 +24,12 @@ constexpr double kLongestRealFrame = 0.1;
 }  // namespace
 
 int GameLoop::Run() {
-    if (!SceneManager::Instance().LoadScene(kFirstScene)) return 1;
+    const bool started = m_Start ? m_Start() : SceneManager::Instance().LoadScene(kFirstScene);
+    if (!started) return 1;
     Engine& engine = Engine::Instance();
     engine.SetBackend(&m_Backend);
     const int frames = RunFrames();
+    if (m_FrameStats != nullptr) m_FrameStats->Report(std::cout);
     engine.Quit();
     WriteLastScreenshot(!m_Options.headless || frames == m_Options.frames);
     engine.SetBackend(nullptr);
@@ -45,7 +49,9 @@ int GameLoop::RunFrames() {
             last = now;
         }
         ChooseDrawing(frame + 1);
+        const Clock::time_point begun = Clock::now();
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
+        if (m_FrameStats != nullptr) m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count());
         TakeScreenshots(++frame);
         m_Reporter.AfterFrame();
         if (!goOn || Application::IsQuitRequested()) break;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace korvanta {
 
 class Backend;
+class FrameStats;
 class PresentationSystem;
 class WaveReporter;
 struct LaunchOptions;
@@ -21,6 +24,10 @@ public:
         : m_Options(options), m_Backend(backend), m_Presentation(presentation), m_Reporter(reporter) {}
     // The exit code of the run.
     int Run();
+    // What the run starts with instead of the first scene; false stops it (exit code 1).
+    void SetStart(std::function<bool()> start) { m_Start = std::move(start); }
+    // Every frame's wall time goes there; it is reported on stdout when the run ends.
+    void SetFrameStats(FrameStats* stats) { m_FrameStats = stats; }
 
 private:
     // The number of frames run.
@@ -34,6 +41,8 @@ private:
     Backend& m_Backend;
     PresentationSystem& m_Presentation;
     WaveReporter& m_Reporter;
+    std::function<bool()> m_Start;
+    FrameStats* m_FrameStats = nullptr;
 };
 
 }  // namespace korvanta

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "commands.h"
+#include "combat_stage.h"
 #include "configuration_error_screen.h"
+#include "frame_stats.h"
 #include "flow/game_manager.h"
 #include "game_loop.h"
 #include "game_start.h"
@@ -60,7 +62,11 @@ int Play(const LaunchOptions& options) {
     // places the guns.
     std::optional<ScriptedPlayer> player;
     if (options.headless && !options.autoplay) player.emplace();
-    const int code = GameLoop(options, *backend, presentation, reporter).Run();
+    GameLoop loop(options, *backend, presentation, reporter);
+    FrameStats frameStats;
+    if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&frameStats);
+    if (options.extra.contains("--combat-stage")) loop.SetStart(&CombatStage::Build);
+    const int code = loop.Run();
     // The controller stops the game on a configuration without a single good record.
     const std::string& report = GameManager::ConfigurationError();
     if (report.empty()) return code;
@@ -79,7 +85,9 @@ void AddPlayCommand(CommandRegistry& registry) {
                   {{"--max-minutes", "M", "stop after M minutes of game time"},
                    {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"},
                    {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
-                   {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"}},
+                   {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"},
+                   {"--frame-stats", "", "print the frame times of the run when it ends (mean, median, 95th and 99th percentile, worst)"},
+                   {"--combat-stage", "", "play a busy fight instead of the game: 30 guns, 10 enemies that never die, 300 bullets"}},
                   Play});
 }
 
