@@ -7,8 +7,7 @@
 #include "combat/bullet.h"
 #include "combat/character.h"
 #include "combat/enemy.h"
-#include "combat/sp_normal_shoot.h"
-#include "combat/weapon_gun.h"
+#include "combat/stand_alone_gun.h"
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
 #include "foundation/message_dispatcher.h"
@@ -75,22 +74,11 @@ SpriteRenderer* AddPicture(GameObject& owner, const std::string& name, const std
     return picture;
 }
 
-// A gun of one weapon at a point, set up as the board sets a gun up, with its base and head.
+// A firing gun of one weapon at a point, with its base and head.
 void MakeGun(Vec2 at, int weaponID, int kind) {
-    GameObject* object = GameObject::Create("Gun");
-    object->transform().SetPosition(at);
-    AddPicture(*object, "Base", "guns/gun_base_" + std::to_string(kind), 0.6f, "Gun", 0);
-    AddPicture(*object, "Head", "guns/gun_" + std::to_string(kind) + "_2", 0.6f, "Gun", 1);
-    auto* gun = object->AddComponent<Character>();
-    gun->m_IngameType = IngameType::GUN;
-    GameObject* part = GameObject::Create("Weapon", &object->transform());
-    auto* weapon = part->AddComponent<WeaponGun>();
-    weapon->m_ShootPattern = part->AddComponent<SPNormalShoot>();
-    gun->m_MainParts = {weapon};
-    gun->RegisterInScene();
-    gun->InitSpecification(BigNumber(1), BigNumber(0), 0, 0, 0, 10, 1);
-    gun->InitWeaponPart(std::vector<int>{weaponID}, 10);
-    gun->UpdateWeaponBulletInfo();
+    GameObject& object = StandAloneGun::Make(at, weaponID, 10)->gameObject();
+    AddPicture(object, "Base", "guns/gun_base_" + std::to_string(kind), 0.6f, "Gun", 0);
+    AddPicture(object, "Head", "guns/gun_" + std::to_string(kind) + "_2", 0.6f, "Gun", 1);
 }
 
 // The first world's enemy from its template, standing still with hit points that last.

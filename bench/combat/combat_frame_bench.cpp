@@ -11,8 +11,7 @@
 #include "combat/character.h"
 #include "combat/combat_components.h"
 #include "combat/ingame_entity_manager.h"
-#include "combat/sp_normal_shoot.h"
-#include "combat/weapon_gun.h"
+#include "combat/stand_alone_gun.h"
 #include "config/game_data.h"
 #include "foundation/simple_pool.h"
 #include "platform/circle_collider_2d.h"
@@ -66,21 +65,6 @@ void SetUpGame() {
     catalogue->GetComponent<SpriteManager>()->PreloadEffects();
 }
 
-// A gun of the given weapon at a point, set up as the board does it.
-void MakeGun(Vec2 at, int weaponID) {
-    GameObject* object = GameObject::Create("Gun");
-    object->transform().SetPosition(at);
-    auto* gun = object->AddComponent<Character>();
-    GameObject* part = GameObject::Create("Weapon", &object->transform());
-    auto* weapon = part->AddComponent<WeaponGun>();
-    weapon->m_ShootPattern = part->AddComponent<SPNormalShoot>();
-    gun->m_MainParts = {weapon};
-    gun->RegisterInScene();
-    gun->InitSpecification(BigNumber(1), BigNumber(0), 0, 0, 0, 10, 1);
-    gun->InitWeaponPart(std::vector<int>{weaponID}, 10);
-    gun->UpdateWeaponBulletInfo();
-}
-
 // An enemy that never dies, standing in the middle of the guns.
 void MakeEnemy(Vec2 at) {
     GameObject* object = GameObject::Create("Enemy");
@@ -119,7 +103,7 @@ void BM_CombatFrame(benchmark::State& state) {
     const int weapons[] = {1, 2, 5};
     for (int i = 0; i < kGuns; ++i) {
         const float angle = static_cast<float>(i) * 6.2831853f / kGuns;
-        MakeGun(Vec2(std::cos(angle), std::sin(angle)) * 3.5f, weapons[i % 3]);
+        StandAloneGun::Make(Vec2(std::cos(angle), std::sin(angle)) * 3.5f, weapons[i % 3], 10);
     }
     for (int i = 0; i < kEnemies; ++i) MakeEnemy({static_cast<float>(i % 5) * 0.6f - 1.2f, static_cast<float>(i / 5) * 0.8f - 0.4f});
     SimplePool::Preload(SpriteManager::Instance()->GetBulletTemplate("Bullet"), kBullets + 100, "Bullet");
