@@ -32,6 +32,7 @@
 #include "ui/popup_gun_card.h"
 #include "ui/popup_level_up.h"
 #include "ui/popup_losing_bonus.h"
+#include "ui/popup_map_card.h"
 #include "ui/popup_offline_income.h"
 #include "ui/popup_open_box.h"
 #include "ui/popup_up_gun.h"
@@ -204,13 +205,21 @@ private:
             losing->Setup(BigNumber(2.75, 1));
             ShootPopup(gui, losing, "popup_losing_bonus");
         }
+        // The map card as the win of wave 20 opens it, after its free box.
+        if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
+            map->Setup(1, {1, 2, 3, 4});
+            ShootPopup(gui, map, "popup_map_card", [&] {
+                Frames(150);
+                map->OnOpenBoxDone();
+            });
+        }
         // The popups that need no set-up of their own.
         if (auto* offline = Popup<PopupOfflineIncome>(gui, UIID::POPUP_OFFLINE_INCOME)) {
             offline->Setup(BigNumber(36.4, 2));
             ShootPopup(gui, offline, "popup_offline_income");
         }
         for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_REDUCE_BOSS,
-                              UIID::POPUP_MAP_CARD, UIID::POPUP_UNLOCKED_SLOT, UIID::POPUP_TUTORIAL_MERGE,
+                              UIID::POPUP_UNLOCKED_SLOT, UIID::POPUP_TUTORIAL_MERGE,
                               UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS}) {
             const std::string name = NameOf(id);
             if (!Resources::Instance().LoadText("UI/" + std::string(GUIManager::GetTemplateName(static_cast<int>(id)))).ok) {

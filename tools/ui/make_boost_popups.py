@@ -68,7 +68,7 @@ def popup(name, component, frame_size, title, body, frame_pos=(0, 40), dim=True)
 def streak_panel(pos, base):
     pieces = []
     for i in range(5):
-        x = -230 + i * 115
+        x = -280 + i * 110  # the last piece stays clear of the box beside the row
         pieces.append(node(f"Slot{i}", (100, 50), (x, 30), [image("ui/streak_piece_off")],
                            [node("On", (100, 50), (0, 0), [image("ui/streak_piece_on")], active=False)]))
     return node("PanelWatchStreak", (740, 240), pos, [
@@ -79,7 +79,7 @@ def streak_panel(pos, base):
         node("Caption", (700, 50), (0, 95), [{"type": "Text", "m_Text": "Watch 5 boost videos today",
                                                "m_FontSize": 34, "m_Color": "#3c465e", "m_Bold": True}]),
         *pieces,
-        node("Box", (90, 90), (310, 30), [image("icons/icon_box_rare", m_PreserveAspect=True)]),
+        node("Box", (90, 90), (300, 30), [image("icons/icon_box_rare", m_PreserveAspect=True)]),
         button("ButtonClaim", "ui/button_orange", (300, 96), (0, -65), "CLAIM",
                method="OnClaimBox", label_size=40)])
 
