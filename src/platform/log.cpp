@@ -23,8 +23,9 @@ struct LogState {
     std::deque<std::string> recent;
 };
 
+// Never destroyed: an SDK thread may still write a line while the process exits.
 LogState& State() {
-    static LogState state;
+    static LogState& state = *new LogState;
     static const bool registered = (RegisterProcessReset([] { Log::ResetForTests(); }), true);
     (void)registered;
     return state;

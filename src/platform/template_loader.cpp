@@ -346,9 +346,12 @@ ObjectTemplate::ReadResult ObjectTemplate::Read(std::string_view text, std::stri
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A number too large for a double is an out-of-range error, not a parse error.
         std::string reason = e.what();
-        if (const auto colon = reason.find("parse error"); colon != std::string::npos) reason = reason.substr(colon);
+        if (const auto tagEnd = reason.find("] "); reason.starts_with("[json.") && tagEnd != std::string::npos) {
+            reason = reason.substr(tagEnd + 2);
+        }
         result.error = fileName + ": does not parse: " + reason;
         return result;
     }

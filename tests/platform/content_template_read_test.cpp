@@ -65,6 +65,7 @@ TEST(TemplateReadTest, RefusesBrokenFilesWithOneLineNamingFileAndPlace) {
     };
     const std::vector<Case> cases = {
         {R"({"name": "Panel",)", "does not parse"},
+        {R"({"name": "Panel", "layer": 1e999})", "does not parse: number overflow"},
         {R"([1, 2])", "top level"},
         {R"({"name": 3})", "name"},
         {R"({"name": "Panel", "colour": "red"})", "\"colour\""},

@@ -30,6 +30,9 @@ bool SdlBackend::Start(const SdlBackendOptions& options, std::string& error) {
     if (m_Headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Otherwise SDL backs the window's pixels with an OpenGL texture, loading the system's
+        // GL driver (and its own allocations) for a window nobody sees.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
