@@ -26,7 +26,10 @@
 #include "platform/settings.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/ui_tutorial.h"
 #include "ui/gui_manager.h"
+#include "ui/panel_ingame.h"
 #include "ui/popup_bonus.h"
 #include "ui/popup_box.h"
 #include "ui/popup_gun_card.h"
@@ -70,10 +73,12 @@ public:
             return 1;
         }
         Stock(*profile);
-        Frames(kSettleFrames);  // the counters catch up
+        ShowNormalMode(*gui);
+        Frames(kSettleFrames);  // the counters catch up, the bars slide in
         Shoot("screen_ingame");
         ShootMenu(*gui);
         ShootPopups(*gui);
+        ShootTutorials(*gui, *profile);
         ShootWorlds(*profile);
         ReportPlaceholders();
         return m_Failed ? 1 : 0;
@@ -124,6 +129,16 @@ private:
         profile.AddGem(240, true);
         profile.cmBx = 3;
         profile.rrBx = 1;
+    }
+
+    // The HUD of the wave the profile stands at, with its bottom bar and side buttons as
+    // between fights (the gallery moves the wave by hand, with no level-up to tell the HUD).
+    static void ShowNormalMode(GUIManager& gui) {
+        auto* panel = dynamic_cast<PanelIngame*>(gui.GetUICanvasByID(UIID::PANEL_INGAME));
+        if (panel == nullptr) return;
+        if (panel->m_UIState == UIState::FIGHT) panel->OnChangeUIState();
+        panel->UpdateBottomBar();
+        panel->UpdateWave();
     }
 
     // The HUD's drop-down menu, open, with its sound switch.
@@ -231,6 +246,34 @@ private:
         ShootRate(gui);
     }
 
+    // Each tutorial overlay at its first step, at the wave it comes in (the HUD as then).
+    void ShootTutorials(GUIManager& gui, PlayerProfile& profile) {
+        GameObject* canvas = gui.GetMainCanvas();
+        if (canvas == nullptr) return;
+        struct Step {
+            const char* name;
+            int wave;
+        };
+        for (const Step& step : {Step{"BIG_GUN_FIRE", 1}, Step{"MERGE_GUN", 2}, Step{"UPGRADE_GUN", 3}}) {
+            const std::string name = step.name;
+            profile.wave = step.wave;
+            ShowNormalMode(gui);
+            const std::string path = std::string(TutorialManager::kOverlayPrefix) + name;
+            GameObject* overlay = GameObject::Instantiate(Resources::Instance().LoadTemplate(path), &canvas->transform());
+            UITutorial* tutorial = overlay != nullptr ? overlay->GetComponent<UITutorial>() : nullptr;
+            if (tutorial == nullptr) {
+                std::cerr << "korvanta: no tutorial overlay " << path << ": " << Resources::Instance().LastError() << "\n";
+                m_Failed = true;
+                continue;
+            }
+            tutorial->StartTutorial();
+            Frames(kSettleFrames);
+            Shoot(Lower("tutorial_" + name));
+            GameObject::Destroy(overlay);  // gives the game and the hand back
+            Frames(2);
+        }
+    }
+
     // The rating request has no template name of its own: it stands in the scene when a
     // build shows it. Here it is put up from its template.
     void ShootRate(GUIManager& gui) {
@@ -267,6 +310,7 @@ private:
             for (int i = 0; i < 6; ++i) profile.SetCellData(i, i + 1, 1 + i * 7);
             PutPackages(profile, *game);
             game->ReloadBoardNextMap();
+            if (GUIManager* gui = GUIManager::Instance()) ShowNormalMode(*gui);
             Frames(kWorldFrames);
             // A wave lost meanwhile offers a video; the board is the picture here, held
             // still so that no new offer comes up while the first goes away.

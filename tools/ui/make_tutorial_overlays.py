@@ -81,11 +81,11 @@ def main():
                          {"from": "Merge", "trigger": "Idle", "to": "Idle"}]
     write("UITutorial_MERGE_GUN", overlay("MERGE_GUN", "UITutorialMerge", [
         hand(merge_clips, merge_transitions),
-        hint("Buy guns, merge two alike and put one beside the road!", 380),
+        hint("Buy guns, merge two alike\nand put one beside the road!", 380),
     ], {"m_Hand": {"ref": "Hand"}, "m_HandAnimator": {"ref": "Hand/Picture"}, "m_UIHandController": {"ref": ""}}))
     write("UITutorial_UPGRADE_GUN", overlay("UPGRADE_GUN", "UITutorialUpgradeGun", [
         hand([pulse("Idle")]),
-        hint("Open the gun cards and level a gun up!", 380),
+        hint("Open the gun cards\nand level a gun up!", 380),
     ], {"m_Hand": {"ref": "Hand"}}))
 
 
