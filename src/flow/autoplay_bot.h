@@ -3,10 +3,10 @@
 #include <deque>
 #include <vector>
 
+#include "flow/upgrade_route.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
-#include "flow/upgrade_route.h"
 
 namespace korvanta {
 

@@ -93,6 +93,11 @@ UpgradeRoute::Turn UpgradeRoute::Next(float elapsed, Tap& tap) {
         m_Settle = 0.0f;  // its screen opens again once the other one is answered
         return Turn::ASIDE;
     }
+    // A screen whose close button does not close it is left to whoever answers popups.
+    if (m_Time > kPatience + kOpenPatience) {
+        End(true);
+        return Turn::ASIDE;
+    }
     if (m_Settle < kSettle) return Turn::WAIT;
     if (m_Time > kPatience) m_Phase = Phase::LEAVING;
     return Inside(*top, tap);
