@@ -43,6 +43,7 @@ ScriptedPlayer::~ScriptedPlayer() = default;
 
 void ScriptedPlayer::RunPhase(FramePhase phase) {
     if (phase != FramePhase::EveryFrame) return;
+    if (m_TutorialFollower.OnFrame()) return;
     const double now = FrameClock::Instance().Time();
     if (now < m_NextThink) return;
     m_NextThink = now + kThinkRate;

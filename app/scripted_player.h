@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/tutorial_follower.h"
 #include "platform/engine.h"
 
 namespace korvanta {
@@ -11,7 +12,8 @@ class Cell;
 // A stand-in player for headless runs. Twice a second it closes the popup on top, or else
 // buys gun packages with the HUD's buy button while the gold lasts, merges equal pieces, puts
 // packages on free gun points and, held before a boss, fights it again two waves later. It
-// plays through the game controller and the screens, so a run stays deterministic.
+// plays through the game controller and the screens, so a run stays deterministic; a
+// running tutorial it plays first, through taps and drags as a person would.
 class ScriptedPlayer : public FrameSystem {
 public:
     static constexpr float kThinkRate = 0.5f;
@@ -28,6 +30,7 @@ private:
     // Moves one waiting package onto a gun point or an equal piece; false when none moves.
     bool PlaceOnePackage(const Board& board) const;
 
+    TutorialFollower m_TutorialFollower;
     double m_NextThink = 0.0;
     int m_HeldSince = -1;  // the outcome count when the boss hold began
 };

@@ -75,6 +75,7 @@ void AutoplayBot::OnFrame() {
         PlayNextStep();
         return;
     }
+    if (m_TutorialFollower.OnFrame()) return;
     const float dt = FrameClock::Instance().DeltaTime();
     m_PopupTime += dt;
     m_ThinkTime -= dt;

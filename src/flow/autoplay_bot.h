@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "flow/tutorial_follower.h"
 #include "flow/upgrade_route.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
@@ -64,6 +65,7 @@ private:
     static bool ButtonScreenPoint(const Button& button, Vec2& screen);
     static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly);
 
+    TutorialFollower m_TutorialFollower;  // a running tutorial is played first
     std::deque<Step> m_Steps;
     UpgradeRoute m_Upgrades;
     float m_ThinkTime = 0.0f;

@@ -149,6 +149,7 @@ void GameManager::StartGame() {
     bStartGame = true;
     StartNewWave();
     if (Player* player = m_Player.Get()) player->StartGame();
+    LockForBigGunTutorial();
 }
 
 void GameManager::LockForBigGunTutorial() const {
@@ -223,6 +224,7 @@ void GameManager::WinWave(int level) {
     const int record = profile->reLv;
     profile->WaveUp();
     Sound::Play("win");
+    TutorialManager::Instance().CheckShowTutorial();
     if (level % kMapWaves == 0) {
         OpenMapCard(level);
     } else if (level % kBossWaves == 0) {

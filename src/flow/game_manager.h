@@ -63,8 +63,6 @@ public:
     // The start-up order; false (and the app asked to quit) when the configuration has an
     // empty table.
     bool Init();
-    // Until the big-gun tutorial has run, the hand waits for it and the big gun fires only on taps.
-    void LockForBigGunTutorial() const;
     void StartGame();
     void StartNewWave();
 
@@ -113,6 +111,8 @@ private:
     // With --autoplay, the bot that plays through the same input a person uses.
     void StartAutoplay();
     static void PreloadBullets(const SpriteManager* catalogue);
+    // Until the big-gun tutorial has run, the hand waits for it and the big gun fires only on taps.
+    void LockForBigGunTutorial() const;
 
     static GameManager* s_Instance;
 };

@@ -56,6 +56,10 @@ void TutorialManager::PassTutorial(TutorialType tp) {
 }
 
 void TutorialManager::CheckShowTutorial() {
+    // A won wave always leaves the hand free: the big-gun tutorial the start-up locked it for
+    // has either run or missed its chance this run (its first enemy died before the road's
+    // trigger area), and the tutorials that follow ask for drags.
+    if (Player* player = GameObject::FindObjectOfType<Player>()) player->SetLock(false);
     const PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr) return;
     TutorialType kind = TutorialType::NONE;

@@ -30,6 +30,7 @@ public:
     bool IsPassTutorial(TutorialType tp) const;
     void PassTutorial(TutorialType tp);
     // After a won wave raised the level: the merge tutorial at level 2, the upgrade one at 3.
+    // It also frees the player's hand should the big-gun tutorial still hold it.
     void CheckShowTutorial();
     // The first enemy near the road: the big-gun tutorial. Other kinds are ignored.
     void TriggerTutorial(TutorialType tt);

@@ -27,6 +27,9 @@ public:
     virtual void OnBehavior() {}
     // The button the hand points at now, nullptr when it points at the board.
     virtual Button* PointedButton() const { return nullptr; }
+    // The drag the tutorial waits for now, from a piece to where it goes, in world points;
+    // false when it waits for none.
+    virtual bool NextMove(Vec2& /*from*/, Vec2& /*to*/) const { return false; }
 
     void OnFrame() override;
     void OnDestroyed() override;

@@ -25,6 +25,8 @@ void UITutorialGunFire::OnBehavior() {
         return;
     }
     EventManager::StopListening("Fire", EventListener::Bind(this, &UITutorialGunFire::OnFire));
+    // The buy area comes back as the wave has it (a tutorial that ran past the first wave).
+    if (PanelIngame* panel = Panel()) panel->UpdateBottomBar();
     Finish();
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial/ui_tutorial_merge.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/base_gun.h"
@@ -181,13 +182,45 @@ bool UITutorialMerge::CanBuy() {
 }
 
 bool UITutorialMerge::HasPairToMerge() {
-    const std::vector<BaseGun*> pieces = PiecesOnBoard();
+    BaseGun* first = nullptr;
+    BaseGun* second = nullptr;
+    return FindPairToMerge(first, second);
+}
+
+bool UITutorialMerge::FindPairToMerge(BaseGun*& first, BaseGun*& second) {
+    std::vector<BaseGun*> pieces = PiecesOnBoard();
+    // The hand points at the first waiting slot: its piece goes first.
+    const Cell* slot = FirstWaitingSlot();
+    std::stable_partition(pieces.begin(), pieces.end(),
+                          [slot](const BaseGun* piece) { return slot != nullptr && piece->GetCurrentCell() == slot; });
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-            if (pieces[i]->IsGoodToMerge(pieces[j])) return true;
+            if (!pieces[i]->IsGoodToMerge(pieces[j])) continue;
+            first = pieces[i];
+            second = pieces[j];
+            return true;
         }
     }
     return false;
+}
+
+bool UITutorialMerge::NextMove(Vec2& from, Vec2& to) const {
+    const Board* board = SceneBoard();
+    const bool waitsForRoom = m_Step == 0 && board != nullptr && board->GetFreeWaitingCell() == nullptr;
+    if (waitsForRoom || (m_Step == 1 && !m_PopupShown)) {
+        BaseGun* first = nullptr;
+        BaseGun* second = nullptr;
+        if (!FindPairToMerge(first, second)) return false;
+        from = first->transform().Position();
+        to = second->transform().Position();
+        return true;
+    }
+    const BaseGun* package = m_Step == 2 ? FirstPackage() : nullptr;
+    const Cell* point = FirstGunPoint();
+    if (package == nullptr || point == nullptr) return false;
+    from = package->transform().Position();
+    to = point->transform().Position();
+    return true;
 }
 
 BaseGun* UITutorialMerge::FirstPackage() {

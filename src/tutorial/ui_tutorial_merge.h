@@ -27,6 +27,9 @@ public:
     void StartTutorial() override;
     void OnBehavior() override;
     Button* PointedButton() const override;
+    // A merge while the buying waits for room or the merging step runs; then the package
+    // the hand moves onto the first gun point.
+    bool NextMove(Vec2& from, Vec2& to) const override;
     void OnFrame() override;
     void OnDestroyed() override;
 
@@ -38,6 +41,8 @@ private:
     void SetHandTrigger(const char* trigger) const;
     static bool CanBuy();
     static bool HasPairToMerge();
+    // The first two equal pieces of the board, the one in the first waiting slot first.
+    static bool FindPairToMerge(BaseGun*& first, BaseGun*& second);
     static BaseGun* FirstPackage();
     bool m_PopupShown = false;
 };

@@ -39,8 +39,6 @@
 #include "profile/profile_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui_tutorial.h"
-#include "tutorial/ui_tutorial_trigger_tap_fire.h"
-#include "platform/box_collider_2d.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
 
@@ -80,16 +78,6 @@ protected:
     void StartMainScene(int wave, double gold = 1000.0) {
         if (!m_Layout) m_Layout = std::make_unique<PresentationSystem>(m_Backend ? m_Backend->Device() : nullptr);
         ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
-        // The hand of the scene; one of our own where the scene has none yet.
-        if (GameObject::FindObjectOfType<Player>() == nullptr) GameObject::Create("Player")->AddComponent<Player>();
-        // The area near the road that starts the big-gun tutorial.
-        GameObject* area = GameObject::Create("UITutorial_TriggerTapFire");
-        area->SetLayer(2);
-        area->transform().SetPosition({0.0f, 2.21f});
-        BoxCollider2D* box = area->AddComponent<BoxCollider2D>();
-        box->SetIsTrigger(true);
-        box->SetSize({7.0f, 0.4f});
-        area->AddComponent<UITutorial_TriggerTapFire>();
         m_Profile = ProfileManager::MyProfile();
         ASSERT_NE(m_Profile, nullptr);
         m_Profile->wave = wave;
@@ -101,8 +89,6 @@ protected:
         m_Spawner = m_Game->m_Spawner.Get();
         m_Player = GameObject::FindObjectOfType<Player>();
         ASSERT_NE(m_Player, nullptr);
-        if (m_Player->GetPlayerState() == PlayerState::WAIT) m_Player->StartGame();
-        m_Game->LockForBigGunTutorial();
         Frames(1);
     }
 

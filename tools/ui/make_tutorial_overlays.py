@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the tutorial overlays assets/UI/Tutorial/UITutorial_<KIND>.json.
+"""Writes the tutorial overlays assets/UI/Tutorial/UITutorial_<KIND>.json and the merge
+tutorial's popup assets/UI/PopupTutorialMerge.json.
 
 Canvas units as the HUD's: 1080 x 1920 at the reference size. Nothing in an overlay takes
-touches: the player presses the real buttons and pieces under the pointing hand.
+touches: the player presses the real buttons and pieces under the pointing hand. Hints are
+two short lines on a dark band, so they stay inside the screen and readable over the board.
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "popups"))
+import lib  # noqa: E402  the popup helpers
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "UI" / "Tutorial"
 
@@ -48,9 +54,12 @@ def hand(clips, transitions=None, entry="Idle", position=(0, 0)):
 
 def hint(text, y):
     return {"name": "Hint", "transform": {"position": [0, y]},
-            "components": [rect([900, 140]),
-                           {"type": "Text", "m_Text": text, "m_FontSize": 52, "m_Bold": True, "m_Outline": True,
-                            "m_RaycastTarget": False}]}
+            "components": [rect([1000, 170]),
+                           {"type": "Image", "m_Sprite": "ui/toast", "m_Color": "#10121cd0", "m_RaycastTarget": False}],
+            "children": [{"name": "Label", "components": [
+                rect([0, 0], ([0, 0], [1, 1])),
+                {"type": "Text", "m_Text": text, "m_FontSize": 50, "m_Bold": True, "m_Outline": True,
+                 "m_RaycastTarget": False}]}]}
 
 
 def overlay(kind, component, children, extra=None):
@@ -69,7 +78,7 @@ def write(name, data):
 def main():
     write("UITutorial_BIG_GUN_FIRE", overlay("BIG_GUN_FIRE", "UITutorialGunFire", [
         hand([pulse("Idle")], position=(240, 120)),
-        hint("Tap the board to fire the big gun!", 380),
+        hint("Tap the board\nto fire the big gun!", 380),
     ]))
     merge_clips = [
         pulse("Idle"),
@@ -87,6 +96,24 @@ def main():
         hand([pulse("Idle")]),
         hint("Open the gun cards\nand level a gun up!", 380),
     ], {"m_Hand": {"ref": "Hand"}}))
+    lib.write("PopupTutorialMerge", merge_popup())
+
+
+def merge_popup():
+    """The plain popup the merge tutorial shows after the first merge; closing it goes on."""
+    comp = {"type": "UICanvas", "m_ID": "POPUP_TUTORIAL_MERGE"}
+    pair = [lib.node("Piece" + str(i), [lib.rt([150, 150]), lib.img("icons/icon_build", aspect=True)], pos=[x, 150])
+            for i, x in ((1, -250), (2, -50))]
+    body = pair + [
+        lib.label("Plus", "+", 80, pos=[-150, 150], box=[80, 100], bold=True, color="#3c465e"),
+        lib.node("Arrow", [lib.rt([90, 90]), lib.img("icons/icon_arrow_right", aspect=True)], pos=[80, 150]),
+        lib.node("Merged", [lib.rt([190, 190]), lib.img("icons/icon_upgrade", aspect=True)], pos=[240, 150]),
+        lib.label("Info", "Two guns alike make one\nof the next level!", 42, pos=[0, -40], box=[760, 140],
+                  bold=True, color="#3c465e"),
+        lib.button("ButtonOk", "ui/button_green", [340, 130], [0, -210], "OnClose", caption="OK"),
+        lib.close_button([400, 280]),
+    ]
+    return lib.popup_root("PopupTutorialMerge", comp, [lib.frame([880, 680], [0, 40], "MERGED!", body)])
 
 
 if __name__ == "__main__":
