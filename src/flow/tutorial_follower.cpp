@@ -87,13 +87,21 @@ void TutorialFollower::TapButton(const Button& button) {
 bool TutorialFollower::TapRoad() {
     const GameManager* game = GameManager::Instance();
     const Board* board = game != nullptr ? game->m_Board.Get() : nullptr;
-    if (board == nullptr || board->m_Ways.empty()) return false;
-    const WayCell* road = board->m_Ways[board->m_Ways.size() / 2].Get();
-    if (road == nullptr) return false;
-    const Vec2 screen = ScreenOfWorld(road->transform().Position());
-    if (UIEvents::Instance().IsPointerOverUI(screen)) return false;
-    Tap(screen);
-    return true;
+    if (board == nullptr) return false;
+    // The road from its middle outward, up to the first stretch nothing on the screen covers.
+    const std::vector<Ref<WayCell>>& road = board->m_Ways;
+    const int middle = static_cast<int>(road.size()) / 2;
+    for (int offset = 0; offset <= middle; ++offset) {
+        for (const int i : {middle + offset, middle - offset - 1}) {
+            const WayCell* cell = i >= 0 && i < static_cast<int>(road.size()) ? road[static_cast<std::size_t>(i)].Get() : nullptr;
+            if (cell == nullptr) continue;
+            const Vec2 screen = ScreenOfWorld(cell->transform().Position());
+            if (UIEvents::Instance().IsPointerOverUI(screen)) continue;
+            Tap(screen);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TutorialFollower::Tap(Vec2 screen) {
