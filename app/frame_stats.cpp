@@ -1,5 +1,7 @@
 #include "frame_stats.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,37 +10,50 @@
 
 namespace korvanta {
 
-void FrameStats::Add(double seconds) {
+double FrameStats::ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void FrameStats::Add(double wallSeconds, double threadSeconds) {
     if (m_Skipped < kSkippedFrames) {
         ++m_Skipped;
         return;
     }
-    m_Frames.push_back(seconds);
+    m_Wall.push_back(wallSeconds);
+    m_Thread.push_back(threadSeconds);
 }
 
-double FrameStats::Mean() const {
-    if (m_Frames.empty()) return 0.0;
-    return std::accumulate(m_Frames.begin(), m_Frames.end(), 0.0) / static_cast<double>(m_Frames.size());
+double FrameStats::Mean(const std::vector<double>& frames) {
+    if (frames.empty()) return 0.0;
+    return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
 }
 
-double FrameStats::Percentile(double share) const {
-    if (m_Frames.empty()) return 0.0;
-    std::vector<double> sorted = m_Frames;
+double FrameStats::Percentile(const std::vector<double>& frames, double share) {
+    if (frames.empty()) return 0.0;
+    std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     const double rank = std::ceil(std::clamp(share, 0.0, 1.0) * static_cast<double>(sorted.size()));
-    const auto index = static_cast<std::size_t>(std::max(rank, 1.0)) - 1;
-    return sorted[index];
+    return sorted[static_cast<std::size_t>(std::max(rank, 1.0)) - 1];
+}
+
+void FrameStats::Summary(std::ostream& out, const char* what, const std::vector<double>& frames) {
+    const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
+    const int count = static_cast<int>(frames.size());
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%s: %d frames in %.2f s (%.1f a second): mean %.2f ms, median %.2f ms, 95%% %.2f ms, "
+                  "99%% %.2f ms, worst %.2f ms\n",
+                  what, count, total, total > 0.0 ? count / total : 0.0, Mean(frames) * 1e3,
+                  Percentile(frames, 0.5) * 1e3, Percentile(frames, 0.95) * 1e3, Percentile(frames, 0.99) * 1e3,
+                  Percentile(frames, 1.0) * 1e3);
+    out << line;
 }
 
 void FrameStats::Report(std::ostream& out) const {
-    const double total = std::accumulate(m_Frames.begin(), m_Frames.end(), 0.0);
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "frame time: %d frames in %.2f s (%.1f a second): mean %.2f ms, median %.2f ms, 95%% %.2f ms, "
-                  "99%% %.2f ms, worst %.2f ms\n",
-                  Count(), total, total > 0.0 ? Count() / total : 0.0, Mean() * 1e3, Percentile(0.5) * 1e3,
-                  Percentile(0.95) * 1e3, Percentile(0.99) * 1e3, Percentile(1.0) * 1e3);
-    out << line;
+    Summary(out, "frame time", m_Wall);
+    Summary(out, "frame thread time", m_Thread);
 }
 
 }  // namespace korvanta

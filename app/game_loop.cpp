@@ -50,8 +50,12 @@ int GameLoop::RunFrames() {
         }
         ChooseDrawing(frame + 1);
         const Clock::time_point begun = Clock::now();
+        const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
-        if (m_FrameStats != nullptr) m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count());
+        if (m_FrameStats != nullptr) {
+            m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
+                              FrameStats::ThreadSeconds() - threadBegun);
+        }
         TakeScreenshots(++frame);
         m_Reporter.AfterFrame();
         if (!goOn || Application::IsQuitRequested()) break;

@@ -12,5 +12,6 @@ status=$?
 echo "$out"
 [ "$status" -eq 0 ] || { echo "exit code $status"; exit 1; }
 echo "$out" | grep -q '^frame time: 120 frames in ' || { echo "no frame-time line for 120 frames"; exit 1; }
+echo "$out" | grep -q '^frame thread time: 120 frames in ' || { echo "no thread-time line for 120 frames"; exit 1; }
 if echo "$out" | grep -q '^Erro'; then echo "an error line"; exit 1; fi
 exit 0
