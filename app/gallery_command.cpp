@@ -27,6 +27,7 @@
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_type.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
@@ -62,6 +63,11 @@ public:
     Gallery(const std::string& dir, Backend& backend) : m_Dir(dir), m_Backend(backend) {}
 
     int Run() {
+        // The tutorials are pictured one by one below, not over every screen.
+        for (const TutorialType tutorial : {TutorialType::BIG_GUN_FIRE, TutorialType::MERGE_GUN,
+                                            TutorialType::UPGRADE_BIG_GUN, TutorialType::UPGRADE_GUN}) {
+            TutorialManager::Instance().PassTutorial(tutorial);
+        }
         if (!SceneManager::Instance().LoadScene("Loading")) return 1;
         Frames(kLoadingFrames);
         Shoot("screen_loading");
