@@ -95,6 +95,10 @@ bool TutorialManager::IsWaitingBigGunTutorial() const {
            Resources::Instance().LoadTemplate(OverlayPath(TutorialType::BIG_GUN_FIRE)) != nullptr;
 }
 
+bool TutorialManager::IsHoldingGunCards() const {
+    return m_TutorialType == TutorialType::UPGRADE_GUN && GetTutorialStep() == 1;
+}
+
 int TutorialManager::GetTutorialStep() const {
     const UITutorial* tutorial = m_CurrentTutorial.Get();
     return tutorial != nullptr ? tutorial->m_Step : -1;

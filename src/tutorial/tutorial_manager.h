@@ -37,6 +37,8 @@ public:
     // The running overlay's step, -1 when none runs.
     int GetTutorialStep() const;
     UITutorial* CurrentTutorial() const { return m_CurrentTutorial.Get(); }
+    // While the upgrade tutorial waits for its level-up the gun cards stay up.
+    bool IsHoldingGunCards() const;
     // Whether the big-gun tutorial still has to run and can: the start-up locks the input for it.
     bool IsWaitingBigGunTutorial() const;
 

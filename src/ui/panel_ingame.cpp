@@ -18,6 +18,7 @@
 #include "platform/process_state.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/popup_bonus.h"
 #include "ui/popup_box.h"
@@ -254,7 +255,7 @@ void PanelIngame::OnOpenBox() {
 }
 
 void PanelIngame::OnOpenGunCard() {
-    LockBottonButtons(false);
+    LockBottonButtons(TutorialManager::Instance().IsHoldingGunCards());
     if (PopupGunCard* popup = PopupOf<PopupGunCard>(UIID::POPUP_GUN_CARD)) {
         popup->Setup();
         Show(popup, true);

@@ -6,6 +6,7 @@
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
 #include "profile/profile_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
 #include "ui/ui_gun_detail.h"
@@ -52,6 +53,11 @@ void PopupGunCard::OnFrame() {
 }
 
 void PopupGunCard::OnOpened() { EventManager::TriggerEvent("OpenPopupGunCard"); }
+
+void PopupGunCard::OnClose() {
+    if (TutorialManager::Instance().IsHoldingGunCards()) return;
+    UICanvas::OnClose();
+}
 
 void PopupGunCard::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 

@@ -34,6 +34,8 @@ public:
     void OnFrame() override;
     // Tells the tutorial that the gun cards are up.
     void OnOpened() override;
+    // Refused while the upgrade tutorial waits for a level-up in here.
+    void OnClose() override;
 
     // Set up from the game flow's request (the gun list).
     void OnScreenRequest(const ScreenRequest& request) override;

@@ -15,6 +15,7 @@
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
 #include "board/player.h"
+#include "combat/ingame_entity_manager.h"
 #include "flow/game_manager.h"
 #include "flow/spawner.h"
 #include "platform/button.h"
@@ -41,6 +42,7 @@
 #include "tutorial/ui_tutorial.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/ui_canvas.h"
 
 namespace korvanta {
 
@@ -179,6 +181,40 @@ protected:
     void WinCurrentWave() {
         m_Spawner->WinWave();
         Frames(2);
+    }
+
+    static std::size_t Enemies() { return IngameEntityManager::Instance().GetAllEnemyByType(IngameType::ENEMY).size(); }
+
+    // Where the running overlay's hand stands, in world points.
+    static Vec2 HandPosition() {
+        const UITutorial* tutorial = Manager().CurrentTutorial();
+        const Transform* hand = tutorial != nullptr ? tutorial->transform().Find("Hand") : nullptr;
+        return hand != nullptr ? hand->Position() : Vec2{-99.0f, -99.0f};
+    }
+    static Vec2 ButtonCentre(const Button* button) {
+        const RectTransform* rect = button != nullptr ? button->gameObject().GetComponent<RectTransform>() : nullptr;
+        return rect != nullptr ? rect->transform().TransformPoint(rect->LocalRect().Center()) : Vec2{};
+    }
+
+    // Taps the OK button of the popup on top, as a player answers it.
+    static void TapOkOfTopPopup() {
+        const UICanvas* popup = GUIManager::Instance()->GetCurrentPopup();
+        ASSERT_NE(popup, nullptr);
+        Frames(40);  // it has come in
+        const Button* ok = nullptr;
+        for (const Button* button : popup->gameObject().GetComponentsInChildren<Button>()) {
+            if (button->gameObject().name() == "ButtonOk") ok = button;
+        }
+        TapButton(ok);
+        Frames(20);  // it has gone
+    }
+
+    // What a quit does to the process: every object goes without a life-cycle call; only
+    // the files of the data folder (preferences, save) stay for the next start.
+    void Restart() {
+        ResetAllProcessState();
+        Log::SetQuiet(true);
+        UseDataFolder();
     }
 
     std::unique_ptr<SdlBackend> m_Backend;

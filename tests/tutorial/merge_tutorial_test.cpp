@@ -1,0 +1,112 @@
+#include "tutorial/ui_hand_controller.h"
+#include "tutorial/ui_tutorial_merge.h"
+#include "tutorial_fixture.h"
+
+namespace korvanta {
+namespace {
+
+// A player past the big-gun tutorial wins the first level; the merge tutorial comes in.
+class MergeTutorialTest : public TutorialTest {
+protected:
+    void StartAtTheMergeTutorial() {
+        SetPassed(TutorialType::BIG_GUN_FIRE);
+        StartMainScene(1);
+        WinCurrentWave();
+        ASSERT_EQ(Current(), TutorialType::MERGE_GUN);
+    }
+
+    void Buy() { TapButton(Panel()->m_ButtonBuyMore.Get()); }
+
+    // The first two equal pieces of the board, merged by a drag.
+    void MergeAPair() {
+        const std::vector<BaseGun*> packages = Packages();
+        for (std::size_t i = 0; i < packages.size(); ++i) {
+            for (std::size_t j = i + 1; j < packages.size(); ++j) {
+                if (!packages[i]->IsGoodToMerge(packages[j])) continue;
+                DragWorld(packages[i]->transform().Position(), packages[j]->transform().Position());
+                return;
+            }
+        }
+        FAIL() << "no two equal packages";
+    }
+
+    UICanvas* TopPopup() const { return GUIManager::Instance()->GetCurrentPopup(); }
+
+    // The wave held back by the tutorial comes once it ends: one wave's enemies, one a second.
+    void ExpectTheWaveComesOnce() {
+        ASSERT_TRUE(RunUntil([] { return Enemies() > 0; }, 5.0f)) << "the wave of the level starts";
+        EXPECT_EQ(m_Spawner->m_TargetKilledEnemy, Spawner::kNormalWaveEnemies);
+        Run(2.5f);
+        EXPECT_LE(Enemies(), 4u) << "one enemy a second, not two waves at once";
+    }
+};
+
+TEST_F(MergeTutorialTest, BuyMergeAndPlaceThroughTouchesThenTheWaveComesOnce) {
+    StartDrawing();
+    StartAtTheMergeTutorial();
+    EXPECT_TRUE(m_Game->IsPauseGame());
+    EXPECT_TRUE(Panel()->m_PanelBuyAndRecycle->IsActiveInHierarchy()) << "the buy area opens for it";
+    EXPECT_LT(Vec2::Distance(HandPosition(), ButtonCentre(Panel()->m_ButtonBuyMore.Get())), 0.05f);
+    Shot("merge_0_buy");
+    Run(6.0f);
+    EXPECT_EQ(Enemies(), 0u) << "no wave starts by itself while the tutorial runs";
+
+    for (int purchase = 1; purchase <= 3; ++purchase) Buy();
+    EXPECT_EQ(Step(), 0) << "three purchases are not enough";
+    Buy();
+    ASSERT_EQ(Step(), 1);
+    EXPECT_EQ(Stored(TutorialType::MERGE_GUN), 1);
+    const Cell* firstSlot = SceneBoard()->m_WaitingBoardCells.front().Get();
+    EXPECT_LT(Vec2::Distance(HandPosition(), firstSlot->transform().Position()), 0.05f);
+    Buy();
+    EXPECT_EQ(Step(), 1) << "a fifth purchase changes nothing";
+    Shot("merge_1_merge");
+
+    MergeAPair();
+    ASSERT_NE(TopPopup(), nullptr);
+    EXPECT_EQ(TopPopup()->ID(), UIID::POPUP_TUTORIAL_MERGE);
+    EXPECT_EQ(Step(), 1) << "the popup stands between the merge and the placing";
+    Run(0.5f);
+    Shot("merge_1_popup");
+    TapOkOfTopPopup();
+    ASSERT_EQ(Step(), 2);
+
+    const BaseGun* package = Guns()->GetFreeGun();
+    ASSERT_NE(package, nullptr);
+    const Cell* firstPoint = SceneBoard()->m_GunPointCells.front().Get();
+    const auto* hand = Manager().CurrentTutorial()->gameObject().GetComponent<UIHandController>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->IsMoving);
+    EXPECT_LT(Vec2::Distance(hand->m_StartPos, package->transform().Position()), 0.05f);
+    EXPECT_LT(Vec2::Distance(hand->m_EndPos, firstPoint->transform().Position()), 0.05f);
+    Run(0.4f);
+    Shot("merge_2_place");
+    EXPECT_TRUE(m_Game->IsPauseGame());
+
+    DragWorld(package->transform().Position(), firstPoint->transform().Position());
+    EXPECT_EQ(Current(), TutorialType::NONE);
+    EXPECT_EQ(Stored(TutorialType::MERGE_GUN), 1);
+    EXPECT_FALSE(m_Game->IsPauseGame());
+    ExpectTheWaveComesOnce();
+    Frames(2);
+    EXPECT_EQ(GameObject::Find("UITutorial_MERGE_GUN"), nullptr);
+}
+
+// Whatever the player does with the packages, the tutorial ends and lets the game go on.
+TEST_F(MergeTutorialTest, RecyclingEveryPackageStillEndsIt) {
+    StartAtTheMergeTutorial();
+    for (int purchase = 0; purchase < 4; ++purchase) Buy();
+    ASSERT_EQ(Step(), 1);
+    for (int guard = 0; guard < 8 && !Packages().empty(); ++guard) {
+        DragWorld(Packages().front()->transform().Position(), Panel()->m_Recycle->transform().Position());
+    }
+    ASSERT_TRUE(Packages().empty()) << "every package went to the recycle target";
+    Frames(3);
+    EXPECT_EQ(Current(), TutorialType::NONE);
+    EXPECT_EQ(Stored(TutorialType::MERGE_GUN), 1);
+    EXPECT_FALSE(m_Game->IsPauseGame());
+    ExpectTheWaveComesOnce();
+}
+
+}  // namespace
+}  // namespace korvanta
