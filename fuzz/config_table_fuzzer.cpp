@@ -5,6 +5,7 @@
 
 #include "config/game_data.h"
 #include "fuzz_setup.h"
+#include "platform/data_folder.h"
 #include "platform/process_state.h"
 
 namespace {
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (korvanta::DataText& text : texts) {
         if (text.name == KORVANTA_FUZZ_TABLE) text.text = korvanta::FuzzText(data, size);
     }
+    // The reset forgets the data folder too: the log goes back to the scratch one.
     korvanta::ResetAllProcessState();
+    korvanta::DataFolder::Set(korvanta::FuzzDataFolder());
     korvanta::Log::SetQuiet(true);
     korvanta::GameData& gameData = korvanta::GameData::Instance();
     gameData.SetDataTexts(std::move(texts));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,17 +13,23 @@
 
 namespace korvanta {
 
-// Once per fuzzing process: a scratch data folder (the log and any written file go there)
-// and a quiet log, so that refusals of bad input do not flood the fuzzer's output.
+// Once per fuzzing process: a scratch data folder (the log and any written file go there,
+// removed when the fuzzer ends without a crash) and a quiet log, so that refusals of bad
+// input do not flood the fuzzer's output.
 inline const std::string& FuzzDataFolder() {
-    static const std::string folder = [] {
+    // Never destroyed: the exit handler below still reads it.
+    static const std::string& folder = *new std::string([] {
         const std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("korvanta-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         DataFolder::Set(path.string());
         Log::SetQuiet(true);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(FuzzDataFolder(), ignored);
+        });
         return path.string();
-    }();
+    }());
     return folder;
 }
 

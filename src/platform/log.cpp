@@ -20,6 +20,7 @@ struct LogState {
     bool quiet = false;
     bool fileTried = false;
     std::FILE* file = nullptr;
+    off_t fileBytes = 0;
     std::deque<std::string> recent;
 };
 
@@ -31,14 +32,19 @@ LogState& State() {
     return state;
 }
 
-// Opens the log file on first use; a file grown past kMaxLogBytes is moved to
-// "korvanta.log.old" so the log never fills the disk.
+// Opens the log file on first use; a file grown past kMaxLogBytes, then or while the game
+// runs, is moved to "korvanta.log.old" so the log never fills the disk.
 void OpenFile(LogState& state) {
     state.fileTried = true;
     const std::string path = DataFolder::Path() + "/korvanta.log";
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && info.st_size > kMaxLogBytes) {
-        std::rename(path.c_str(), (path + ".old").c_str());
+    state.fileBytes = 0;
+    if (stat(path.c_str(), &info) == 0) {
+        if (info.st_size > kMaxLogBytes) {
+            std::rename(path.c_str(), (path + ".old").c_str());
+        } else {
+            state.fileBytes = info.st_size;
+        }
     }
     state.file = std::fopen(path.c_str(), "a");
 }
@@ -77,6 +83,11 @@ void Log::Write(std::string_view line) {
         if (state.file != nullptr) {
             std::fprintf(state.file, "%s\n", text.c_str());
             std::fflush(state.file);
+            state.fileBytes += static_cast<off_t>(text.size() + 1);
+            if (state.fileBytes > kMaxLogBytes) {
+                CloseFile(state);
+                OpenFile(state);
+            }
         }
         state.recent.push_back(text);
         if (state.recent.size() > kRecentLines) {

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "services_fixture.h"
@@ -27,6 +29,19 @@ TEST_F(LogTest, AThreadStillWritingWhileTheProcessExitsEndsCleanly) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A game left running must not fill the disk: past 4 MB the file moves aside and a new one
+// takes the next lines.
+TEST_F(LogTest, ALongRunMovesAFullLogAsideAndGoesOn) {
+    const std::string line(1023, 'x');
+    for (int i = 0; i < 5000; ++i) Log::Write(line);
+    Log::Write("the last line");
+    const auto size = std::filesystem::file_size(PathOf("korvanta.log"));
+    EXPECT_LE(size, 4u * 1024 * 1024);
+    EXPECT_GT(std::filesystem::file_size(PathOf("korvanta.log.old")), 4u * 1024 * 1024);
+    const std::string text = ReadFile("korvanta.log");
+    EXPECT_EQ(text.substr(text.size() - 14), "the last line\n");
 }
 
 }  // namespace
