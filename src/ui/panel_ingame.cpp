@@ -23,6 +23,7 @@
 #include "ui/popup_bonus.h"
 #include "ui/popup_box.h"
 #include "ui/popup_gun_card.h"
+#include "ui/screen_sprites.h"
 #include "ui/ui_level.h"
 
 namespace korvanta {
@@ -297,7 +298,10 @@ void PanelIngame::UpdateSpawnGunCost() {
 
 void PanelIngame::UpdateSpawnGunLevel() {
     const PlayerProfile* profile = Profile();
-    if (profile != nullptr && m_TextSpawnLevel) m_TextSpawnLevel->SetText(profile->GetSpawningLevel().ToString2());
+    if (profile == nullptr) return;
+    const BigNumber level = profile->GetSpawningLevel();
+    if (m_TextSpawnLevel) m_TextSpawnLevel->SetText(level.ToString2());
+    if (m_ImageSpawnLevel) m_ImageSpawnLevel->SetSprite(ScreenSprites::LevelBadge(static_cast<int>(level.ToDouble())));
 }
 
 void PanelIngame::UpdateFightBossState() {

@@ -54,6 +54,7 @@ public:
     Ref<Image> m_ImageChangeUIState;
     std::vector<Ref<Image>> m_ImageButtons;  // 0 gun cards, 1 double gold, 2 double gun speed, 3 boxes
     Ref<Text> m_TextSpawnLevel;
+    Ref<Image> m_ImageSpawnLevel;  // the plate behind it, coloured like the pieces' plates
     Ref<Text> m_TextSpawnCost;
     Ref<Text> m_TextStartWave;
     Ref<Text> m_TextAutoTappingRemainingTime;

@@ -30,4 +30,9 @@ std::string ScreenSprites::ItemIcon(Item item) {
     return sprite != nullptr ? *sprite : SpriteManager::kPlaceholder;
 }
 
+std::string ScreenSprites::LevelBadge(int level) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    return sprites != nullptr ? sprites->GetLevelBadgeSprite(level) : SpriteManager::kPlaceholder;
+}
+
 }  // namespace korvanta

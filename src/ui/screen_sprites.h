@@ -17,6 +17,8 @@ public:
     static std::string Ability(AbilityType type);
     static std::string Skill(std::string_view name);
     static std::string ItemIcon(Item item);
+    // The plate behind a level number, by the level's tier.
+    static std::string LevelBadge(int level);
 };
 
 }  // namespace korvanta

@@ -70,6 +70,7 @@ void RegisterPanel(ComponentRegistry& registry) {
         .Field("m_ImageChangeUIState", &PanelIngame::m_ImageChangeUIState)
         .Field("m_ImageButtons", &PanelIngame::m_ImageButtons)
         .Field("m_TextSpawnLevel", &PanelIngame::m_TextSpawnLevel)
+        .Field("m_ImageSpawnLevel", &PanelIngame::m_ImageSpawnLevel)
         .Field("m_TextSpawnCost", &PanelIngame::m_TextSpawnCost)
         .Field("m_TextStartWave", &PanelIngame::m_TextStartWave)
         .Field("m_TextAutoTappingRemainingTime", &PanelIngame::m_TextAutoTappingRemainingTime)

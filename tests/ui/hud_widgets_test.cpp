@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "ui/sprite_manager.h"
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_progress_bar.h"
 #include "ui/ui_time_box.h"
@@ -88,6 +89,25 @@ TEST_F(HudWidgetsTest, TheMenusSoundButtonSwitchesTheSoundAndItsIconAndTheChoice
     Tap(*Find(button).GetComponent<Button>());
     EXPECT_FALSE(Sound::IsMuted());
     EXPECT_EQ(icon(), "icons/icon_sound_on");
+}
+
+TEST_F(HudWidgetsTest, TheBuyButtonsLevelPlateTakesTheColourOfTheLevelsTier) {
+    auto* catalogue = GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
+    for (int tier = 1; tier <= 10; ++tier) catalogue->m_LevelBadgeSprites.push_back("ui/level_badge_" + std::to_string(tier));
+    catalogue->Init();
+    PanelIngame& panel = StartPanel();
+    struct Case {
+        int level;
+        const char* plate;
+    };
+    for (const Case c : {Case{1, "ui/level_badge_1"}, Case{5, "ui/level_badge_1"}, Case{6, "ui/level_badge_2"},
+                         Case{46, "ui/level_badge_10"}, Case{300, "ui/level_badge_10"}}) {
+        Profile().bl = c.level;
+        panel.UpdateSpawnGunLevel();
+        EXPECT_EQ(TextOf("PanelBuyAndRecycle/ButtonBuyMore/LevelBadge/Level"), std::to_string(c.level));
+        EXPECT_EQ(Find("PanelBuyAndRecycle/ButtonBuyMore/LevelBadge").GetComponent<Image>()->Sprite(), c.plate)
+            << "level " << c.level;
+    }
 }
 
 TEST_F(HudWidgetsTest, TheBoxButtonShowsTheReadyBoxOrTheTimeToTheNextFreeOne) {

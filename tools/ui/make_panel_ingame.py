@@ -259,6 +259,7 @@ def build():
              "m_ImageButtons": [{"ref": f"PanelBottom/Content/{n}/Round"} for n in
                                 ("ButtonGunCard", "ButtonX2Gold", "ButtonX2GunSpeed", "ButtonBox")],
              "m_TextSpawnLevel": {"ref": "PanelBuyAndRecycle/ButtonBuyMore/LevelBadge/Level"},
+             "m_ImageSpawnLevel": {"ref": "PanelBuyAndRecycle/ButtonBuyMore/LevelBadge"},
              "m_TextSpawnCost": {"ref": "PanelBuyAndRecycle/ButtonBuyMore/Cost"},
              "m_TextStartWave": {"ref": "StartWave/Label"},
              "m_TextAutoTappingRemainingTime": {"ref": "LeftBar/Content/AutoTapTime"},
