@@ -10,6 +10,8 @@
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
 #include "board/way_cell.h"
+#include "flow/game_manager.h"
+#include "flow/spawner.h"
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/frame_clock.h"
@@ -68,6 +70,14 @@ bool IsUsable(const Button* button) {
 
 PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
 
+// A boss wave is under way.
+bool IsBossFight() {
+    const GameManager* game = GameManager::Instance();
+    const Spawner* spawner = game != nullptr ? game->m_Spawner.Get() : nullptr;
+    const PlayerProfile* profile = Profile();
+    return spawner != nullptr && profile != nullptr && profile->wave % 5 == 0 && !spawner->IsWaveDecided();
+}
+
 }  // namespace
 
 void AutoplayBot::OnFrame() {
@@ -86,6 +96,13 @@ void AutoplayBot::OnFrame() {
 
 void AutoplayBot::Think() {
     if (FollowUpgrade() || AnswerPopup()) return;
+    // Every other free moment goes to the big gun, and every one while a boss walks: the
+    // player's other hand keeps tapping.
+    m_FireTurn = !m_FireTurn || IsBossFight();
+    if (m_FireTurn) {
+        FireBigGun();
+        return;
+    }
     if (FightBoss() || MergePieces() || FillGunPoints()) return;
     // Gold goes to the plan's level-ups first; packages take what it cannot spend yet.
     if ((m_Upgrades.Start(kThinkPeriod) && FollowUpgrade()) || BuyPackage()) return;

@@ -74,6 +74,7 @@ private:
     int m_PopupPresses = 0;
     float m_PopupStreak = 0.0f;
     float m_BossButtonTime = 0.0f;
+    bool m_FireTurn = false;
     int m_Drags = 0;
     int m_Taps = 0;
 };
