@@ -64,8 +64,12 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
 }
 
 void RectTransform::OnEnabled() {
-    if (m_StackOnShow) m_ShownStamp = ++g_ShowCounter;
+    BringToFront();
     LayoutInParent();
+}
+
+void RectTransform::BringToFront() {
+    if (m_StackOnShow) m_ShownStamp = ++g_ShowCounter;
 }
 
 void RectTransform::LayoutInParent() {

@@ -40,6 +40,8 @@ public:
 
     // 0 for elements that do not stack; otherwise larger for the later shown.
     unsigned long long ShownStamp() const { return m_ShownStamp; }
+    // A stacking element already shown goes above everything shown since.
+    void BringToFront();
 
     // Whether a world point lies inside the element's rectangle (edges count as inside).
     bool ContainsWorldPoint(Vec2 world) const;

@@ -59,6 +59,10 @@ void UITutorial::StopSpawner() {
     if (Spawner* spawner = game != nullptr ? game->m_Spawner.Get() : nullptr) spawner->StopAllRoutines();
 }
 
+void UITutorial::BringToFront() {
+    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) rect->BringToFront();
+}
+
 void UITutorial::PointAt(GameObject* hand, Vec2 world) {
     if (hand != nullptr) hand->transform().SetPosition(world);
 }

@@ -41,6 +41,8 @@ protected:
     // Passes the tutorial, resumes the game and removes the overlay.
     void Finish();
     static void PointAt(GameObject* hand, Vec2 world);
+    // The overlay goes above the popups shown since it came (it points into one of them).
+    void BringToFront();
     static Vec2 ButtonPosition(const Button* button);
     static PanelIngame* Panel();
 

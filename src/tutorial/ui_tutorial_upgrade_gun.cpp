@@ -21,6 +21,7 @@ void UITutorialUpgradeGun::OnBehavior() {
             PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
             break;
         case 1:
+            BringToFront();  // the hand points into the gun cards
             EventManager::StartListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
             PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
             break;

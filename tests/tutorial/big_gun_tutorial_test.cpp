@@ -9,6 +9,7 @@ constexpr Vec2 kOpenGround{0.535f, -1.09f};
 class BigGunTutorialTest : public TutorialTest {};
 
 TEST_F(BigGunTutorialTest, TheFirstEnemyNearTheRoadStartsItAndFiveTapsPassIt) {
+    StartDrawing();
     StartMainScene(1);
     EXPECT_TRUE(m_Player->IsLock()) << "a new player's hand waits for the tutorial";
     ASSERT_NE(m_Player->GetBigGun(), nullptr);
@@ -19,6 +20,7 @@ TEST_F(BigGunTutorialTest, TheFirstEnemyNearTheRoadStartsItAndFiveTapsPassIt) {
     EXPECT_TRUE(m_Game->IsPauseGame());
     EXPECT_FALSE(m_Player->IsLock());
     EXPECT_EQ(Step(), 0);
+    Shot("big_gun_0_tap");
     for (int tap = 1; tap <= 5; ++tap) {
         SCOPED_TRACE(tap);
         m_Game->PauseGame();  // every tap lets the wave go on, whatever held it

@@ -63,8 +63,9 @@ def hint(text, y):
 
 
 def overlay(kind, component, children, extra=None):
+    # Stacking as the popups do: above those already up, below those shown after it.
     return {"name": "UITutorial_" + kind,
-            "components": [rect([0, 0], ([0, 0], [1, 1])),
+            "components": [dict(rect([0, 0], ([0, 0], [1, 1])), m_StackOnShow=True),
                            {"type": component, "m_TutorialType": kind, **(extra or {})}] + (
                 [] if kind != "MERGE_GUN" else [{"type": "UIHandController", "m_Hand": {"ref": "Hand"}, "m_MoveSpeed": 3.0}]),
             "children": children}
