@@ -13,12 +13,9 @@
 #include "flow/game_manager.h"
 #include "flow/spawner.h"
 #include "platform/button.h"
-#include "platform/camera.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
-#include "platform/graphic.h"
 #include "platform/input.h"
-#include "platform/rect_transform.h"
 #include "platform/transform.h"
 #include "platform/ui_events.h"
 #include "profile/player_profile.h"
@@ -81,10 +78,7 @@ bool IsBossFight() {
 }  // namespace
 
 void AutoplayBot::OnFrame() {
-    if (!m_Steps.empty()) {
-        PlayNextStep();
-        return;
-    }
+    if (m_Gestures.PlayNextStep()) return;
     if (m_TutorialFollower.OnFrame()) return;
     const float dt = FrameClock::Instance().DeltaTime();
     m_PopupTime += dt;
@@ -282,21 +276,13 @@ void AutoplayBot::FireBigGun() {
 // ---- gestures ----
 
 void AutoplayBot::QueueTap(Vec2 screen) {
-    Input& input = Input::Instance();
-    input.PressAt(screen);
-    input.ReleaseAt(screen);
+    GesturePlayer::Tap(screen);
     ++m_Taps;
 }
 
 void AutoplayBot::QueueDrag(Vec2 fromWorld, Vec2 toWorld) {
-    const Vec2 from = ScreenOfWorld(fromWorld);
-    const Vec2 to = ScreenOfWorld(toWorld);
-    m_Steps.push_back({StepKind::PRESS, from});
-    m_Steps.push_back({StepKind::MOVE, from + (to - from) * 0.5f});
-    m_Steps.push_back({StepKind::MOVE, to});
-    m_Steps.push_back({StepKind::RELEASE, to});
+    m_Gestures.Drag(fromWorld, toWorld);
     ++m_Drags;
-    PlayNextStep();
 }
 
 bool AutoplayBot::TapButton(const Button* button) {
@@ -306,30 +292,10 @@ bool AutoplayBot::TapButton(const Button* button) {
     return true;
 }
 
-void AutoplayBot::PlayNextStep() {
-    const Step step = m_Steps.front();
-    m_Steps.pop_front();
-    Input& input = Input::Instance();
-    switch (step.kind) {
-        case StepKind::PRESS: input.PressAt(step.screen); break;
-        case StepKind::MOVE: input.MoveTo(step.screen); break;
-        case StepKind::RELEASE: input.ReleaseAt(step.screen); break;
-    }
-}
-
-Vec2 AutoplayBot::ScreenOfWorld(Vec2 world) {
-    return Camera::MainView().WorldToScreen(world);
-}
+Vec2 AutoplayBot::ScreenOfWorld(Vec2 world) { return GesturePlayer::ScreenOfWorld(world); }
 
 bool AutoplayBot::ButtonScreenPoint(const Button& button, Vec2& screen) {
-    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
-    if (rect == nullptr) return false;
-    screen = ScreenOfWorld(rect->transform().TransformPoint(rect->LocalRect().Center()));
-    const Graphic* hit = UIEvents::Instance().Raycast(screen);
-    for (const Transform* node = hit != nullptr ? &hit->transform() : nullptr; node != nullptr; node = node->Parent()) {
-        if (&node->gameObject() == &button.gameObject()) return true;
-    }
-    return false;
+    return GesturePlayer::ButtonScreenPoint(button, screen);
 }
 
 }  // namespace korvanta

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
+#include "flow/gesture_player.h"
 #include "flow/tutorial_follower.h"
 #include "flow/upgrade_route.h"
 #include "platform/component.h"
@@ -37,12 +37,6 @@ public:
     int Taps() const { return m_Taps; }
 
 private:
-    enum class StepKind { PRESS, MOVE, RELEASE };
-    struct Step {
-        StepKind kind;
-        Vec2 screen;
-    };
-
     void Think();
     bool AnswerPopup();
     bool MergePieces();
@@ -56,7 +50,6 @@ private:
     void QueueTap(Vec2 screen);
     void QueueDrag(Vec2 fromWorld, Vec2 toWorld);
     bool TapButton(const Button* button);
-    void PlayNextStep();
 
     static std::vector<BaseGun*> PiecesOnBoard(const GunPackageManager& manager);
     static bool IsOnGunPoint(const BaseGun& piece);
@@ -66,7 +59,7 @@ private:
     static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly);
 
     TutorialFollower m_TutorialFollower;  // a running tutorial is played first
-    std::deque<Step> m_Steps;
+    GesturePlayer m_Gestures;
     UpgradeRoute m_Upgrades;
     float m_ThinkTime = 0.0f;
     Ref<UICanvas> m_Popup;

@@ -3,13 +3,8 @@
 #include "board/board.h"
 #include "board/way_cell.h"
 #include "flow/game_manager.h"
-#include "platform/button.h"
-#include "platform/camera.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
-#include "platform/graphic.h"
-#include "platform/input.h"
-#include "platform/rect_transform.h"
 #include "platform/transform.h"
 #include "platform/ui_events.h"
 #include "tutorial/tutorial_manager.h"
@@ -19,30 +14,8 @@
 
 namespace korvanta {
 
-namespace {
-
-Vec2 ScreenOfWorld(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
-
-// The screen point of a button's middle when a press there reaches it.
-bool ReachableAt(const Button& button, Vec2& screen) {
-    if (!button.gameObject().IsActiveInHierarchy() || !button.IsInteractableInHierarchy()) return false;
-    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
-    if (rect == nullptr) return false;
-    screen = ScreenOfWorld(rect->transform().TransformPoint(rect->LocalRect().Center()));
-    const Graphic* hit = UIEvents::Instance().Raycast(screen);
-    for (const Transform* node = hit != nullptr ? &hit->transform() : nullptr; node != nullptr; node = node->Parent()) {
-        if (&node->gameObject() == &button.gameObject()) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool TutorialFollower::OnFrame() {
-    if (!m_Steps.empty()) {
-        PlayNextStep();
-        return true;
-    }
+    if (m_Gestures.PlayNextStep()) return true;
     const UITutorial* tutorial = TutorialManager::Instance().CurrentTutorial();
     if (tutorial == nullptr) {
         m_HasHands = false;
@@ -60,7 +33,7 @@ bool TutorialFollower::Think(const UITutorial& tutorial) {
     Vec2 from;
     Vec2 to;
     if (tutorial.NextMove(from, to)) {
-        Drag(from, to);
+        m_Gestures.Drag(from, to);
         return true;
     }
     if (const Button* button = tutorial.PointedButton()) {
@@ -81,7 +54,7 @@ bool TutorialFollower::IsLeftToThePlayer(const UITutorial& tutorial) {
 
 void TutorialFollower::TapButton(const Button& button) {
     Vec2 screen;
-    if (ReachableAt(button, screen)) Tap(screen);
+    if (GesturePlayer::IsReachable(button, screen)) GesturePlayer::Tap(screen);
 }
 
 bool TutorialFollower::TapRoad() {
@@ -95,42 +68,13 @@ bool TutorialFollower::TapRoad() {
         for (const int i : {middle + offset, middle - offset - 1}) {
             const WayCell* cell = i >= 0 && i < static_cast<int>(road.size()) ? road[static_cast<std::size_t>(i)].Get() : nullptr;
             if (cell == nullptr) continue;
-            const Vec2 screen = ScreenOfWorld(cell->transform().Position());
+            const Vec2 screen = GesturePlayer::ScreenOfWorld(cell->transform().Position());
             if (UIEvents::Instance().IsPointerOverUI(screen)) continue;
-            Tap(screen);
+            GesturePlayer::Tap(screen);
             return true;
         }
     }
     return false;
-}
-
-void TutorialFollower::Tap(Vec2 screen) {
-    m_Steps.push_back({StepKind::PRESS, screen});
-    m_Steps.push_back({StepKind::RELEASE, screen});
-    ++m_Gestures;
-    PlayNextStep();
-}
-
-void TutorialFollower::Drag(Vec2 fromWorld, Vec2 toWorld) {
-    const Vec2 from = ScreenOfWorld(fromWorld);
-    const Vec2 to = ScreenOfWorld(toWorld);
-    m_Steps.push_back({StepKind::PRESS, from});
-    m_Steps.push_back({StepKind::MOVE, from + (to - from) * 0.5f});
-    m_Steps.push_back({StepKind::MOVE, to});
-    m_Steps.push_back({StepKind::RELEASE, to});
-    ++m_Gestures;
-    PlayNextStep();
-}
-
-void TutorialFollower::PlayNextStep() {
-    const Step step = m_Steps.front();
-    m_Steps.pop_front();
-    Input& input = Input::Instance();
-    switch (step.kind) {
-        case StepKind::PRESS: input.PressAt(step.screen); break;
-        case StepKind::MOVE: input.MoveTo(step.screen); break;
-        case StepKind::RELEASE: input.ReleaseAt(step.screen); break;
-    }
 }
 
 }  // namespace korvanta

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <deque>
-
-#include "platform/math_types.h"
+#include "flow/gesture_player.h"
 
 namespace korvanta {
 
@@ -22,28 +20,16 @@ public:
     // player then does nothing else this frame.
     bool OnFrame();
 
-    int Gestures() const { return m_Gestures; }
-
 private:
-    enum class StepKind { PRESS, MOVE, RELEASE };
-    struct Step {
-        StepKind kind;
-        Vec2 screen;
-    };
-
     // Starts the gesture the tutorial waits for; false when it leaves the player free.
     bool Think(const UITutorial& tutorial);
     static bool IsLeftToThePlayer(const UITutorial& tutorial);
-    void TapButton(const Button& button);
-    bool TapRoad();
-    void Tap(Vec2 screen);
-    void Drag(Vec2 fromWorld, Vec2 toWorld);
-    void PlayNextStep();
+    static void TapButton(const Button& button);
+    static bool TapRoad();
 
-    std::deque<Step> m_Steps;
+    GesturePlayer m_Gestures;
     float m_ThinkTime = 0.0f;
     bool m_HasHands = false;
-    int m_Gestures = 0;
 };
 
 }  // namespace korvanta
