@@ -17,6 +17,12 @@ lines=$(grep -c . "$work/run1.txt")
 bad=$(grep -vcE '^wave [0-9]+ (won|lost) t=[0-9]+\.[0-9] gold=[^ ]+ guns=[0-9]+$' "$work/run1.txt")
 [ "$bad" -eq 0 ] || { echo "lines not in the wave form:"; cat "$work/run1.txt"; exit 1; }
 cmp -s "$work/run1.txt" "$work/run2.txt" || { echo "the same seed played differently"; diff "$work/run1.txt" "$work/run2.txt"; exit 1; }
+# The scripted player, a new player, went through the merge and upgrade tutorials on its way
+# (its guns, bought from the start, kill the first enemies before the big gun's tutorial
+# area: that one comes with the first enemy to reach it).
+for kind in MERGE_GUN UPGRADE_GUN; do
+    grep -q "\"key_tutorial_$kind\": *1" "$work/data1/prefs.json" || { echo "the tutorial $kind was not passed"; exit 1; }
+done
 # --max-minutes caps the game time: one minute holds only a few waves.
 "$exe" --headless --max-minutes 1 --seed 1 --assets "$assets" --data-dir "$work/data3" >"$work/run3.txt" 2>/dev/null \
     || { echo "the one-minute run exited with $?"; exit 1; }
