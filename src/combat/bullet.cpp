@@ -136,7 +136,13 @@ void Bullet::OnRunning() {
 void Bullet::UpdateFacing() {
     if (IsRotate) return;
     if (SpriteRenderer* image = m_Image.Get()) {
-        image->transform().SetRotation(-Utilss::AngleBetweenVectors(Vec2::Up(), m_Direction));
+        // A bullet flies straight, so the angle is worked out once for each new direction.
+        if (!m_FacingKnown || m_Direction != m_FacingDirection) {
+            m_FacingDirection = m_Direction;
+            m_FacingAngle = -Utilss::AngleBetweenVectors(Vec2::Up(), m_Direction);
+            m_FacingKnown = true;
+        }
+        image->transform().SetRotation(m_FacingAngle);
     }
 }
 

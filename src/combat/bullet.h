@@ -110,6 +110,11 @@ public:
 private:
     void HitEnemy(Collider2D& other);
     void PutEndEffect() const;
+
+    // The last direction UpdateFacing turned the picture to, and its angle.
+    bool m_FacingKnown = false;
+    Vec2 m_FacingDirection{};
+    float m_FacingAngle = 0.0f;
 };
 
 }  // namespace korvanta

@@ -64,7 +64,12 @@ Color Read(const GameObject& object, const AnimationTrack& track) {
     return {};
 }
 
-void Write(GameObject& object, const AnimationTrack& track, Color v) {
+bool IsColoured(const AnimationTrack& track) {
+    return track.property == AnimationTrack::Property::Opacity || track.property == AnimationTrack::Property::Color;
+}
+
+// tintable: the component a colour track changes (null: none).
+void Write(GameObject& object, const AnimationTrack& track, Tintable* tintable, Color v) {
     using P = AnimationTrack::Property;
     const AnimationTrack::Property property = track.property;
     Transform& t = object.transform();
@@ -73,14 +78,14 @@ void Write(GameObject& object, const AnimationTrack& track, Color v) {
     case P::Scale: t.SetLocalScale({v.r, v.g}); break;
     case P::Rotation: t.SetLocalRotation(v.r); break;
     case P::Opacity:
-        if (Tintable* tintable = FindTintable(object, track.component)) {
+        if (tintable != nullptr) {
             Color tint = tintable->GetTint();
             tint.a = v.r;
             tintable->SetTint(tint);
         }
         break;
     case P::Color:
-        if (Tintable* tintable = FindTintable(object, track.component)) tintable->SetTint(v);
+        if (tintable != nullptr) tintable->SetTint(v);
         break;
     }
 }
@@ -112,20 +117,22 @@ void Animator::SetControllerPath(std::string path) {
     if (m_Registered) Enter(m_ControllerData ? m_ControllerData->FindClip(m_ControllerData->entry()) : nullptr);
 }
 
-std::string Animator::ControllerText() const {
+const std::string& Animator::ControllerText() const {
     if (!m_Controller.empty() || m_ControllerPath.empty()) return m_Controller;
     auto& texts = AssetTexts();
     if (const auto it = texts.find(m_ControllerPath); it != texts.end()) return it->second;
     const FileText file = Resources::Instance().LoadText(m_ControllerPath);
-    if (!file.ok) {
+    std::string& text = texts[m_ControllerPath];
+    if (file.ok) {
+        text = file.text;
+    } else {
         Log::Write("Animator of " + gameObject().name() + ": " + file.message);
-        return texts[m_ControllerPath] = "";
     }
-    return texts[m_ControllerPath] = file.text;
+    return text;
 }
 
 void Animator::EnsureController() {
-    const std::string text = ControllerText();
+    const std::string& text = ControllerText();
     if (text == m_ParsedText) return;  // a refused text is not read (nor logged) again
     m_ParsedText = text;
     m_ControllerData = nullptr;
@@ -191,9 +198,8 @@ void Animator::Enter(const AnimationClip* clip) {
         } else {
             binding.target = target;
             binding.from = track.from ? *track.from : Read(*target, track);
-            const bool coloured = track.property == AnimationTrack::Property::Opacity ||
-                                  track.property == AnimationTrack::Property::Color;
-            if (coloured && FindTintable(*target, track.component) == nullptr) {
+            if (IsColoured(track)) binding.tintable = FindTintable(*target, track.component);
+            if (IsColoured(track) && binding.tintable == nullptr) {
                 ReportMissing("coloured component " + (track.component.empty() ? "" : "\"" + track.component + "\" ") +
                               "on \"" + target->name() + "\"");
             }
@@ -214,13 +220,17 @@ bool Animator::TakeTransition() {
     return false;
 }
 
-void Animator::Apply(float time) const {
+void Animator::Apply(float time) {
     for (std::size_t i = 0; i < m_Bindings.size(); ++i) {
-        GameObject* target = m_Bindings[i].target.Get();
+        Binding& binding = m_Bindings[i];
+        GameObject* target = binding.target.Get();
         if (target == nullptr) continue;
         const AnimationTrack& track = m_Clip->tracks[i];
+        // Components are never taken off an object, so the one found stays; one added later
+        // is found when there was none.
+        if (IsColoured(track) && binding.tintable == nullptr) binding.tintable = FindTintable(*target, track.component);
         const float progress = TrackProgress(track, time);
-        Write(*target, track, Color::Lerp(m_Bindings[i].from, track.to, progress));
+        Write(*target, track, binding.tintable, Color::Lerp(binding.from, track.to, progress));
     }
 }
 
@@ -236,7 +246,7 @@ bool Animator::FireEvents(float after, float upTo) {
 }
 
 void Animator::Advance(float dt) {
-    EnsureController();
+    // The controller was read when the animator became live or was given a new one.
     if (!m_ControllerData) return;
     if (!TakeTransition() && !m_JustEntered) m_Time += dt;
     m_JustEntered = false;
@@ -257,7 +267,8 @@ void Animator::Advance(float dt) {
 void Animator::AdvanceAll(float dt, float unscaledDt) {
     // Events may show or hide other animators; those that stop being live are skipped, those
     // that become live wait for the next frame.
-    const std::vector<Animator*> animators = LiveAnimators();
+    static std::vector<Animator*> animators;  // reused, so a frame allocates nothing
+    animators = LiveAnimators();
     for (Animator* animator : animators) {
         if (animator->m_Registered && animator->enabled()) animator->Advance(animator->m_UnscaledTime ? unscaledDt : dt);
     }

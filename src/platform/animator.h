@@ -13,6 +13,7 @@
 namespace korvanta {
 
 class AnimatorController;
+class Tintable;
 class ComponentRegistry;
 struct AnimationClip;
 struct AnimationTrack;
@@ -72,12 +73,13 @@ private:
     struct Binding {
         Ref<GameObject> target;  // null: the path names no object
         Color from{};
+        Tintable* tintable = nullptr;  // the component a colour track changes
     };
 
     void EnsureController();
     void Enter(const AnimationClip* clip);
     bool TakeTransition();
-    void Apply(float time) const;
+    void Apply(float time);
     // Returns false when the animator stopped being live during a call.
     bool FireEvents(float after, float upTo);
     void ReportMissing(const std::string& what);
@@ -85,7 +87,7 @@ private:
     friend void RegisterMotionComponents(ComponentRegistry& registry);
 
     // The text to read: m_Controller, else the asset m_ControllerPath names.
-    std::string ControllerText() const;
+    const std::string& ControllerText() const;
 
     std::string m_Controller;
     std::string m_ControllerPath;

@@ -8,6 +8,7 @@
 
 namespace korvanta {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Collider2D;
@@ -23,6 +24,8 @@ public:
     Transform& transform() const;
     // True once its GameObject has been asked to be destroyed.
     bool IsDestroying() const;
+    // This component as a behaviour, or null for a plain component (cheaper than a cast).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;
@@ -53,6 +56,7 @@ public:
     Behaviour() = default;
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() final { return this; }
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy (and not destroyed).

@@ -19,18 +19,27 @@ Engine& Engine::Instance() {
 }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem& system) {
-    std::vector<FrameSystem*>& list = m_Systems[static_cast<std::size_t>(phase)];
-    if (std::find(list.begin(), list.end(), &system) == list.end()) list.push_back(&system);
+    std::shared_ptr<const SystemList>& list = m_Systems[static_cast<std::size_t>(phase)];
+    SystemList systems = list != nullptr ? *list : SystemList{};
+    if (std::find(systems.begin(), systems.end(), &system) != systems.end()) return;
+    systems.push_back(&system);
+    list = std::make_shared<const SystemList>(std::move(systems));
 }
 
 void Engine::RemoveSystem(const FrameSystem& system) {
-    for (auto& list : m_Systems) std::erase(list, &system);
+    for (std::shared_ptr<const SystemList>& list : m_Systems) {
+        if (list == nullptr || std::find(list->begin(), list->end(), &system) == list->end()) continue;
+        SystemList systems = *list;
+        std::erase(systems, &system);
+        list = std::make_shared<const SystemList>(std::move(systems));
+    }
 }
 
 void Engine::RunSystems(FramePhase phase) {
     m_Phase = static_cast<int>(phase);
-    const std::vector<FrameSystem*> systems = m_Systems[static_cast<std::size_t>(phase)];
-    for (FrameSystem* system : systems) system->RunPhase(phase);
+    const std::shared_ptr<const SystemList> systems = m_Systems[static_cast<std::size_t>(phase)];
+    if (systems == nullptr) return;
+    for (FrameSystem* system : *systems) system->RunPhase(phase);
 }
 
 bool Engine::RunFrame(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace korvanta {
@@ -69,7 +70,10 @@ private:
     Engine() = default;
     void RunSystems(FramePhase phase);
 
-    std::array<std::vector<FrameSystem*>, kFramePhaseCount> m_Systems;
+    // Each phase's list is replaced, never changed, so a phase runs from the list it started
+    // with (systems added or removed meanwhile) without copying it every frame.
+    using SystemList = std::vector<FrameSystem*>;
+    std::array<std::shared_ptr<const SystemList>, kFramePhaseCount> m_Systems;
     Backend* m_Backend = nullptr;
     int m_Phase = -1;
 };

@@ -48,7 +48,7 @@ void ObjectWorld::Release(const std::vector<GameObject*>& roots) {
 void ObjectWorld::Activate(GameObject& object) {
     object.m_ActiveInHierarchy = true;
     for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.m_Components[i].get());
+        Behaviour* behaviour = object.m_Components[i]->AsBehaviour();
         if (behaviour == nullptr) continue;
         if (!behaviour->m_Created) {
             behaviour->m_Created = true;
@@ -69,7 +69,7 @@ void ObjectWorld::Activate(GameObject& object) {
 void ObjectWorld::Deactivate(GameObject& object) {
     object.m_ActiveInHierarchy = false;
     for (const auto& component : object.m_Components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        Behaviour* behaviour = component->AsBehaviour();
         if (behaviour == nullptr) continue;
         behaviour->StopAllRoutines();
         if (behaviour->IsLive()) MakeNotLive(*behaviour);
@@ -182,7 +182,7 @@ void ObjectWorld::RunDestructions() {
 
 void ObjectWorld::CallDestroyed(GameObject& object) {
     for (const auto& component : object.m_Components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        Behaviour* behaviour = component->AsBehaviour();
         if (behaviour == nullptr) continue;
         behaviour->StopAllRoutines();
         if (behaviour->IsLive()) MakeNotLive(*behaviour);
@@ -196,7 +196,7 @@ void ObjectWorld::Delete(GameObject& object) {
     const std::vector<Transform*> children = object.m_Transform.m_Children;
     for (Transform* child : children) Delete(child->gameObject());
     for (const auto& component : object.m_Components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        Behaviour* behaviour = component->AsBehaviour();
         if (behaviour == nullptr) continue;
         if (behaviour->IsLive()) MakeNotLive(*behaviour);
         if (behaviour->m_FirstFrameQueued) std::replace(m_FirstFrame.begin(), m_FirstFrame.end(), behaviour, static_cast<Behaviour*>(nullptr));

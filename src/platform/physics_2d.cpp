@@ -1,6 +1,7 @@
 #include "platform/physics_2d.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/collider_2d.h"
 #include "platform/game_object.h"
@@ -12,24 +13,15 @@ namespace korvanta {
 
 namespace {
 
-// One collider as the broad phase sees it: its bounds along the sweep axis and across it.
-struct SweepEntry {
-    float min;
-    float max;
-    float crossMin;
-    float crossMax;
-    Collider2D* collider;
-    Shape2D shape;
-};
-
 bool IsUnderMask(const Collider2D& collider, LayerMask mask) { return mask.Contains(collider.layer()); }
 
 // Sweeps along the axis the colliders are spread out over most, so a column of enemies on a
 // vertical road does not collapse into one long run of candidate pairs.
-bool SweepAlongX(const std::vector<SweepEntry>& entries) {
+template <class Entry>
+bool SweepAlongX(const std::vector<Entry>& entries) {
     float xMin = std::numeric_limits<float>::max(), xMax = std::numeric_limits<float>::lowest();
     float yMin = xMin, yMax = xMax;
-    for (const SweepEntry& e : entries) {
+    for (const Entry& e : entries) {
         const Vec2 c = e.shape.center;
         xMin = std::min(xMin, c.x);
         xMax = std::max(xMax, c.x);
@@ -37,6 +29,11 @@ bool SweepAlongX(const std::vector<SweepEntry>& entries) {
         yMax = std::max(yMax, c.y);
     }
     return xMax - xMin >= yMax - yMin;
+}
+
+template <class Entry>
+bool StartsEarlier(const Entry& l, const Entry& r) {
+    return l.min < r.min;
 }
 
 }  // namespace
@@ -60,14 +57,16 @@ void Physics2D::Join(Collider2D& collider) {
     if (collider.m_Serial != 0) return;
     collider.m_Serial = m_NextSerial++;
     m_Colliders.push_back(&collider);
+    m_SweepOrder.push_back(&collider);
 }
 
 void Physics2D::Leave(Collider2D& collider) {
     if (collider.m_Serial == 0) return;
-    const std::uint64_t serial = collider.m_Serial;
     collider.m_Serial = 0;
     std::erase(m_Colliders, &collider);
-    std::erase_if(m_Contacts, [serial](std::uint64_t key) { return (key >> 32) == serial || (key & 0xFFFFFFFFu) == serial; });
+    const auto at = std::find(m_SweepOrder.begin(), m_SweepOrder.end(), &collider);
+    if (static_cast<std::size_t>(at - m_SweepOrder.begin()) < m_SortedCount) --m_SortedCount;
+    m_SweepOrder.erase(at);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, LayerMask mask) const {
@@ -108,68 +107,87 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
     return best;
 }
 
-std::vector<Physics2D::Contact> Physics2D::FindOverlaps() const {
-    std::vector<SweepEntry> entries;
-    entries.reserve(m_Colliders.size());
-    for (Collider2D* collider : m_Colliders) {
-        const Shape2D shape = collider->WorldShape();
-        entries.push_back({0, 0, 0, 0, collider, shape});
+void Physics2D::SortSweep(bool alongX) {
+    const auto sorted = m_Entries.begin() + static_cast<std::ptrdiff_t>(m_SortedCount);
+    if (alongX != m_SweptAlongX) {
+        std::sort(m_Entries.begin(), m_Entries.end(), StartsEarlier<SweepEntry>);
+    } else {
+        // Last frame's order, nearly sorted still: an insertion sort moves the few that passed
+        // a neighbour. The newcomers are sorted on their own and merged in.
+        for (auto i = m_Entries.begin(); i != sorted; ++i) {
+            for (auto j = i; j != m_Entries.begin() && StartsEarlier(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+        }
+        if (sorted != m_Entries.end()) {
+            std::sort(sorted, m_Entries.end(), StartsEarlier<SweepEntry>);
+            m_Merged.clear();
+            std::merge(m_Entries.begin(), sorted, sorted, m_Entries.end(), std::back_inserter(m_Merged),
+                       StartsEarlier<SweepEntry>);
+            m_Entries.swap(m_Merged);
+        }
     }
-    const bool alongX = SweepAlongX(entries);
-    for (SweepEntry& e : entries) {
+    m_SweptAlongX = alongX;
+    m_SortedCount = m_Entries.size();
+    for (std::size_t i = 0; i < m_Entries.size(); ++i) m_SweepOrder[i] = m_Entries[i].collider;
+}
+
+void Physics2D::FindOverlaps() {
+    m_Entries.clear();
+    for (Collider2D* collider : m_SweepOrder) {
+        m_Entries.push_back({0, 0, 0, 0, collider, &collider->gameObject(), collider->WorldShape()});
+    }
+    const bool alongX = SweepAlongX(m_Entries);
+    for (SweepEntry& e : m_Entries) {
         const Rect b = e.shape.Bounds();
         e.min = alongX ? b.XMin() : b.YMin();
         e.max = alongX ? b.XMax() : b.YMax();
         e.crossMin = alongX ? b.YMin() : b.XMin();
         e.crossMax = alongX ? b.YMax() : b.XMax();
     }
-    std::sort(entries.begin(), entries.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.min < r.min; });
+    SortSweep(alongX);
 
-    std::vector<Contact> overlaps;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const SweepEntry& a = entries[i];
-        for (std::size_t j = i + 1; j < entries.size() && entries[j].min <= a.max; ++j) {
-            const SweepEntry& b = entries[j];
+    m_Overlaps.clear();
+    for (std::size_t i = 0; i < m_Entries.size(); ++i) {
+        const SweepEntry& a = m_Entries[i];
+        for (std::size_t j = i + 1; j < m_Entries.size() && m_Entries[j].min <= a.max; ++j) {
+            const SweepEntry& b = m_Entries[j];
             if (b.crossMin > a.crossMax || a.crossMin > b.crossMax) continue;
-            if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
+            if (a.object == b.object) continue;
             if (!Shape2D::Overlap(a.shape, b.shape)) continue;
             const bool aFirst = a.collider->m_Serial < b.collider->m_Serial;
             Collider2D* first = aFirst ? a.collider : b.collider;
             Collider2D* second = aFirst ? b.collider : a.collider;
-            overlaps.push_back({Key(first->m_Serial, second->m_Serial), first, second});
+            m_Overlaps.push_back({Key(first->m_Serial, second->m_Serial), first, second});
         }
     }
-    std::sort(overlaps.begin(), overlaps.end(), [](const Contact& l, const Contact& r) { return l.key < r.key; });
-    return overlaps;
 }
 
 void Physics2D::ReportContacts() {
-    const std::vector<Contact> overlaps = FindOverlaps();
-    std::vector<Contact> entered;
-    std::size_t known = 0;
-    for (const Contact& overlap : overlaps) {
-        while (known < m_Contacts.size() && m_Contacts[known] < overlap.key) ++known;
-        if (known == m_Contacts.size() || m_Contacts[known] != overlap.key) entered.push_back(overlap);
+    FindOverlaps();
+    m_Entered.clear();
+    for (const Contact& overlap : m_Overlaps) {
+        if (!m_Contacts.Contains(overlap.key)) m_Entered.push_back(overlap);
     }
-    m_Contacts.clear();
-    for (const Contact& c : overlaps) m_Contacts.push_back(c.key);
-    for (const Contact& contact : entered) Deliver(contact);
+    m_Contacts.Clear();
+    for (const Contact& overlap : m_Overlaps) m_Contacts.Insert(overlap.key);
+    // New contacts in the order their colliders became live.
+    std::sort(m_Entered.begin(), m_Entered.end(), [](const Contact& l, const Contact& r) { return l.key < r.key; });
+    for (const Contact& contact : m_Entered) Deliver(contact);
 }
 
-void Physics2D::Deliver(const Contact& contact) const {
+void Physics2D::Deliver(const Contact& contact) {
     // Both must still be live and the same colliders that met: a collider that left during an
     // earlier report (and maybe came back) has another serial now.
     const auto stillTouching = [&] {
         return contact.a->m_Serial == (contact.key >> 32) && contact.b->m_Serial == (contact.key & 0xFFFFFFFFu);
     };
     const auto tell = [&](Collider2D& self, Collider2D& other) {
-        std::vector<Behaviour*> receivers;
+        m_Receivers.clear();
         for (const auto& component : self.gameObject().Components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.push_back(behaviour);
+            if (Behaviour* behaviour = component->AsBehaviour()) m_Receivers.push_back(behaviour);
         }
-        for (Behaviour* receiver : receivers) {
+        for (std::size_t i = 0; i < m_Receivers.size(); ++i) {
             if (!stillTouching()) return;
-            if (receiver->IsLive()) receiver->OnTriggerEnter(other);
+            if (m_Receivers[i]->IsLive()) m_Receivers[i]->OnTriggerEnter(other);
         }
     };
     tell(*contact.a, *contact.b);
@@ -178,13 +196,15 @@ void Physics2D::Deliver(const Contact& contact) const {
 
 bool Physics2D::AreTouching(const Collider2D& a, const Collider2D& b) const {
     if (a.m_Serial == 0 || b.m_Serial == 0) return false;
-    return std::binary_search(m_Contacts.begin(), m_Contacts.end(), Key(a.m_Serial, b.m_Serial));
+    return m_Contacts.Contains(Key(a.m_Serial, b.m_Serial));
 }
 
 void Physics2D::ResetForTests() {
     for (Collider2D* collider : m_Colliders) collider->m_Serial = 0;
     m_Colliders.clear();
-    m_Contacts.clear();
+    m_Contacts.Clear();
+    m_SweepOrder.clear();
+    m_SortedCount = 0;
     m_NextSerial = 1;
 }
 

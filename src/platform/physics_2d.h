@@ -6,10 +6,14 @@
 
 #include "platform/layer_mask.h"
 #include "platform/math_types.h"
+#include "platform/pair_key_set.h"
+#include "platform/shape_2d.h"
 
 namespace korvanta {
 
+class Behaviour;
 class Collider2D;
+class GameObject;
 
 // The first collider a ray meets. Converts to false when the ray met nothing.
 struct RaycastHit2D {
@@ -64,17 +68,44 @@ private:
         Collider2D* a;
         Collider2D* b;
     };
+    // One collider as the broad phase sees it: its bounds along the sweep axis and across it.
+    struct SweepEntry {
+        float min;
+        float max;
+        float crossMin;
+        float crossMax;
+        Collider2D* collider;
+        const GameObject* object;
+        Shape2D shape;
+    };
 
     Physics2D() = default;
     void Join(Collider2D& collider);
     void Leave(Collider2D& collider);
-    std::vector<Contact> FindOverlaps() const;
-    void Deliver(const Contact& contact) const;
+    // Fills m_Overlaps with every overlapping pair, in no particular order.
+    void FindOverlaps();
+    void SortSweep(bool alongX);
+    void Deliver(const Contact& contact);
     static std::uint64_t Key(std::uint32_t a, std::uint32_t b);
 
-    std::vector<Collider2D*> m_Colliders;   // live, in the order they joined
-    std::vector<std::uint64_t> m_Contacts;  // pair keys, sorted
+    std::vector<Collider2D*> m_Colliders;  // live, in the order they joined
+    // Pair keys of the last contact phase. A key of a collider that left since names a serial
+    // no live collider has, so it never matches again.
+    PairKeySet m_Contacts;
     std::uint32_t m_NextSerial = 1;
+
+    // The broad phase keeps its order from frame to frame: colliders barely move in a frame,
+    // so last frame's order needs only a few swaps. The first m_SortedCount of m_SweepOrder
+    // are in last frame's order; colliders that joined since follow them.
+    std::vector<Collider2D*> m_SweepOrder;
+    std::size_t m_SortedCount = 0;
+    bool m_SweptAlongX = true;
+    // Scratch of the contact phase, kept so that a frame allocates nothing once warm.
+    std::vector<SweepEntry> m_Entries;
+    std::vector<SweepEntry> m_Merged;
+    std::vector<Contact> m_Overlaps;
+    std::vector<Contact> m_Entered;
+    std::vector<Behaviour*> m_Receivers;
 };
 
 }  // namespace korvanta

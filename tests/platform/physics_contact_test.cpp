@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/box_collider_2d.h"
@@ -132,6 +135,105 @@ TEST_F(PhysicsContactTest, CollidersOfOneObjectDoNotMeetEachOther) {
     a->AddComponent<BoxCollider2D>();
     physics.ReportContacts();
     EXPECT_TRUE(Log(a).empty());
+}
+
+// Writes every enter of the crowd below into one shared list, in the order they are called.
+class SharedEnterLog : public Behaviour {
+public:
+    void OnTriggerEnter(Collider2D& other) override { log->emplace_back(gameObject().name(), other.gameObject().name()); }
+    std::vector<std::pair<std::string, std::string>>* log = nullptr;
+};
+
+// A crowd walking on a grid for many frames (spread wide, then tall, so the sweep changes its
+// axis; some jump across the field; some leave and come back) meets exactly the pairs that
+// overlap now and did not at the last contact phase, each pair in the order its colliders
+// became live, both sides told in turn.
+TEST_F(PhysicsContactTest, ACrowdOnTheMoveEntersExactlyTheNewPairsInJoinOrder) {
+    constexpr int kCount = 40;
+    constexpr float kRadius = 0.3f;  // grid steps of 0.25: no two centres are exactly 0.6 apart
+    std::mt19937 random(7);
+    std::vector<std::pair<std::string, std::string>> told;
+    std::vector<GameObject*> crowd;
+    std::vector<int> cell(kCount * 2);
+    std::vector<int> joined(kCount);  // when each became live last
+    int joins = 0;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* object = GameObject::Create("C" + std::to_string(i));
+        object->AddComponent<CircleCollider2D>()->SetRadius(kRadius);
+        object->AddComponent<SharedEnterLog>()->log = &told;
+        crowd.push_back(object);
+        joined[static_cast<std::size_t>(i)] = joins++;
+    }
+    const auto place = [&](int i) {
+        crowd[static_cast<std::size_t>(i)]->transform().SetPosition(
+            {static_cast<float>(cell[static_cast<std::size_t>(2 * i)]) * 0.25f,
+             static_cast<float>(cell[static_cast<std::size_t>(2 * i + 1)]) * 0.25f});
+    };
+    const auto overlapping = [&](int a, int b) {
+        const Vec2 d = crowd[static_cast<std::size_t>(a)]->transform().Position() -
+                       crowd[static_cast<std::size_t>(b)]->transform().Position();
+        return d.SqrLength() <= 4.0f * kRadius * kRadius;
+    };
+    std::vector<std::pair<int, int>> touching;  // at the last contact phase
+    for (int frame = 0; frame < 120; ++frame) {
+        const bool wide = frame < 60;
+        for (int i = 0; i < kCount; ++i) {
+            int& x = cell[static_cast<std::size_t>(2 * i)];
+            int& y = cell[static_cast<std::size_t>(2 * i + 1)];
+            if (frame == 0 || frame == 60 || random() % 25 == 0) {  // a jump anywhere
+                x = static_cast<int>(random() % (wide ? 60 : 8));
+                y = static_cast<int>(random() % (wide ? 8 : 60));
+            } else {  // a step to a neighbouring cell, or none
+                x += static_cast<int>(random() % 3) - 1;
+                y += static_cast<int>(random() % 3) - 1;
+            }
+            place(i);
+            GameObject* object = crowd[static_cast<std::size_t>(i)];
+            if (random() % 30 == 0) {
+                object->SetActive(!object->IsActiveInHierarchy());
+                if (object->IsActiveInHierarchy()) joined[static_cast<std::size_t>(i)] = joins++;
+            }
+        }
+        std::vector<std::pair<int, int>> now;
+        std::vector<std::pair<int, int>> entered;  // first to become live first
+        for (int a = 0; a < kCount; ++a) {
+            for (int b = a + 1; b < kCount; ++b) {
+                if (!crowd[static_cast<std::size_t>(a)]->IsActiveInHierarchy() ||
+                    !crowd[static_cast<std::size_t>(b)]->IsActiveInHierarchy() || !overlapping(a, b)) {
+                    continue;
+                }
+                now.emplace_back(a, b);
+                if (std::find(touching.begin(), touching.end(), std::pair{a, b}) != touching.end()) continue;
+                const bool aFirst = joined[static_cast<std::size_t>(a)] < joined[static_cast<std::size_t>(b)];
+                entered.push_back(aFirst ? std::pair{a, b} : std::pair{b, a});
+            }
+        }
+        std::sort(entered.begin(), entered.end(), [&](const auto& l, const auto& r) {
+            return std::pair{joined[static_cast<std::size_t>(l.first)], joined[static_cast<std::size_t>(l.second)]} <
+                   std::pair{joined[static_cast<std::size_t>(r.first)], joined[static_cast<std::size_t>(r.second)]};
+        });
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const auto& [first, second] : entered) {
+            const std::string f = "C" + std::to_string(first), s = "C" + std::to_string(second);
+            expected.emplace_back(f, s);
+            expected.emplace_back(s, f);
+        }
+
+        told.clear();
+        physics.ReportContacts();
+        ASSERT_EQ(told, expected) << "frame " << frame;
+        for (const auto& [a, b] : now) {
+            EXPECT_TRUE(physics.AreTouching(*crowd[static_cast<std::size_t>(a)]->GetComponent<Collider2D>(),
+                                            *crowd[static_cast<std::size_t>(b)]->GetComponent<Collider2D>()));
+        }
+        // A pair that left is touching no more, though its colliders were touching before.
+        for (const auto& [a, b] : touching) {
+            if (std::find(now.begin(), now.end(), std::pair{a, b}) != now.end()) continue;
+            EXPECT_FALSE(physics.AreTouching(*crowd[static_cast<std::size_t>(a)]->GetComponent<Collider2D>(),
+                                             *crowd[static_cast<std::size_t>(b)]->GetComponent<Collider2D>()));
+        }
+        touching = now;
+    }
 }
 
 // Spawns a bullet on its first every-frame call and only then puts it in place, as a
