@@ -27,16 +27,25 @@ Camera::~Camera() {
 }
 
 Camera* Camera::Main() {
+    // The scene walk below meets only cameras whose root is not being destroyed; when one of
+    // those is tagged, or only one is live, it is the answer without the walk.
     Camera* only = nullptr;
+    Camera* tagged = nullptr;
     int live = 0;
+    int taggedCount = 0;
     for (Camera* camera : AllCameras()) {
-        if (!camera->IsLive()) continue;
+        if (!camera->IsLive() || camera->transform().Root()->gameObject().IsDestroying()) continue;
         only = camera;
         ++live;
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            tagged = camera;
+            ++taggedCount;
+        }
     }
     if (live == 0) return nullptr;
-    if (live == 1 && !only->transform().Root()->gameObject().IsDestroying()) return only;
-    // Several live cameras: the scene's order decides which comes first.
+    if (taggedCount == 1) return tagged;
+    if (live == 1) return only;
+    // Several live cameras and no one tagged camera: the scene's order decides which comes first.
     Camera* first = nullptr;
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
         if (!camera->IsLive()) continue;
