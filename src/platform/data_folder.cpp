@@ -12,9 +12,17 @@
 namespace korvanta {
 namespace {
 
-std::mutex g_Mutex;
-std::string g_GivenPath;
-std::string g_CreatedPath;
+struct FolderState {
+    std::mutex mutex;
+    std::string givenPath;
+    std::string createdPath;
+};
+
+// Never destroyed: the log asks for the folder from any thread, also while the process exits.
+FolderState& State() {
+    static FolderState& state = *new FolderState;
+    return state;
+}
 
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -46,12 +54,13 @@ std::string WithoutTrailingSlash(std::string path) {
 }  // namespace
 
 std::string DataFolder::Path() {
-    std::lock_guard lock(g_Mutex);
-    std::string path = g_GivenPath.empty() ? DefaultPath() : g_GivenPath;
-    if (path != g_CreatedPath) {
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::string path = state.givenPath.empty() ? DefaultPath() : state.givenPath;
+    if (path != state.createdPath) {
         // A failure shows up later, in the file operation that names the path.
         Files::CreateFolder(path);
-        g_CreatedPath = path;
+        state.createdPath = path;
     }
     return path;
 }
@@ -59,14 +68,16 @@ std::string DataFolder::Path() {
 void DataFolder::Set(std::string path) {
     static const bool registered = (RegisterProcessReset([] { DataFolder::ResetForTests(); }), true);
     (void)registered;
-    std::lock_guard lock(g_Mutex);
-    g_GivenPath = WithoutTrailingSlash(std::move(path));
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.givenPath = WithoutTrailingSlash(std::move(path));
 }
 
 void DataFolder::ResetForTests() {
-    std::lock_guard lock(g_Mutex);
-    g_GivenPath.clear();
-    g_CreatedPath.clear();
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.givenPath.clear();
+    state.createdPath.clear();
 }
 
 }  // namespace korvanta

@@ -14,13 +14,16 @@ namespace {
 using LogTest = ServicesTest;
 
 // The ads SDK's worker may still be writing a line while the process runs its exit handlers;
-// the log must stay usable until the very end (the sanitizer build catches a freed log).
+// the log and the data folder it opens its file in must stay usable until the very end (the
+// sanitizer build catches them freed). The reset makes every line open the file again.
 TEST_F(LogTest, AThreadStillWritingWhileTheProcessExitsEndsCleanly) {
     EXPECT_EXIT(
         {
             std::atomic<bool> writing = false;
             std::thread([&writing] {
                 for (;;) {
+                    Log::ResetForTests();
+                    Log::SetQuiet(true);
                     Log::Write("still here");
                     writing = true;
                 }

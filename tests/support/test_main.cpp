@@ -15,5 +15,8 @@ class ProcessResetListener : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessResetListener);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The last test's SDK threads stop here, not while the process exits.
+    korvanta::ResetAllProcessState();
+    return result;
 }
