@@ -1,0 +1,75 @@
+#!/bin/bash
+# Crash consistency on the real executable: an autoplay game that saves every five seconds of
+# game time is killed (SIGKILL) at KILLS random moments, from its start-up to well into play,
+# and started again each time from the same data folder. Every start must load the saved
+# profile (no new player, no copy kept aside as unreadable, no error line), and it must be the
+# last profile the game reported saving or the one before (a kill during the write), with as
+# many guns on its board as the game had in play when it saved.
+# Usage: crash_consistency_check.sh KORVANTA ASSETS WORK [KILLS] [SEED]
+set -u
+korvanta=$1
+assets=$2
+work=$3
+kills=${4:-200}
+RANDOM=${5:-1}
+data="$work/data"
+rm -rf "$work" && mkdir -p "$data" || exit 1
+echo '{"AutoSaveSeconds": 1}' >"$data/settings.json"
+errors='^Erro|Save Error|runtime error|Sanitizer|^Preferences|^Settings:'
+failures=0
+latest=0
+earlier=0
+fail() { echo "run $run: $1"; failures=$((failures + 1)); }
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
+
+# Every save the game reported, in order: "md5 guns".
+saves=()
+for run in $(seq 0 "$kills"); do
+    err="$work/run.err"
+    if [ "$run" -lt "$kills" ]; then
+        # A moment from 0 to 0.9 s: before the profile is read, during start-up, in play.
+        delay=$(printf '0.%03d' $((RANDOM % 900)))
+        { timeout -s KILL "$delay" "$korvanta" --headless --autoplay --check-guns --seed "$run" \
+            --assets "$assets" --data-dir "$data" >/dev/null 2>"$err"; } 2>/dev/null
+    else
+        # The last start only reads what the last kill left, and quits.
+        "$korvanta" --headless --check-guns --frames 1 --assets "$assets" --data-dir "$data" >/dev/null 2>"$err" ||
+            fail "the last start failed"
+    fi
+    loaded=$(grep -m1 '^Profile loaded from ' "$err")
+    if [ -n "$loaded" ]; then
+        md5=$(field md5 "$loaded")
+        guns=$(field guns "$loaded")
+        count=${#saves[@]}
+        # Before the first save has reached the disk, the one before it is no profile at all.
+        if [[ "$loaded" == "Profile loaded from new "* ]]; then
+            [ "$count" -le 1 ] || fail "a new player after $count saves: $loaded"
+        elif [[ "$loaded" != "Profile loaded from /atad/mi.dat "* ]]; then
+            fail "the profile did not come from the save file: $loaded"
+        elif [ "$count" -eq 0 ]; then
+            fail "a profile loaded before any save: $loaded"
+        else
+            found=""
+            for back in 1 2; do
+                [ "$count" -ge "$back" ] || continue
+                save=${saves[$((count - back))]}
+                [ "${save% *}" = "$md5" ] && { found=$save; break; }
+            done
+            [ "$found" = "${saves[$((count - 1))]}" ] && latest=$((latest + 1)) || earlier=$((earlier + 1))
+            if [ -z "$found" ]; then
+                fail "loaded $md5, neither the last save nor the one before (${saves[$((count - 1))]})"
+            elif [ "${found#* }" != "$guns" ]; then
+                fail "loaded a profile with $guns guns, ${found#* } were in play when it was saved"
+            fi
+        fi
+    fi
+    while read -r line; do
+        saves+=("$(field md5 "$line") $(field guns "$line")")
+    done < <(grep '^Profile saved ' "$err")
+    grep -E "$errors" "$err" | head -3 | while read -r line; do echo "run $run: error line: $line"; done
+    grep -qE "$errors" "$err" && failures=$((failures + 1))
+    ls "$data"/atad/*.bad >/dev/null 2>&1 && { fail "a save was kept aside as unreadable"; rm -f "$data"/atad/*.bad; }
+done
+echo "$kills kills, ${#saves[@]} saves reported; the profile loaded was the last save $latest times, the one before $earlier times; $failures failures"
+[ "${#saves[@]}" -ge "$kills" ] || { echo "too few saves to test anything"; exit 1; }
+[ "$failures" -eq 0 ]
