@@ -58,6 +58,12 @@ constexpr int kRareBox = 1;
 
 const std::string& GameManager::ConfigurationError() { return ConfigurationErrorText(); }
 
+void GameManager::StopOnBrokenContent(const std::string& report) {
+    ConfigurationErrorText() = report;
+    Log::Write("korvanta: " + report);
+    Application::Quit();
+}
+
 void GameManager::ResetForTests() {
     s_Instance = nullptr;
     ConfigurationErrorText().clear();
@@ -118,9 +124,7 @@ bool GameManager::Init() {
     // No wave may start on an empty table: a configuration text that is missing, unreadable
     // or without a single good record stops the game here with one line naming it.
     if (const std::string report = data.EmptyTableReport(); !report.empty()) {
-        ConfigurationErrorText() = report;
-        Log::Write("korvanta: " + report);
-        Application::Quit();
+        StopOnBrokenContent(report);
         return false;
     }
     if (GunPackageManager* guns = m_GunPackManager.Get()) guns->Init();

@@ -99,6 +99,9 @@ public:
 
     // Why the configuration stopped the game, "" when it did not.
     static const std::string& ConfigurationError();
+    // Stops the game on content it cannot start with (an empty table, a main scene that does
+    // not load): one log line naming it, and the app asked to quit with the report kept.
+    static void StopOnBrokenContent(const std::string& report);
     // Forgets the controller.
     static void ResetForTests();
 

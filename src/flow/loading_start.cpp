@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/game_manager.h"
 #include "platform/animator.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -17,6 +18,11 @@ Routine LoadingStart::LoadYourAsyncScene(std::string sceneName) {
     asyncLoad->SetAllowSceneActivation(false);
     co_await NextFrame();
     while (asyncLoad->Progress() < kActivationProgress && !asyncLoad->IsDone()) co_await NextFrame();
+    // A main scene that cannot be built would hold the loading screen for ever.
+    if (asyncLoad->IsDone() && !asyncLoad->Error().empty()) {
+        GameManager::StopOnBrokenContent("the main scene does not load: " + asyncLoad->Error());
+        co_return;
+    }
     asyncLoad->SetAllowSceneActivation(true);
     if (Animator* animator = m_Animator.Get()) animator->SetTrigger("Disappear");
 }

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "flow/flow_components.h"
+#include "flow/game_manager.h"
 #include "flow/loading_start.h"
 #include "platform/component_registry.h"
 #include "platform/animator.h"
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -19,7 +21,7 @@ class LoadingStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SceneManager::Instance().SetSceneSource([this](std::string_view name, std::string& error) {
-            if (name != "MainScene") {
+            if (name != "MainScene" || m_MainSceneBroken) {
                 error = "no scene " + std::string(name);
                 return false;
             }
@@ -42,6 +44,7 @@ protected:
         for (int i = 0; i < n; ++i) Engine::Instance().RunFrame(1.0f / 60.0f);
     }
 
+    bool m_MainSceneBroken = false;
     int m_MainSceneBuilds = 0;
     GameObject* m_Screen = nullptr;
     RectTransform* m_Bar = nullptr;
@@ -72,6 +75,14 @@ TEST_F(LoadingStartTest, MainSceneLoadsBesideTheLoadingSceneThenDisappearIsSet) 
     EXPECT_NE(GameObject::Find("LoadingScreen"), nullptr);
     EXPECT_TRUE(m_Loading->asyncLoad->AllowSceneActivation());
     EXPECT_TRUE(m_Animator->IsTriggerSet("Disappear"));
+}
+
+TEST_F(LoadingStartTest, AMainSceneThatDoesNotLoadStopsTheGameNamingIt) {
+    m_MainSceneBroken = true;
+    Frames(5);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(GameManager::ConfigurationError(), "the main scene does not load: no scene MainScene");
+    EXPECT_FALSE(m_Animator->IsTriggerSet("Disappear"));
 }
 
 // The animation's end event reaches the loading screen by name.
