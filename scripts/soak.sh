@@ -15,7 +15,8 @@ Plays --headless --autoplay games, one a seed, all at once, and checks each:
   2. then the game is restarted RESTARTS times from its saved profile, each run playing
      RESTART_WAVES waves: every start must load the profile the previous run saved last
      (same MD5, no fallback to a new player, no ".bad" copy) with the same guns on the board.
-A wave is one "wave N won|lost" line. Prints one summary line a seed; exit 1 if any failed.
+A wave is one "wave N won|lost" line. A run that hangs is stopped and fails. Prints one
+summary line a seed; exit 1 if any failed. Run it on a build whose assets stay put meanwhile.
 
 options:
   --waves N            waves of the long run (default 1000)
@@ -61,9 +62,12 @@ for seed in $seeds; do number --seeds "$seed"; done
 # and the game's progress lines are not errors.
 errors='^Erro|Save Error|runtime error|Sanitizer|^Board:|^GunPackageManager:|^TutorialManager:|^Settings:|^Preferences|^Notifications|^No sound|^korvanta:|^SDK worker|^Animator of|^Instantiate|^LoadScene|^Screen |^screen |^Missing picture|^Unknown |^a routine of'
 
-# Plays one run into the data folder; $1 seed, $2 waves, $3 name of the run's files.
+# Plays one run into the data folder; $1 seed, $2 waves, $3 name of the run's files. A run
+# that hangs (no frames, or frames but no waves) is stopped after 3 real seconds or 2 game
+# minutes a wave, and fails for its exit code or its missing waves.
 play() {
-    "$korvanta" --headless --autoplay --seed "$1" --waves "$2" --check-guns --memory-report \
+    timeout -k 10 $(($2 * 3 + 60)) "$korvanta" --headless --autoplay --seed "$1" --waves "$2" \
+        --max-minutes $(($2 * 2)) --check-guns --memory-report \
         --assets "$assets" --data-dir "$data" >"$dir/$3.out" 2>"$dir/$3.err"
 }
 
@@ -114,6 +118,7 @@ soak_seed() {
         play "$((seed * 1000 + run))" "$restart_waves" "restart-$run"
         code=$?
         [ "$code" -eq 0 ] || fault "restart $run ended with code $code"
+        [ "$(grep -c '^wave ' "$dir/restart-$run.out")" -eq "$restart_waves" ] || fault "restart $run did not play its waves"
         grep -E "$errors" "$dir/restart-$run.err" | head -5 | while read -r line; do fault "restart $run: error line: $line"; done
         loaded=$(grep '^Profile loaded from ' "$dir/restart-$run.err" | head -1)
         case "$loaded" in

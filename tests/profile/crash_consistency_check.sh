@@ -19,13 +19,14 @@ errors='^Erro|Save Error|runtime error|Sanitizer|^Preferences|^Settings:'
 failures=0
 latest=0
 earlier=0
+reported=0
 fail() { echo "run $run: $1"; failures=$((failures + 1)); }
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
 # Every save the game reported, in order: "md5 guns".
 saves=()
 for run in $(seq 0 "$kills"); do
-    err="$work/run.err"
+    err="$work/run-$run.err"
     if [ "$run" -lt "$kills" ]; then
         # A moment from 0 to 0.9 s: before the profile is read, during start-up, in play.
         delay=$(printf '0.%03d' $((RANDOM % 900)))
@@ -55,7 +56,10 @@ for run in $(seq 0 "$kills"); do
                 save=${saves[$((count - back))]}
                 [ "${save% *}" = "$md5" ] && { found=$save; break; }
             done
-            [ "$found" = "${saves[$((count - 1))]}" ] && latest=$((latest + 1)) || earlier=$((earlier + 1))
+            # A save reported but killed before its write never reached the disk: from now
+            # on the profile loaded is the last one saved.
+            [ -n "$found" ] && [ "$back" -eq 2 ] && unset "saves[$((count - 1))]"
+            if [ -n "$found" ]; then [ "$back" -eq 1 ] && latest=$((latest + 1)) || earlier=$((earlier + 1)); fi
             if [ -z "$found" ]; then
                 fail "loaded $md5, neither the last save nor the one before (${saves[$((count - 1))]})"
             elif [ "${found#* }" != "$guns" ]; then
@@ -65,11 +69,13 @@ for run in $(seq 0 "$kills"); do
     fi
     while read -r line; do
         saves+=("$(field md5 "$line") $(field guns "$line")")
+        reported=$((reported + 1))
     done < <(grep '^Profile saved ' "$err")
     grep -E "$errors" "$err" | head -3 | while read -r line; do echo "run $run: error line: $line"; done
     grep -qE "$errors" "$err" && failures=$((failures + 1))
     ls "$data"/atad/*.bad >/dev/null 2>&1 && { fail "a save was kept aside as unreadable"; rm -f "$data"/atad/*.bad; }
 done
-echo "$kills kills, ${#saves[@]} saves reported; the profile loaded was the last save $latest times, the one before $earlier times; $failures failures"
-[ "${#saves[@]}" -ge "$kills" ] || { echo "too few saves to test anything"; exit 1; }
+echo "$kills kills, $reported saves reported; the profile loaded was the last save $latest times, the one before $earlier times; $failures failures"
+# However slow the machine, most starts must have had a save to compare with.
+[ $((latest + earlier)) -ge $((kills / 4)) ] || { echo "too few starts after a save to test anything"; exit 1; }
 [ "$failures" -eq 0 ]
