@@ -28,8 +28,9 @@ saves=()
 for run in $(seq 0 "$kills"); do
     err="$work/run-$run.err"
     if [ "$run" -lt "$kills" ]; then
-        # A moment from 0 to 0.9 s: before the profile is read, during start-up, in play.
-        delay=$(printf '0.%03d' $((RANDOM % 900)))
+        # A moment from 1 ms to 0.9 s: before the profile is read, during start-up, in play
+        # (a delay of 0 would mean no kill at all).
+        delay=$(printf '0.%03d' $((RANDOM % 900 + 1)))
         { timeout -s KILL "$delay" "$korvanta" --headless --autoplay --check-guns --seed "$run" \
             --assets "$assets" --data-dir "$data" >/dev/null 2>"$err"; } 2>/dev/null
     else
