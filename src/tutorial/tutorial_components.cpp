@@ -31,7 +31,8 @@ void RegisterTutorialComponents(ComponentRegistry& registry) {
     RegisterOverlay<UITutorialMerge>(registry, "UITutorialMerge")
         .Field("m_Hand", &UITutorialMerge::m_Hand)
         .Field("m_HandAnimator", &UITutorialMerge::m_HandAnimator)
-        .Field("m_UIHandController", &UITutorialMerge::m_UIHandController);
+        .Field("m_UIHandController", &UITutorialMerge::m_UIHandController)
+        .Field("m_Hint", &UITutorialMerge::m_Hint);
     RegisterOverlay<UITutorialUpgradeGun>(registry, "UITutorialUpgradeGun").Field("m_Hand", &UITutorialUpgradeGun::m_Hand);
     registry.Register<UIHandController>("UIHandController")
         .Field("m_Hand", &UIHandController::m_Hand)

@@ -113,6 +113,7 @@ Button* UITutorialMerge::PointedButton() const {
 
 void UITutorialMerge::OnFrame() {
     UITutorial::OnFrame();
+    ShowPointers(!(m_Step == 1 && m_PopupShown));
     // A step the player can no longer do moves on.
     if (m_Step == 0 && !CanBuy()) {
         EventManager::StopListening("BuyGunPackage", EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
@@ -167,6 +168,12 @@ void UITutorialMerge::StopListening() {
     EventManager::StopListening("BuyGunPackage", EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
     EventManager::StopListening("MergeDone", EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
     EventManager::StopListening("BuildGun", EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
+}
+
+void UITutorialMerge::ShowPointers(bool shown) const {
+    for (GameObject* pointer : {m_Hint.Get(), m_Hand.Get()}) {
+        if (pointer != nullptr && pointer->IsActiveSelf() != shown) pointer->SetActive(shown);
+    }
 }
 
 void UITutorialMerge::SetHandTrigger(const char* trigger) const {

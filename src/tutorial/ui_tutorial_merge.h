@@ -23,6 +23,8 @@ public:
     Ref<Animator> m_HandAnimator;
     int m_TotalBoughtPackage = 0;
     Ref<UIHandController> m_UIHandController;
+    // The hint band; it and the hand step aside while the merge popup is up.
+    Ref<GameObject> m_Hint;
 
     void StartTutorial() override;
     void OnBehavior() override;
@@ -39,6 +41,7 @@ private:
     void OnBuildGun();
     void StopListening();
     void SetHandTrigger(const char* trigger) const;
+    void ShowPointers(bool shown) const;
     static bool CanBuy();
     static bool HasPairToMerge();
     // The first two equal pieces of the board, the one in the first waiting slot first.

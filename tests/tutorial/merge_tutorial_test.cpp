@@ -68,8 +68,14 @@ TEST_F(MergeTutorialTest, BuyMergeAndPlaceThroughTouchesThenTheWaveComesOnce) {
     EXPECT_EQ(Step(), 1) << "the popup stands between the merge and the placing";
     Run(0.5f);
     Shot("merge_1_popup");
+    const auto* merge = static_cast<const UITutorialMerge*>(Manager().CurrentTutorial());
+    EXPECT_FALSE(merge->m_Hint->IsActiveSelf()) << "the hint would lie across the popup";
+    EXPECT_FALSE(merge->m_Hand->IsActiveSelf());
     TapOkOfTopPopup();
     ASSERT_EQ(Step(), 2);
+    Frames(1);
+    EXPECT_TRUE(merge->m_Hint->IsActiveSelf()) << "the hint comes back for the placing";
+    EXPECT_TRUE(merge->m_Hand->IsActiveSelf());
 
     const BaseGun* package = Guns()->GetFreeGun();
     ASSERT_NE(package, nullptr);

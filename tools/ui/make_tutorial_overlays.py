@@ -92,7 +92,8 @@ def main():
     write("UITutorial_MERGE_GUN", overlay("MERGE_GUN", "UITutorialMerge", [
         hand(merge_clips, merge_transitions),
         hint("Buy guns, merge two alike\nand put one beside the road!", 380),
-    ], {"m_Hand": {"ref": "Hand"}, "m_HandAnimator": {"ref": "Hand/Picture"}, "m_UIHandController": {"ref": ""}}))
+    ], {"m_Hand": {"ref": "Hand"}, "m_HandAnimator": {"ref": "Hand/Picture"}, "m_UIHandController": {"ref": ""},
+        "m_Hint": {"ref": "Hint"}}))
     write("UITutorial_UPGRADE_GUN", overlay("UPGRADE_GUN", "UITutorialUpgradeGun", [
         hand([pulse("Idle")]),
         hint("Open the gun cards\nand level a gun up!", 380),
