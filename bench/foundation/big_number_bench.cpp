@@ -26,9 +26,12 @@ void BM_BigNumberMultiply(benchmark::State& state) {
 BENCHMARK(BM_BigNumberMultiply);
 
 void BM_BigNumberCompare(benchmark::State& state) {
-    const BigNumber gold(999.5, 6);
-    const BigNumber price(1.25, 7);
+    BigNumber gold(999.5, 6);
+    BigNumber price(1.25, 7);
     for (auto _ : state) {
+        // Operands the compiler cannot see through, as break_infinity.js's are to the JIT.
+        benchmark::DoNotOptimize(gold);
+        benchmark::DoNotOptimize(price);
         benchmark::DoNotOptimize(gold > price);
         benchmark::DoNotOptimize(gold <= price);
     }

@@ -272,7 +272,7 @@ BigNumber BigNumber::Normalize() const {
     return Normalized(v, m);
 }
 
-bool operator>(const BigNumber& bi1, const BigNumber& bi2) {
+bool BigNumber::GreaterAligned(const BigNumber& bi1, const BigNumber& bi2) {
     const Aligned a = Align(bi1, bi2);
     return a.a1 > a.a2;
 }

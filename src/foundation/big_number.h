@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -111,7 +112,14 @@ public:
     friend bool operator==(const BigNumber& bi1, const BigNumber& bi2) { return bi1.v == bi2.v && bi1.m == bi2.m; }
     bool Equals(const BigNumber& o) const { return *this == o; }
     // After aligning the exponents.
-    friend bool operator>(const BigNumber& bi1, const BigNumber& bi2);
+    friend bool operator>(const BigNumber& bi1, const BigNumber& bi2) {
+        // Aligning divides the mantissa of the smaller exponent by 1000 at least once: one
+        // below 1000 then ends at 1 or less, so a mantissa above 1 on the other side decides.
+        if (bi1.m == bi2.m) return bi1.v > bi2.v;
+        if (bi1.m > bi2.m && bi1.v > 1.0 && std::fabs(bi2.v) < 1000.0) return true;
+        if (bi2.m > bi1.m && bi2.v > 1.0 && std::fabs(bi1.v) < 1000.0) return false;
+        return GreaterAligned(bi1, bi2);
+    }
     friend bool operator<(const BigNumber& bi1, const BigNumber& bi2) { return bi2 > bi1; }
     friend bool operator>=(const BigNumber& bi1, const BigNumber& bi2) { return bi1 == bi2 || bi1 > bi2; }
     friend bool operator<=(const BigNumber& bi1, const BigNumber& bi2) { return bi1 == bi2 || bi1 < bi2; }
@@ -134,6 +142,8 @@ public:
     static BigNumber ParseFromCharacterFormat(std::string_view s);
 
 private:
+    // bi1 > bi2 once both stand at the larger exponent.
+    static bool GreaterAligned(const BigNumber& bi1, const BigNumber& bi2);
     BigNumber& CopyData(const BigNumber& val) {
         v = val.v;
         m = val.m;

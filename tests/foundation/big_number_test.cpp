@@ -165,6 +165,11 @@ TEST(BigNumber, ComparisonsAlignButEqualityIsFieldByField) {
         {{-5, 0}, {1, 2}, false, false, true, false, true},
         {{kNaN, 0}, {1, 0}, false, false, false, false, false},
         {{kInf, 0}, {999, 30}, false, true, false, true, false},
+        {{1.25, 7}, {999.5, 6}, false, true, false, true, false},
+        {{1.5, 1}, {5000, 0}, false, false, true, false, true},
+        {{0.5, 2}, {900, 1}, false, false, true, false, true},
+        {{-3, 2}, {5, 1}, false, false, true, false, true},
+        {{7, 4}, {kNaN, 1}, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.a.v << ", " << c.a.m << ") vs (" << c.b.v << ", " << c.b.m << ")");
