@@ -58,12 +58,15 @@ void ObjectWorld::Activate(GameObject& object) {
         if (behaviour->m_Enabled && !behaviour->IsLive()) MakeLive(*behaviour);
         if (!object.m_ActiveInHierarchy) return;
     }
-    const std::vector<Transform*> children = object.m_Transform.m_Children;
-    for (Transform* child : children) {
-        if (!object.m_ActiveInHierarchy) return;
+    const std::size_t first = m_ChildWalk.size();
+    m_ChildWalk.insert(m_ChildWalk.end(), object.m_Transform.m_Children.begin(), object.m_Transform.m_Children.end());
+    const std::size_t end = m_ChildWalk.size();
+    for (std::size_t i = first; i < end && object.m_ActiveInHierarchy; ++i) {
+        Transform* child = m_ChildWalk[i];
         GameObject& c = child->gameObject();
         if (child->m_Parent == &object.m_Transform && c.m_ActiveSelf && !c.m_ActiveInHierarchy) Activate(c);
     }
+    m_ChildWalk.resize(first);
 }
 
 void ObjectWorld::Deactivate(GameObject& object) {
@@ -75,11 +78,15 @@ void ObjectWorld::Deactivate(GameObject& object) {
         if (behaviour->IsLive()) MakeNotLive(*behaviour);
         if (object.m_ActiveInHierarchy) return;  // activated again from a disabled call
     }
-    const std::vector<Transform*> children = object.m_Transform.m_Children;
-    for (Transform* child : children) {
+    const std::size_t first = m_ChildWalk.size();
+    m_ChildWalk.insert(m_ChildWalk.end(), object.m_Transform.m_Children.begin(), object.m_Transform.m_Children.end());
+    const std::size_t end = m_ChildWalk.size();
+    for (std::size_t i = first; i < end; ++i) {
+        Transform* child = m_ChildWalk[i];
         GameObject& c = child->gameObject();
         if (child->m_Parent == &object.m_Transform && c.m_ActiveInHierarchy) Deactivate(c);
     }
+    m_ChildWalk.resize(first);
 }
 
 void ObjectWorld::Attached(Behaviour& behaviour) {

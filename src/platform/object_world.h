@@ -69,6 +69,9 @@ private:
     std::size_t m_LiveHoles = 0;
     int m_Visiting = 0;
     std::vector<Behaviour*> m_FirstFrame;
+    // The children an activation or deactivation walks, copied here (callbacks may move
+    // them); nested walks stack theirs above, so the copies allocate nothing once warm.
+    std::vector<Transform*> m_ChildWalk;
     std::vector<Ref<GameObject>> m_ToDestroy;
     std::vector<GameObject*> m_Building;
     int m_Hold = 0;
