@@ -1,5 +1,7 @@
 #include "combat/ingame_entity_manager.h"
 
+#include <algorithm>
+
 #include "combat/ingame_object.h"
 #include "platform/game_object.h"
 #include "platform/process_state.h"
@@ -8,6 +10,8 @@
 namespace korvanta {
 
 namespace {
+bool IdBelow(const std::pair<int, Ref<IngameObject>>& entry, int id) { return entry.first < id; }
+
 // Registered once for the whole process; runs on every ResetAllProcessState().
 const bool kResetRegistered = (RegisterProcessReset([] { IngameEntityManager::ResetForTests(); }), true);
 }  // namespace
@@ -17,21 +21,34 @@ IngameEntityManager& IngameEntityManager::Instance() {
     return instance;
 }
 
+IngameEntityManager::EntityList::iterator IngameEntityManager::FindSlot(int id) {
+    return std::lower_bound(m_IngameObjects.begin(), m_IngameObjects.end(), id, IdBelow);
+}
+
+IngameEntityManager::EntityList::const_iterator IngameEntityManager::FindSlot(int id) const {
+    return std::lower_bound(m_IngameObjects.begin(), m_IngameObjects.end(), id, IdBelow);
+}
+
 IngameObject* IngameEntityManager::GetEntityFromID(int id) const {
-    const auto found = m_IngameObjectMap.find(id);
-    return found == m_IngameObjectMap.end() ? nullptr : found->second.Get();
+    const auto found = FindSlot(id);
+    return found == m_IngameObjects.end() || found->first != id ? nullptr : found->second.Get();
 }
 
 void IngameEntityManager::RegisterEntity(IngameObject* newEntity) {
     if (newEntity == nullptr) return;
-    m_IngameObjectMap[newEntity->ID()] = newEntity;
-    m_NameObjectMap[newEntity->ID()] = newEntity->gameObject().name();
+    const int id = newEntity->ID();
+    const auto slot = FindSlot(id);
+    if (slot != m_IngameObjects.end() && slot->first == id) {
+        slot->second = newEntity;
+    } else {
+        m_IngameObjects.emplace(slot, id, newEntity);
+    }
 }
 
 void IngameEntityManager::RemoveEntity(IngameObject* entity) {
     if (entity == nullptr) return;
-    m_IngameObjectMap.erase(entity->ID());
-    m_NameObjectMap.erase(entity->ID());
+    const auto slot = FindSlot(entity->ID());
+    if (slot != m_IngameObjects.end() && slot->first == entity->ID()) m_IngameObjects.erase(slot);
 }
 
 void IngameEntityManager::UnregisterEntity(IngameObject* entity) {
@@ -43,7 +60,7 @@ void IngameEntityManager::UnregisterEntity(IngameObject* entity) {
 IngameObject* IngameEntityManager::GetRandomObjectInRanger(const Transform& finder, IngameType it, float range) {
     randomList.clear();
     const Vec2 origin = finder.Position();
-    for (const auto& [id, ref] : m_IngameObjectMap) {
+    for (const auto& [id, ref] : m_IngameObjects) {
         IngameObject* object = ref.Get();
         if (object == nullptr || object->GetIngameType() != it || object->IsDead() || object->IsHideOnRadar) continue;
         if (Vec2::Distance(object->transform().Position(), origin) <= range) randomList.push_back(object);
@@ -54,7 +71,7 @@ IngameObject* IngameEntityManager::GetRandomObjectInRanger(const Transform& find
 
 std::vector<IngameObject*> IngameEntityManager::GetAllEnemyByType(IngameType it) const {
     std::vector<IngameObject*> stack;
-    for (const auto& [id, ref] : m_IngameObjectMap) {
+    for (const auto& [id, ref] : m_IngameObjects) {
         IngameObject* object = ref.Get();
         if (object != nullptr && object->GetIngameType() == it) stack.push_back(object);
     }

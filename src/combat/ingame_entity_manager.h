@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/ingame_type.h"
@@ -17,9 +16,6 @@ class Transform;
 // in it. Objects destroyed while still registered are treated as absent.
 class IngameEntityManager {
 public:
-    // Ordered by id, so searches see the objects in the same order on every run.
-    using EntityMap = std::map<int, Ref<IngameObject>>;
-
     static IngameEntityManager& Instance();
 
     // nullptr when nothing (alive) is registered under id.
@@ -41,8 +37,16 @@ public:
     static void ResetForTests();
 
 private:
-    EntityMap m_IngameObjectMap;
-    std::map<int, std::string> m_NameObjectMap;
+    // Sorted by id, so searches see the objects in the same order on every run. Ids are
+    // issued upwards, so new entries go at the back, and the kept capacity means bullets
+    // coming and going in a warm pool allocate nothing.
+    using Entry = std::pair<int, Ref<IngameObject>>;
+    using EntityList = std::vector<Entry>;
+
+    EntityList::iterator FindSlot(int id);
+    EntityList::const_iterator FindSlot(int id) const;
+
+    EntityList m_IngameObjects;
     std::vector<IngameObject*> randomList;
 };
 

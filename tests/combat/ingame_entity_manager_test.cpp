@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "board/cell.h"
 #include "combat/ingame_object.h"
@@ -105,6 +106,22 @@ TEST(IngameEntityManager, AllByTypeIncludesTheDeadInRegistryOrder) {
     EXPECT_EQ(stack[0]->gameObject().name(), "e0");
     EXPECT_EQ(stack[1]->gameObject().name(), "e2");
     EXPECT_TRUE(IngameEntityManager::Instance().GetAllEnemyByType(IngameType::BULLET).empty());
+}
+
+TEST(IngameEntityManager, AnObjectRegisteredAgainTakesItsPlaceByIdAndReplacesItsEntry) {
+    IngameEntityManager& registry = IngameEntityManager::Instance();
+    Target& first = MakeTarget("e0", IngameType::ENEMY);
+    Target& middle = MakeTarget("e1", IngameType::ENEMY);
+    MakeTarget("e2", IngameType::ENEMY);
+    registry.RemoveEntity(&middle);
+    registry.RemoveEntity(&first);
+    registry.RegisterEntity(&middle);
+    registry.RegisterEntity(&middle);
+    registry.RegisterEntity(&first);
+    std::vector<std::string> names;
+    for (IngameObject* object : registry.GetAllEnemyByType(IngameType::ENEMY)) names.push_back(object->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"e0", "e1", "e2"}));
+    EXPECT_EQ(registry.GetEntityFromID(1), &middle);
 }
 
 TEST(IngameObject, NeutralDefaultsAndHitPoints) {
