@@ -80,23 +80,60 @@ std::int64_t TruncateToLong(double d) {
     return static_cast<std::int64_t>(d);
 }
 
+// 10^k for every count of decimals a text rounds to (RoundToInt goes up to 15).
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Rounds to the given decimals, midpoint to even; values too large to carry decimals stay.
 double RoundDecimals(double d, int decimals) {
     if (!(std::fabs(d) < 1e16)) return d;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     return std::nearbyint(d * scale) / scale;
 }
 
-// The shortest ordinary form with at most 15 significant digits, '.' as the point.
+// The shortest ordinary form with at most 15 significant digits, '.' as the point, written
+// at out; returns the end.
+char* WriteGeneral(char* out, char* end, double d) {
+    return std::to_chars(out, end, d, std::chars_format::general, kGeneralDigits).ptr;
+}
+
 std::string GeneralText(double d) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::general, kGeneralDigits);
-    return std::string(buffer, result.ptr);
+    return std::string(buffer, WriteGeneral(buffer, buffer + sizeof buffer, d));
+}
+
+// The suffix of exponent e written at out (room for 24 characters); returns the end.
+char* WriteSuffix(char* out, int e) {
+    if (e >= 0 && e < BigNumber::kRankCount) {
+        for (const char c : BigNumber::sRank[e]) *out++ = c;
+        return out;
+    }
+    *out++ = 'e';
+    return std::to_chars(out, out + 23, static_cast<std::int64_t>(e) * 3).ptr;
 }
 
 std::string Suffix(int e) {
-    if (e >= 0 && e < BigNumber::kRankCount) return std::string(BigNumber::sRank[e]);
-    return "e" + std::to_string(static_cast<std::int64_t>(e) * 3);
+    char buffer[24];
+    return std::string(buffer, WriteSuffix(buffer, e));
+}
+
+// Writes digits / 10^Decimals (below 1000) as the general form would, trailing zeros of the
+// fraction dropped: the same text, without going through a double.
+template <int Decimals>
+char* WriteScaled(char* out, std::uint32_t digits) {
+    constexpr auto kScale = static_cast<std::uint32_t>(kPowersOfTen[Decimals]);
+    const std::uint32_t whole = digits / kScale;
+    if (whole >= 100) *out++ = static_cast<char>('0' + whole / 100);
+    if (whole >= 10) *out++ = static_cast<char>('0' + whole / 10 % 10);
+    *out++ = static_cast<char>('0' + whole % 10);
+    std::uint32_t fraction = digits % kScale;
+    if (fraction == 0) return out;
+    *out++ = '.';
+    for (std::uint32_t place = kScale / 10; fraction != 0; place /= 10) {
+        *out++ = static_cast<char>('0' + fraction / place);
+        fraction %= place;
+    }
+    return out;
 }
 
 // The display mantissa and exponent: lifted, shrunk, a negative exponent folded away.
@@ -111,34 +148,52 @@ void DisplayParts(double& d, int& e) {
 
 // Rounded to decimals, trimmed, cut to cutWithPoint characters when the point stands at
 // position 2 or before (3 otherwise), then the separator and the suffix.
-std::string CompactText(double d, int e, int decimals, std::size_t cutWithPoint, std::string_view separator) {
+// A display mantissa below 1000 is rounded and written as whole digits; anything else
+// (a negative one, or one the saturated exponent left large) goes through the general form.
+template <int Decimals>
+std::string CompactText(double d, int e, std::size_t cutWithPoint, std::string_view separator) {
     DisplayParts(d, e);
-    d = RoundDecimals(d, decimals);
-    if (d >= kStep && e < kIntMax) {
-        d /= kStep;
-        ++e;
+    char buffer[96];
+    char* end = buffer;
+    if (!std::signbit(d) && d < kStep && e < kIntMax) {
+        constexpr double kScale = kPowersOfTen[Decimals];
+        auto digits = static_cast<std::uint32_t>(std::nearbyint(d * kScale));
+        if (digits >= static_cast<std::uint32_t>(kStep * kScale)) {
+            digits = static_cast<std::uint32_t>(kScale);
+            ++e;
+        }
+        end = WriteScaled<Decimals>(buffer, digits);
+    } else {
+        d = RoundDecimals(d, Decimals);
+        if (d >= kStep && e < kIntMax) {
+            d /= kStep;
+            ++e;
+        }
+        end = WriteGeneral(buffer, buffer + 64, d);
+        if (std::find(buffer, end, '.') != end) {
+            while (end - buffer >= 2 && end[-1] == '0') --end;
+            if (end - buffer >= 2 && end[-1] == '.') --end;
+        }
     }
-    std::string s = GeneralText(d);
-    if (s.find('.') != std::string::npos) {
-        while (s.size() >= 2 && s.back() == '0') s.pop_back();
-        if (s.size() >= 2 && s.back() == '.') s.pop_back();
-    }
-    const std::size_t point = s.find('.');
-    s.resize(std::min(s.size(), point != std::string::npos && point <= 2 ? cutWithPoint : std::size_t{3}));
-    return s.append(separator).append(Suffix(e));
+    const char* point = std::find(buffer, end, '.');
+    const std::size_t cut = point != end && point - buffer <= 2 ? cutWithPoint : std::size_t{3};
+    end = std::min(end, buffer + cut);
+    for (const char c : separator) *end++ = c;
+    return std::string(buffer, WriteSuffix(end, e));
 }
 
-std::string PlainOrCompact(const BigNumber& n, double threshold, int decimals) {
+template <int Decimals>
+std::string PlainOrCompact(const BigNumber& n, double threshold) {
     if (!std::isfinite(n.v)) return "0";
     double full = n.v;
     if (n.m >= 1) {
         for (int k = 0; k < n.m; ++k) {
             full *= kStep;
-            if (full >= threshold) return CompactText(n.v, n.m, decimals, 5, "");
+            if (full >= threshold) return CompactText<Decimals>(n.v, n.m, 5, "");
             if (full == 0.0 || !std::isfinite(full)) break;
         }
     } else if (n.m == 0 && full >= threshold) {
-        return CompactText(n.v, n.m, decimals, 5, "");
+        return CompactText<Decimals>(n.v, n.m, 5, "");
     }
     return std::to_string(TruncateToLong(full));
 }
@@ -290,20 +345,20 @@ std::string BigNumber::ToString() const {
 }
 
 std::string BigNumber::ToString2() const {
-    return PlainOrCompact(*this, 10000000.0, 3);
+    return PlainOrCompact<3>(*this, 10000000.0);
 }
 
 std::string BigNumber::ToString3() const {
-    return PlainOrCompact(*this, 1000.0, 2);
+    return PlainOrCompact<2>(*this, 1000.0);
 }
 
 std::string BigNumber::ToString(double maxConvert) const {
-    return PlainOrCompact(*this, maxConvert, 3);
+    return PlainOrCompact<3>(*this, maxConvert);
 }
 
 std::string BigNumber::ToCharacterFormat() const {
     if (!std::isfinite(v)) return "0";
-    return CompactText(v, m, 2, 4, " ");
+    return CompactText<2>(v, m, 4, " ");
 }
 
 BigNumber BigNumber::ParseFromCharacterFormat(std::string_view s) {
