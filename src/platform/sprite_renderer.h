@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/math_types.h"
 #include "platform/renderer.h"
@@ -19,7 +20,8 @@ public:
     bool m_FlipX = false;
     bool m_FlipY = false;
 
-    void SetSprite(std::string name) { m_Sprite = std::move(name); }
+    // Assigned into the kept text, so a pooled object given its picture again allocates nothing.
+    void SetSprite(std::string_view name) { m_Sprite.assign(name); }
     const std::string& Sprite() const { return m_Sprite; }
     // The drawn size in world units before the object's scale.
     Vec2 Size() const;
