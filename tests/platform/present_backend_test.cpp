@@ -33,6 +33,10 @@ protected:
         Files::ReplaceAtomically((m_Folder / "assets/sprites/test/white.svg").string(),
                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
                                  "<rect width=\"16\" height=\"16\" fill=\"#ffffff\"/></svg>");
+        Files::ReplaceAtomically((m_Folder / "assets/sprites/test/halves.svg").string(),
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"8\" viewBox=\"0 0 16 8\">"
+                                 "<rect width=\"8\" height=\"8\" fill=\"#ff0000\"/>"
+                                 "<rect x=\"8\" width=\"8\" height=\"8\" fill=\"#0000ff\"/></svg>");
         Files::ReplaceAtomically((m_Folder / "assets/sprites/bar.svg").string(),
                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"32\" viewBox=\"0 0 128 32\">"
                                  "<rect width=\"128\" height=\"32\" fill=\"#808080\"/></svg>");
@@ -103,6 +107,40 @@ TEST_F(PresentHeadless, TintedPictureLandsWhereItWasPlaced) {
     ExpectColor(image, 85, 200, {0, 0.5f, 0, 1});
     ExpectColor(image, 50, 240, Color::Black());
     ExpectColor(image, 150, 100, Color::Black());
+}
+
+TEST_F(PresentHeadless, ScaledMirroredAndTurnedPicturesShowTheirHalvesWhereTheyBelong) {
+    // A picture red on its left half and blue on its right, drawn larger or smaller than
+    // its own size, mirrored or turned; each case twice, as the second frame may reuse
+    // what the first one made at that size.
+    struct Case {
+        Vec2 size;
+        float degrees;
+        Vec2 redAt;   // offset from the centre where red shows
+        Vec2 blueAt;  // and blue
+    };
+    const Case cases[] = {
+        {{48, 24}, 0, {-12, 0}, {12, 0}},    {{-48, 24}, 0, {12, 0}, {-12, 0}}, {{48, 24}, 180, {12, 0}, {-12, 0}},
+        {{-48, 24}, 180, {-12, 0}, {12, 0}}, {{96, 48}, 90, {0, -24}, {0, 24}}, {{30, 15}, 0, {-7, 0}, {7, 0}},
+        {{10, 5}, 0, {-3, 0}, {3, 0}},       {{48, 24}, 0, {-12, 0}, {12, 0}},
+    };
+    const Picture& halves = PictureCatalog::Instance().Get("test/halves");
+    ASSERT_FALSE(halves.missing);
+    const Vec2 center{100, 150};
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(::testing::Message() << c.size.x << "x" << c.size.y << " at " << c.degrees << " degrees, round "
+                                              << round);
+            m_Screen->device().BeginFrame(Color::Black());
+            Painter(m_Screen->device()).DrawQuad(halves.texture,
+                                                 Painter::Place(center, c.size, c.degrees, {0.5f, 0.5f}, Color::White()));
+            const PixelImage image = Shot();
+            const auto at = [&](Vec2 offset) { return center + offset; };
+            ExpectColor(image, static_cast<int>(at(c.redAt).x), static_cast<int>(at(c.redAt).y), {1, 0, 0, 1});
+            ExpectColor(image, static_cast<int>(at(c.blueAt).x), static_cast<int>(at(c.blueAt).y), {0, 0, 1, 1});
+            ExpectColor(image, static_cast<int>(center.x + 60), static_cast<int>(center.y), Color::Black());
+        }
+    }
 }
 
 TEST_F(PresentHeadless, HorizontalAndRadialFillsShowOnlyTheirShare) {

@@ -17,7 +17,11 @@ namespace korvanta {
 namespace {
 
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Turns closer than this to a half turn are drawn as mirrors.
+constexpr float kStraightDegrees = 1e-3f;
 constexpr float kSvgOversample = 2.0f;
+// Pixels of sized picture copies a software renderer keeps (4 bytes each).
+constexpr std::size_t kSizedPixelBudget = 8u << 20;
 
 bool EndsWith(const std::string& s, const char* end) {
     const std::size_t n = std::strlen(end);
@@ -63,10 +67,18 @@ FontFiles FontFiles::Beside(const std::string& regularPath) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, FontFiles fonts)
     : m_Renderer(renderer), m_Fonts(std::move(fonts)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Write(std::string("Text is unavailable: ") + TTF_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        m_Sized = std::make_unique<SizedTextureCache>(m_Renderer, kSizedPixelBudget);
+    }
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, texture] : m_Textures) SDL_DestroyTexture(texture.texture);
+    m_Sized.reset();
+    for (auto& [id, texture] : m_Textures) {
+        SDL_DestroyTexture(texture.texture);
+        if (texture.pixels != nullptr) SDL_FreeSurface(texture.pixels);
+    }
     for (auto& [key, font] : m_FontCache) TTF_CloseFont(font);
 }
 
@@ -77,10 +89,10 @@ Vec2 SdlRenderDevice::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-TextureId SdlRenderDevice::Add(SDL_Texture* texture, Vec2 size) {
+TextureId SdlRenderDevice::Add(SDL_Texture* texture, Vec2 size, SDL_Surface* pixels) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = m_NextId++;
-    m_Textures[id] = {texture, size};
+    m_Textures[id] = {texture, size, pixels};
     return id;
 }
 
@@ -88,6 +100,8 @@ void SdlRenderDevice::Remove(TextureId id) {
     const auto it = m_Textures.find(id);
     if (it == m_Textures.end()) return;
     SDL_DestroyTexture(it->second.texture);
+    if (it->second.pixels != nullptr) SDL_FreeSurface(it->second.pixels);
+    if (m_Sized != nullptr) m_Sized->Forget(id);
     m_Textures.erase(it);
 }
 
@@ -96,12 +110,18 @@ TextureId SdlRenderDevice::LoadTexture(const std::string& path, std::string& err
     SDL_Surface* surface = LoadSurface(path, size, error);
     if (surface == nullptr) return 0;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
+    SDL_Surface* pixels = nullptr;
+    if (texture != nullptr && m_Sized != nullptr) {
+        Uint32 format = 0;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+    }
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
         error = "cannot make a texture of " + path + ": " + SDL_GetError();
         return 0;
     }
-    return Add(texture, size);
+    return Add(texture, size, pixels);
 }
 
 Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
@@ -185,12 +205,30 @@ void SdlRenderDevice::DrawRectangle(TextureId texture, Vec2 center, Vec2 size, f
         DrawTriangles(0, v);
         return;
     }
+    int flip = (size.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    // A half turn is a mirror both ways: a left-facing sprite arrives as one.
+    if (std::abs(std::abs(degrees) - 180.0f) < kStraightDegrees) {
+        degrees = 0.0f;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
     SDL_Texture* t = it->second.texture;
+    if (SDL_Texture* sized = Sized(it->first, it->second, dst, flip)) {
+        t = sized;
+        flip = SDL_FLIP_NONE;
+    }
     SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(t, Channel(color.a));
-    const int flip = (size.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on a y-down screen; ours is counter-clockwise with y up.
     SDL_RenderCopyExF(m_Renderer, t, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderDevice::Sized(TextureId id, const Texture& texture, const SDL_FRect& dst, int flip) {
+    if (m_Sized == nullptr || texture.pixels == nullptr) return nullptr;
+    // The software renderer draws at the whole pixels below the size asked for.
+    const int w = static_cast<int>(dst.w);
+    const int h = static_cast<int>(dst.h);
+    if (flip == SDL_FLIP_NONE && w == texture.pixels->w && h == texture.pixels->h) return nullptr;
+    return m_Sized->Get(id, texture.pixels, w, h, flip);
 }
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {

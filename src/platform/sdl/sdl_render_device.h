@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/render_device.h"
+#include "platform/sdl/sized_texture_cache.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -45,6 +49,7 @@ private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         Vec2 size;  // as drawn: SVG pictures are rasterised at twice this size
+        SDL_Surface* pixels = nullptr;  // a picture's own pixels, kept to make sized copies from
     };
     using TextKey = std::tuple<std::string, int, bool, int>;
     struct CachedText {
@@ -52,10 +57,11 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    TextureId Add(SDL_Texture* texture, Vec2 size);
+    TextureId Add(SDL_Texture* texture, Vec2 size, SDL_Surface* pixels = nullptr);
     void Remove(TextureId id);
     TTF_Font* Font(int pixelSize, bool bold);
     void TrimTextCache();
+    SDL_Texture* Sized(TextureId id, const Texture& texture, const SDL_FRect& dst, int flip);
 
     SDL_Renderer* m_Renderer;
     FontFiles m_Fonts;
@@ -66,6 +72,8 @@ private:
     std::map<TextKey, CachedText> m_TextCache;
     std::uint64_t m_Frame = 0;
     std::vector<std::uint8_t> m_VertexScratch;
+    // Only a software renderer scales pixel by pixel; a GPU stretches for free.
+    std::unique_ptr<SizedTextureCache> m_Sized;
 };
 
 }  // namespace korvanta
