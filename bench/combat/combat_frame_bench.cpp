@@ -96,6 +96,26 @@ std::vector<Bullet*> MakeBullets() {
     return bullets;
 }
 
+// Takes every idle pooled bullet out once and gives it each gun's picture and blast, as a
+// long fight would have, so the timed frames meet no bullet firing for the first time.
+void WarmIdleBullets(int count) {
+    std::vector<GameObject*> idle;
+    for (int i = 0; i < count; ++i) idle.push_back(SimplePool::Spawn("Bullet", Vec2(), 0));
+    for (GameObject* object : idle) {
+        auto* bullet = object->GetComponent<Bullet>();
+        for (const char* picture : {"bullet_blaster", "bullet_gatling", "bullet_rocket"}) {
+            bullet->InitBullet(BigNumber(1), 0.5f, 0.5f, 0.5f, 0, 0, IngameType::ENEMY, picture, 0, 1);
+        }
+        bullet->m_EndEffectName = "Effect_Explosion";  // the rocket's, the longest
+        SimplePool::Despawn(object);
+    }
+}
+
+// Keeps the loose bullets from timing out.
+void KeepFlying(const std::vector<Bullet*>& bullets) {
+    for (Bullet* bullet : bullets) bullet->m_LifeTime = bullet->m_LifeTime2 = 0.0f;
+}
+
 // One frame of a busy wave: 30 firing guns (ten each of the blaster, the gatling and the
 // rocket with its blasts) around 10 enemies, and 300 bullets in flight besides the guns' own.
 void BM_CombatFrame(benchmark::State& state) {
@@ -108,15 +128,20 @@ void BM_CombatFrame(benchmark::State& state) {
     for (int i = 0; i < kEnemies; ++i) MakeEnemy({static_cast<float>(i % 5) * 0.6f - 1.2f, static_cast<float>(i / 5) * 0.8f - 0.4f});
     SimplePool::Preload(SpriteManager::Instance()->GetBulletTemplate("Bullet"), kBullets + 100, "Bullet");
     std::vector<Bullet*> bullets = MakeBullets();
-    for (int i = 0; i < 120; ++i) Engine::Instance().RunFrame(kFrame);  // pools warm, guns in rhythm
+    WarmIdleBullets(kBullets);
+    // Pools warm (every pooled bullet has flown once), guns in rhythm.
+    for (int i = 1; i <= 600; ++i) {
+        Engine::Instance().RunFrame(kFrame);
+        if (i % 120 == 0) KeepFlying(bullets);
+    }
 
     int frames = 0;
     const long long allocationsBefore = g_Allocations.load();
     for (auto _ : state) {
         Engine::Instance().RunFrame(kFrame);
-        if (++frames % 120 == 0) {  // keep the loose bullets from timing out
+        if (++frames % 120 == 0) {
             state.PauseTiming();
-            for (Bullet* bullet : bullets) bullet->m_LifeTime = bullet->m_LifeTime2 = 0.0f;
+            KeepFlying(bullets);
             state.ResumeTiming();
         }
     }
