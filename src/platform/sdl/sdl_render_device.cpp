@@ -109,19 +109,22 @@ TextureId SdlRenderDevice::LoadTexture(const std::string& path, std::string& err
     Vec2 size;
     SDL_Surface* surface = LoadSurface(path, size, error);
     if (surface == nullptr) return 0;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
-    SDL_Surface* pixels = nullptr;
-    if (texture != nullptr && m_Sized != nullptr) {
-        Uint32 format = 0;
-        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-        pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (m_Sized != nullptr) {
+        // In the screen's channel order the software renderer blends with its quick loop.
+        if (SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = ordered;
+        }
     }
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
+    // A software renderer keeps the pixels to make sized copies from.
+    const bool keep = m_Sized != nullptr && texture != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (!keep) SDL_FreeSurface(surface);
     if (texture == nullptr) {
         error = "cannot make a texture of " + path + ": " + SDL_GetError();
         return 0;
     }
-    return Add(texture, size, pixels);
+    return Add(texture, size, keep ? surface : nullptr);
 }
 
 Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
