@@ -92,8 +92,18 @@ Vec2 SdlRenderDevice::OutputSize() const {
 TextureId SdlRenderDevice::Add(SDL_Texture* texture, Vec2 size, SDL_Surface* pixels) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = m_NextId++;
-    m_Textures[id] = {texture, size, pixels};
+    m_Textures[id] = {texture, size, pixels, Opaque(pixels)};
     return id;
+}
+
+bool SdlRenderDevice::Opaque(const SDL_Surface* pixels) {
+    if (pixels == nullptr || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+        if (std::any_of(row, row + pixels->w, [](Uint32 p) { return (p >> 24) != 0xff; })) return false;
+    }
+    return true;
 }
 
 void SdlRenderDevice::Remove(TextureId id) {
@@ -221,6 +231,9 @@ void SdlRenderDevice::DrawRectangle(TextureId texture, Vec2 center, Vec2 size, f
     }
     SDL_SetTextureColorMod(t, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(t, Channel(color.a));
+    // An opaque picture drawn straight and solid covers what is below: a plain copy.
+    const bool covers = it->second.opaque && degrees == 0.0f && Channel(color.a) == 255;
+    SDL_SetTextureBlendMode(t, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise on a y-down screen; ours is counter-clockwise with y up.
     SDL_RenderCopyExF(m_Renderer, t, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }

@@ -50,6 +50,7 @@ private:
         SDL_Texture* texture = nullptr;
         Vec2 size;  // as drawn: SVG pictures are rasterised at twice this size
         SDL_Surface* pixels = nullptr;  // a picture's own pixels, kept to make sized copies from
+        bool opaque = false;            // no pixel of it lets anything through
     };
     using TextKey = std::tuple<std::string, int, bool, int>;
     struct CachedText {
@@ -58,6 +59,7 @@ private:
     };
 
     TextureId Add(SDL_Texture* texture, Vec2 size, SDL_Surface* pixels = nullptr);
+    static bool Opaque(const SDL_Surface* pixels);
     void Remove(TextureId id);
     TTF_Font* Font(int pixelSize, bool bold);
     void TrimTextCache();
