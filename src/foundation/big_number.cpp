@@ -148,14 +148,17 @@ void DisplayParts(double& d, int& e) {
 
 // Rounded to decimals, trimmed, cut to cutWithPoint characters when the point stands at
 // position 2 or before (3 otherwise), then the separator and the suffix.
-// A display mantissa below 1000 is rounded and written as whole digits; anything else
-// (a negative one, or one the saturated exponent left large) goes through the general form.
+// A display mantissa below 1000 is rounded and written as whole digits; one the saturated
+// exponent left large goes through the general form.
 template <int Decimals>
 std::string CompactText(double d, int e, std::size_t cutWithPoint, std::string_view separator) {
+    // The sign stands before the compact form of the size, and -0 is 0.
+    if (d < 0) return "-" + CompactText<Decimals>(-d, e, cutWithPoint, separator);
+    d = std::fabs(d);
     DisplayParts(d, e);
     char buffer[96];
     char* end = buffer;
-    if (!std::signbit(d) && d < kStep && e < kIntMax) {
+    if (d < kStep && e < kIntMax) {
         constexpr double kScale = kPowersOfTen[Decimals];
         auto digits = static_cast<std::uint32_t>(std::nearbyint(d * kScale));
         if (digits >= static_cast<std::uint32_t>(kStep * kScale)) {

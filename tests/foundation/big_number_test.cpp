@@ -274,7 +274,9 @@ TEST(BigNumber, CompactTexts) {
                  {{99.995, 1}, "99.99K"}},
                 [](const BigNumber& b) { return b.ToString(1000.0); });
     ExpectTexts({{1500, "1.5 K"}, {12345678, "12.3 M"}, {999, "999 "}, {{4.567, 5}, "4.57 aa"}, {{999.996, 1}, "1 M"},
-                 {0.5, "0.5 "}, {0, "0 "}, {{999.999, 30}, "1 e93"}},
+                 {0.5, "0.5 "}, {0, "0 "}, {{999.999, 30}, "1 e93"},
+                 // a minus stands before the compact size, and -0 is 0
+                 {-2500, "-2.5 K"}, {{-1.5, 2}, "-1.5 M"}, {-0.0, "0 "}},
                 [](const BigNumber& b) { return b.ToCharacterFormat(); });
 }
 
