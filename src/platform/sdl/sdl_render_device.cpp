@@ -146,7 +146,17 @@ TTF_Font* SdlRenderDevice::Font(int pixelSize, bool bold) {
     const auto key = std::make_pair(pixelSize, bold);
     if (const auto it = m_FontCache.find(key); it != m_FontCache.end()) return it->second;
     const std::string& path = bold && !m_Fonts.bold.empty() ? m_Fonts.bold : m_Fonts.regular;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    auto bytes = m_FontBytes.find(path);
+    if (bytes == m_FontBytes.end()) {
+        std::size_t length = 0;
+        void* data = SDL_LoadFile(path.c_str(), &length);
+        bytes = m_FontBytes.emplace(path, data == nullptr ? std::string() : std::string(static_cast<char*>(data), length)).first;
+        SDL_free(data);
+    }
+    TTF_Font* font = bytes->second.empty() ? TTF_OpenFont(path.c_str(), pixelSize)
+                                           : TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(),
+                                                                               static_cast<int>(bytes->second.size())),
+                                                            1, pixelSize);
     if (font == nullptr) {
         if (!m_FontFailureLogged) Log::Write("Cannot open font " + path + ": " + TTF_GetError());
         m_FontFailureLogged = true;
