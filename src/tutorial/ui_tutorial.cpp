@@ -54,6 +54,12 @@ void UITutorial::Finish() {
     GameObject::Destroy(&gameObject());
 }
 
+void UITutorial::FinishWithNewWave() {
+    Release();
+    if (GameManager* game = GameManager::Instance()) game->StartNewWave();
+    Finish();
+}
+
 void UITutorial::StopSpawner() {
     const GameManager* game = GameManager::Instance();
     if (Spawner* spawner = game != nullptr ? game->m_Spawner.Get() : nullptr) spawner->StopAllRoutines();

@@ -40,6 +40,8 @@ protected:
     void Release();
     // Passes the tutorial, resumes the game and removes the overlay.
     void Finish();
+    // Lets the held wave go, starts the level's wave once, then finishes.
+    void FinishWithNewWave();
     static void PointAt(GameObject* hand, Vec2 world);
     // The overlay goes above the popups shown since it came (it points into one of them).
     void BringToFront();

@@ -99,9 +99,7 @@ void UITutorialMerge::OnBehavior() {
         }
         default:
             StopListening();
-            Release();
-            if (GameManager* game = GameManager::Instance()) game->StartNewWave();
-            Finish();
+            FinishWithNewWave();
             break;
     }
 }

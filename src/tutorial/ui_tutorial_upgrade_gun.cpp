@@ -1,6 +1,5 @@
 #include "tutorial/ui_tutorial_upgrade_gun.h"
 
-#include "flow/game_manager.h"
 #include "foundation/event_manager.h"
 #include "platform/button.h"
 #include "platform/frame_clock.h"
@@ -27,9 +26,7 @@ void UITutorialUpgradeGun::OnBehavior() {
             break;
         default:
             StopListening();
-            Release();
-            if (GameManager* game = GameManager::Instance()) game->StartNewWave();
-            Finish();
+            FinishWithNewWave();
             break;
     }
 }
