@@ -21,7 +21,7 @@
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

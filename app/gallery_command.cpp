@@ -8,7 +8,7 @@
 
 #include "commands.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "config/box_type.h"
 #include "flow/game_manager.h"
 #include "game_start.h"
@@ -42,7 +42,7 @@
 #include "ui/popup_up_gun.h"
 #include "ui/popup_upgrade_big_gun.h"
 #include "ui/popup_upgrade_skill.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "ui/ui_id.h"
 #include "ui/ui_id_names.h"
 #include "ui/ui_panel_menu.h"

@@ -4,7 +4,7 @@
 
 #include "board/base_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "flow/game_manager.h"
 #include "flow/wave_outcomes.h"
 #include "platform/frame_clock.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "flow/game_manager.h"
 #include "platform/application.h"
 #include "platform/frame_clock.h"

@@ -21,7 +21,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/resources.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "ui/ui_components.h"
 
 // Every heap allocation of the process passes here, so a frame can count its own.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ads/ads_manager.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"

@@ -1,7 +1,7 @@
 #include "board/base_gun.h"
 
 #include "board/board_profile.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_count_check.h"
 #include "board/gun_level_up_fx.h"
 #include "board/gun_take_cell.h"
@@ -16,7 +16,7 @@
 #include "platform/text.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

@@ -5,7 +5,7 @@
 #include "board/board_profile.h"
 #include "config/character_info.h"
 #include "config/game_data.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/camera.h"
 #include "platform/frame_clock.h"

@@ -4,7 +4,7 @@
 #include "board/big_gun.h"
 #include "board/board_profile.h"
 #include "board/gun_package_manager.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/map.h"
 #include "board/player.h"
 #include "board/way_cell.h"

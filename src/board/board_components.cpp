@@ -1,7 +1,7 @@
 #include "board/board_components.h"
 
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/editor_way_config.h"
 #include "board/gun.h"
 #include "board/gun_level_up_fx.h"

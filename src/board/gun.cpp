@@ -1,7 +1,7 @@
 #include "board/gun.h"
 
 #include "board/board_profile.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_package_manager.h"
 #include "combat/buff.h"
 #include "combat/buff_type_id.h"
@@ -15,7 +15,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

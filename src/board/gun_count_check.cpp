@@ -6,7 +6,7 @@
 #include "board/base_gun.h"
 #include "board/board.h"
 #include "board/board_profile.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_package_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -1,11 +1,11 @@
 #include "board/gun_package.h"
 
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_package_manager.h"
 #include "foundation/event_manager.h"
 #include "platform/sprite_renderer.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

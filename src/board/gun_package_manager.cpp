@@ -17,7 +17,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "profile/player_profile.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 namespace {

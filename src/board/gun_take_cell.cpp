@@ -1,7 +1,7 @@
 #include "board/gun_take_cell.h"
 
 #include "board/base_gun.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 

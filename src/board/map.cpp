@@ -1,6 +1,6 @@
 #include "board/map.h"
 
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/editor_way_config.h"
 #include "board/way_cell.h"
 #include "platform/game_object.h"

@@ -8,7 +8,7 @@
 #include "board/best_gun_recommend.h"
 #include "board/big_gun.h"
 #include "board/board_profile.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 #include "combat/ingame_object.h"

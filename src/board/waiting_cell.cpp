@@ -5,8 +5,8 @@
 #include "board/board_profile.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
-#include "flow/screen_request.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_request.h"
+#include "foundation/screen_requests.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "platform/ref.h"
 
 namespace korvanta {

@@ -1,6 +1,7 @@
 #include "combat/buff.h"
 
 #include "combat/ingame_object.h"
+#include "combat/poision_buff.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/process_state.h"
@@ -8,6 +9,15 @@
 namespace korvanta {
 
 int Buff::m_NextID = 0;
+
+std::unique_ptr<Buff> Buff::Copy(const Buff& bif) {
+    std::unique_ptr<Buff> copy =
+        bif.BuffType() == BuffTypeID::POISON ? std::make_unique<PoisionBuff>() : std::make_unique<Buff>();
+    copy->Init(bif.m_BuffTypeID, bif.m_Value, bif.m_AffectedTime, bif.IsPernamentBuff, bif.isLinkedBuff);
+    copy->m_Value2 = bif.m_Value2;
+    copy->m_MakerID = bif.m_MakerID;
+    return copy;
+}
 
 namespace {
 const bool kResetRegistered = (RegisterProcessReset([] { Buff::m_NextID = 0; }), true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "combat/buff_type_id.h"
 #include "combat/ingame_object.h"
 #include "foundation/big_number.h"
@@ -11,7 +13,7 @@ namespace korvanta {
 
 // A timed or permanent modifier held by a character: a slow or a poison put on an enemy by a
 // bullet, the attack-speed boost of a gun. Weapons keep buffs as templates; a character holds
-// its own copies (GameData::GetBuff) and merges a repeated buff of the same maker and type
+// its own copies (Buff::Copy) and merges a repeated buff of the same maker and type
 // into the one it holds.
 class Buff {
 public:
@@ -23,6 +25,9 @@ public:
     // kDoubleSpeedMakerID. It halves the gun's reload until the end of the boost takes it away
     // (Character::RemoveBuff).
     static Buff DoubleGunSpeed();
+    // A character's own copy of a template buff, of the template's kind (a poison stays a
+    // poison), with a fresh id.
+    static std::unique_ptr<Buff> Copy(const Buff& bif);
 
     virtual ~Buff() = default;
 

@@ -18,7 +18,7 @@
 #include "platform/game_object.h"
 #include "platform/particle_emitter.h"
 #include "platform/sprite_renderer.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

@@ -12,7 +12,7 @@
 #include "combat/weapon_part.h"
 #include "config/game_data.h"
 #include "config/part_info.h"
-#include "flow/game_manager.h"
+#include "foundation/game_pause.h"
 #include "foundation/event_manager.h"
 #include "platform/collider_2d.h"
 #include "platform/frame_clock.h"
@@ -24,11 +24,6 @@ namespace korvanta {
 namespace {
 
 float DeltaTime() { return FrameClock::Instance().DeltaTime(); }
-
-bool IsGamePaused() {
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr && game->IsPauseGame();
-}
 
 // The share p (in percent) of a maximum applied again: 1 when that gives exactly 0 from hit
 // points that were above 0.
@@ -157,7 +152,7 @@ void Character::Regen() {
 }
 
 void Character::OnWeaponRunning() {
-    if (IsGamePaused() || IsHoldingFire) return;
+    if (GamePause::IsPaused() || IsHoldingFire) return;
     for (const Ref<WeaponPart>& ref : m_MainParts) {
         if (WeaponPart* part = ref.Get()) part->OnWeaponRunning();
     }
@@ -263,7 +258,7 @@ int Character::AddBuff(Buff* bif) {
     if (bif->IsLinkedBuff()) {
         added = std::shared_ptr<Buff>(bif, [](Buff*) {});  // the maker keeps a linked buff
     } else {
-        added = GameData::GetBuff(*bif);
+        added = Buff::Copy(*bif);
         added->SetOwner(this);
     }
     m_AddedBuffes.push_back(added);

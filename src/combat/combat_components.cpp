@@ -16,7 +16,7 @@
 #include "platform/particle_emitter.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "ui/ui_damaged_effect.h"
 #include "ui/ui_earning_gold_fx.h"
 

@@ -1,6 +1,6 @@
 #include "combat/ingame_object.h"
 
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "combat/ingame_entity_manager.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"

@@ -1,7 +1,7 @@
 #include "combat/laser_damage.h"
 
 #include "combat/i_taken_damage.h"
-#include "flow/game_manager.h"
+#include "foundation/game_pause.h"
 #include "platform/animator.h"
 #include "platform/collider_2d.h"
 #include "platform/game_object.h"
@@ -12,11 +12,6 @@
 namespace korvanta {
 
 namespace {
-
-bool IsGamePaused() {
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr && game->IsPauseGame();
-}
 
 Vec2 PositionOf(const Ref<GameObject>& point, Vec2 fallback) {
     const GameObject* object = point.Get();
@@ -78,7 +73,7 @@ void LaserDamage::OnFrame() {
         const Vec2 offset = end - start;
         const RaycastHit2D hit = Physics2D::Instance().Raycast(start, offset, offset.Length(),
                                                                LayerMask(static_cast<std::uint32_t>(TargetLayer)));
-        if (hit && IsGamePaused()) return;
+        if (hit && GamePause::IsPaused()) return;
         if (hit && hit.collider->CompareTag("Enemy")) {
             if (IsUpdatePointByPlayer) drawnPoint = hit.point;
             if (ITakenDamage* target = hit.collider->gameObject().GetComponent<ITakenDamage>()) {

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/sound.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +16,6 @@
 #include "platform/json_text.h"
 
 namespace korvanta {
-
-class Buff;
 
 // A configuration text as the game ships it: its resource name and its JSON.
 struct DataText {
@@ -89,9 +86,6 @@ public:
     static int GetEnemyIDByWave(int wave);
     // A gun id drawn from the owned gun ids, lower ids weighing more (weight n - id + 2).
     static int GetRandomGunCard(const std::vector<int>& ownedGunIDs);
-    // A fresh copy of a buff template (a poison for a POISON template): the template's type,
-    // value, time, permanence and link flag under a new id, with its Value2 and maker id.
-    static std::unique_ptr<Buff> GetBuff(const Buff& bif);
 
 private:
     // The parsed array of a configuration text; an absent node (and a log line) when it is

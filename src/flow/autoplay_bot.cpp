@@ -7,7 +7,7 @@
 
 #include "board/base_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_package_manager.h"
 #include "board/way_cell.h"
 #include "flow/game_manager.h"

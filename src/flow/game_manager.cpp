@@ -4,7 +4,7 @@
 #include "board/base_gun.h"
 #include "board/big_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
 #include "board/gun_take_cell.h"
@@ -12,7 +12,7 @@
 #include "board/player.h"
 #include "combat/effect.h"
 #include "config/game_data.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "flow/autoplay_bot.h"
 #include "flow/spawner.h"
 #include "foundation/event_manager.h"
@@ -32,7 +32,7 @@
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
 #include "ui/reward_icon_burst.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace korvanta {
@@ -66,11 +66,13 @@ void GameManager::StopOnBrokenContent(const std::string& report) {
 
 void GameManager::ResetForTests() {
     s_Instance = nullptr;
+    GamePause::Set(false);
     ConfigurationErrorText().clear();
 }
 
 void GameManager::OnCreated() {
     s_Instance = this;
+    GamePause::Set(false);
     GameObject::DontDestroyOnLoad(&gameObject());
     RewardAdsManager::Instance().Init();
     RewardAdsManager::SetGameStartedCheck([] { return s_Instance != nullptr && s_Instance->IsStartGame(); });
@@ -82,7 +84,9 @@ void GameManager::OnCreated() {
 }
 
 GameManager::~GameManager() {
-    if (s_Instance == this) s_Instance = nullptr;
+    if (s_Instance != this) return;
+    s_Instance = nullptr;
+    GamePause::Set(false);
 }
 
 Camera* GameManager::MainCamera() const { return m_MainCamera.Get(); }

@@ -4,6 +4,7 @@
 
 #include "config/item_package.h"
 #include "foundation/big_number.h"
+#include "foundation/game_pause.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
@@ -45,7 +46,6 @@ public:
     Ref<GunPackageManager> m_GunPackManager;
     Ref<Player> m_Player;
     PushNotificationManager m_PushNotificationManager;
-    bool bPauseGame = false;
     bool bStartGame = false;
     bool bAutoMach = false;
 
@@ -66,9 +66,10 @@ public:
     void StartGame();
     void StartNewWave();
 
-    bool IsPauseGame() const { return bPauseGame; }
-    void PauseGame() { bPauseGame = true; }
-    void ResumeGame() { bPauseGame = false; }
+    // The pause lives where the state machines read it; the controller alone sets it.
+    bool IsPauseGame() const { return GamePause::IsPaused(); }
+    void PauseGame() { GamePause::Set(true); }
+    void ResumeGame() { GamePause::Set(false); }
     bool IsStartGame() const { return bStartGame; }
     bool IsAutoMatch() const { return bAutoMach; }
 

@@ -7,7 +7,7 @@
 #include "combat/enemy.h"
 #include "config/game_data.h"
 #include "flow/game_manager.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "flow/wave_outcomes.h"
 #include "foundation/event_manager.h"
 #include "foundation/message_dispatcher.h"

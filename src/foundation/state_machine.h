@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game_manager.h"
+#include "foundation/game_pause.h"
 #include "foundation/state.h"
 #include "foundation/telegram.h"
 
@@ -22,8 +22,7 @@ public:
 
     // One step a frame: the global state, then the current one; nothing while paused.
     void Update() {
-        const GameManager* game = GameManager::Instance();
-        if (game != nullptr && game->bPauseGame) return;
+        if (GamePause::IsPaused()) return;
         if (m_GlobalState != nullptr) m_GlobalState->Execute(m_Owner);
         if (m_CurrentState != nullptr) m_CurrentState->Execute(m_Owner);
     }

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "flow/screen_request.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_request.h"
+#include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"

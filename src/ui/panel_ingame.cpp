@@ -6,7 +6,7 @@
 #include "ads/reward_ads_manager.h"
 #include "config/game_data.h"
 #include "flow/game_manager.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
 #include "foundation/simple_pool.h"
 #include "platform/animator.h"

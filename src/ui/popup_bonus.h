@@ -2,7 +2,7 @@
 
 #include "foundation/big_number.h"
 #include "platform/ref.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/popup_gold_offer.h"
 
 namespace korvanta {

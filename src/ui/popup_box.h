@@ -2,7 +2,7 @@
 
 #include "config/box_type.h"
 #include "platform/ref.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/ui_canvas.h"
 
 namespace korvanta {

@@ -2,7 +2,7 @@
 
 #include "platform/ref.h"
 #include "ui/mini_pool.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_gun_selector.h"
 

@@ -1,6 +1,6 @@
 #include "ui/popup_level_up.h"
 
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "platform/button.h"
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 #include "ui/popup_losing_bonus.h"
 
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "platform/button.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"

@@ -2,7 +2,7 @@
 
 #include "config/box_type.h"
 #include "flow/game_manager.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
 #include "platform/animator.h"
 #include "platform/button.h"

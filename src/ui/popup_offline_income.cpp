@@ -1,7 +1,7 @@
 #include "ui/popup_offline_income.h"
 
 #include "flow/game_manager.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "platform/transform.h"

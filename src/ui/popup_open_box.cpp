@@ -5,7 +5,7 @@
 
 #include "config/game_data.h"
 #include "flow/game_manager.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
 #include "platform/animator.h"
 #include "platform/button.h"

@@ -7,7 +7,7 @@
 #include "config/item_package.h"
 #include "platform/ref.h"
 #include "ui/mini_pool.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_reward_card.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ref.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/ui_canvas.h"
 
 namespace korvanta {

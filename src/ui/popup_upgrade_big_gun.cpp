@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/game_data.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
 #include "platform/button.h"
 #include "platform/game_object.h"

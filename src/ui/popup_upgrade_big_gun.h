@@ -6,7 +6,7 @@
 #include "platform/ref.h"
 #include "ui/mini_pool.h"
 #include "ui/tap_guard.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_statistic.h"
 

@@ -13,7 +13,7 @@
 #include "ui/flyer.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

@@ -1,6 +1,6 @@
 #include "ui/screen_sprites.h"
 
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

@@ -8,7 +8,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/reward_ads_manager.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"

@@ -5,7 +5,7 @@
 
 #include "ads/reward_ads_manager.h"
 #include "ads_fixture.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "profile/profile_manager.h"
 
 namespace korvanta {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/map.h"
 #include "board/waiting_cell.h"
 #include "board/way_cell.h"
 #include "board_fixture.h"
 #include "combat/ingame_object.h"
-#include "flow/screen_request.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_request.h"
+#include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -5,7 +5,7 @@
 
 #include "board/base_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_package_manager.h"
 #include "board_fixture.h"
 #include "config/game_data.h"
@@ -14,7 +14,7 @@
 #include "platform/game_object.h"
 #include "platform/resources.h"
 #include "profile/player_profile.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 namespace korvanta {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
 #include "platform/box_collider_2d.h"
 #include "platform/sprite_renderer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/map.h"
 #include "board/waiting_cell.h"
 #include "board/way_cell.h"

@@ -117,7 +117,7 @@ TEST_F(BuffTest, HpBuffKeepsTheShareAndAtLeastOneHitPoint) {
 TEST_F(BuffTest, CopiesTakeFreshIdsTheirMakerAndValue2) {
     Buff poison = Template(BuffTypeID::POISON, 2.5f, 2.0f, 9);
     poison.SetValue2(BigNumber(3.0, 2));
-    const std::unique_ptr<Buff> copy = GameData::GetBuff(poison);
+    const std::unique_ptr<Buff> copy = Buff::Copy(poison);
     EXPECT_NE(dynamic_cast<PoisionBuff*>(copy.get()), nullptr);
     EXPECT_GT(copy->ID(), poison.ID());
     EXPECT_EQ(copy->GetMakerID(), 9);
@@ -126,7 +126,7 @@ TEST_F(BuffTest, CopiesTakeFreshIdsTheirMakerAndValue2) {
     EXPECT_FALSE(copy->IsPernamentBuff);
 
     Buff slow = Template(BuffTypeID::MOVESPEED, 1.0f, 2.0f, 9);
-    EXPECT_EQ(dynamic_cast<PoisionBuff*>(GameData::GetBuff(slow).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<PoisionBuff*>(Buff::Copy(slow).get()), nullptr);
 }
 
 TEST_F(BuffTest, ObjectsThatAreNotCharactersRefuseBuffs) {

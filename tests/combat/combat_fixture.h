@@ -20,7 +20,7 @@
 #include "platform/game_object.h"
 #include "platform/line_renderer.h"
 #include "platform/resources.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "ui/ui_components.h"
 
 namespace korvanta {

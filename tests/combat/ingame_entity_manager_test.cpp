@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "combat/ingame_object.h"
 #include "foundation/telegram.h"
 #include "platform/camera.h"

@@ -11,7 +11,7 @@
 #include "board/gun_package_manager.h"
 #include "board/big_gun.h"
 #include "flow/game_manager.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "flow/spawner.h"
 #include "flow/wave_outcomes.h"
 #include "flow/game_components.h"

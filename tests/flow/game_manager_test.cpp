@@ -3,7 +3,7 @@
 
 #include "board/base_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/map.h"
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"

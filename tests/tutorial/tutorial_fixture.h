@@ -12,7 +12,7 @@
 #include "board/base_gun.h"
 #include "board/big_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/gun_package_manager.h"
 #include "board/player.h"
 #include "combat/ingame_entity_manager.h"

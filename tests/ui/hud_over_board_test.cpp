@@ -9,7 +9,7 @@
 
 #include "board/board.h"
 #include "board/board_components.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "board/map.h"
 #include "platform/graphic.h"
 #include "platform/presentation_system.h"

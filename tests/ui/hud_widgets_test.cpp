@@ -7,7 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/sound.h"
 #include "platform/text.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_progress_bar.h"
 #include "ui/ui_time_box.h"

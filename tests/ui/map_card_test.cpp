@@ -6,7 +6,7 @@
 
 #include "board/base_gun.h"
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "boost_popup_fixture.h"
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/game_data.h"
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/text.h"

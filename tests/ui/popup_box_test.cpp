@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "popup_fixture.h"
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 #include "ui/popup_box.h"
 #include "ui/popup_level_up.h"
 #include "ui/popup_open_box.h"

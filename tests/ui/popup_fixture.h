@@ -16,7 +16,7 @@
 #include "platform/resources.h"
 #include "platform/wall_clock.h"
 #include "profile/profile_manager.h"
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 #include "ui/ui_fixture.h"
 
 namespace korvanta::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 #include "ui/popup_level_up.h"
 #include "ui/popup_open_box.h"
 #include "panel_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "flow/screen_request.h"
+#include "foundation/screen_request.h"
 
 namespace korvanta {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/cell_type.h"
+#include "combat/cell_type.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"

@@ -1,4 +1,4 @@
-#include "flow/screen_requests.h"
+#include "foundation/screen_requests.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/sprite_manager.h"
+#include "config/sprite_manager.h"
 
 #include <algorithm>
 #include <array>

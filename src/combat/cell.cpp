@@ -1,4 +1,4 @@
-#include "board/cell.h"
+#include "combat/cell.h"
 
 #include "combat/ingame_object.h"
 #include "platform/sprite_renderer.h"
