@@ -4,7 +4,6 @@
 #include "board/gun_package_manager.h"
 #include "foundation/event_manager.h"
 #include "platform/sprite_renderer.h"
-#include "tutorial/tutorial_manager.h"
 #include "config/sprite_manager.h"
 
 namespace korvanta {
@@ -42,8 +41,8 @@ void GunPackage::Nail(Cell* cell, bool isClearPrevious) {
             gun->TakeCell(cell);
             gun->Battlecry();
             Deactive();
-            // Placing a gun is the last thing the merge tutorial asks for.
-            if (TutorialManager::Instance().m_TutorialType == TutorialType::MERGE_GUN) EventManager::TriggerEvent("BuildGun");
+            // Placing a gun is the last thing the merge tutorial asks for; it listens only then.
+            EventManager::TriggerEvent("BuildGun");
             return;
         }
     }

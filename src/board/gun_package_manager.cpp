@@ -10,7 +10,6 @@
 #include "board/gun.h"
 #include "config/character_info.h"
 #include "config/game_data.h"
-#include "flow/game_manager.h"
 #include "foundation/simple_pool.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -62,8 +61,7 @@ void GunPackageManager::Init() {
 }
 
 void GunPackageManager::OnFrame() {
-    const GameManager* game = GameManager::Instance();
-    if (game == nullptr || !game->IsAutoMatch()) return;
+    if (!bAutoMerge) return;
     m_CheckingMatchTime -= FrameClock::Instance().DeltaTime();
     if (m_CheckingMatchTime < 0.0f) {
         m_CheckingMatchTime = m_CheckingMatchRate;

@@ -29,11 +29,13 @@ public:
     std::vector<Ref<BaseGun>> m_Guns;
     float m_CheckingMatchTime = 0.0f;
     float m_CheckingMatchRate = 0.5f;
+    // Told by the game controller once equal packages merge by themselves.
+    bool bAutoMerge = false;
 
     void OnCreated() override;
     void OnDestroyed() override;
-    // Every frame: the automatic merge check, every 0.5 s while the game controller has
-    // automatic matching on.
+    // Every frame: the automatic merge check, every 0.5 s once the game controller has
+    // turned automatic merging on.
     void OnFrame() override;
 
     // Fills the pools "GunPackage", "Gun" and "Gun_6".

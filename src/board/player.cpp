@@ -11,6 +11,7 @@
 #include "combat/cell.h"
 #include "board/gun_count_check.h"
 #include "board/gun_package_manager.h"
+#include "board/player_hud.h"
 #include "combat/ingame_object.h"
 #include "foundation/event_manager.h"
 #include "foundation/utilss.h"
@@ -25,7 +26,6 @@
 #include "platform/transform.h"
 #include "platform/ui_events.h"
 #include "profile/player_profile.h"
-#include "ui/panel_ingame.h"
 
 namespace korvanta {
 
@@ -44,17 +44,20 @@ void Player::SetBigGun(BigGun* bigGun) {
 
 void Player::SetPlayerState(PlayerState ps) {
     m_PlayerState = ps;
-    if (PanelIngame* panel = Panel()) panel->ActiveRecycle(ps != PlayerState::FREE_HAND);
+    if (PlayerHud* hud = Hud()) hud->ActiveRecycle(ps != PlayerState::FREE_HAND);
 }
 
-PanelIngame* Player::Panel() {
-    if (m_PanelIngame.Get() == nullptr) m_PanelIngame = GameObject::FindObjectOfType<PanelIngame>(true);
-    return m_PanelIngame.Get();
+PlayerHud* Player::Hud() {
+    if (m_HudObject.Get() == nullptr) {
+        m_Hud = GameObject::FindObjectOfType<PlayerHud>(true);
+        m_HudObject = dynamic_cast<Component*>(m_Hud);
+    }
+    return m_HudObject.Get() != nullptr ? m_Hud : nullptr;
 }
 
 bool Player::IsFightMode() {
-    const PanelIngame* panel = Panel();
-    return panel != nullptr && panel->m_UIState == UIState::FIGHT;
+    const PlayerHud* hud = Hud();
+    return hud != nullptr && hud->IsFightView();
 }
 
 void Player::OnFrame() {

@@ -13,7 +13,7 @@ namespace korvanta {
 class BigGun;
 class Cell;
 class IngameObject;
-class PanelIngame;
+class PlayerHud;
 
 // The touch controller of the board. A press on a gun or a package picks it up, the piece
 // follows the finger, and letting go puts it on the cell under the finger (placing, swapping
@@ -40,7 +40,9 @@ public:
 
     // The HUD: its fight mode, and its recycle target shown while a piece is held. Found in
     // the scene when not set; without one the hand plays in normal mode.
-    Ref<PanelIngame> m_PanelIngame;
+    // The in-game panel, found once and kept while it lives.
+    Ref<Component> m_HudObject;
+    PlayerHud* m_Hud = nullptr;
 
     // Input on; the big gun follows "UpgradeBigGun" from now on.
     void StartGame();
@@ -70,7 +72,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    PanelIngame* Panel();
+    PlayerHud* Hud();
     bool IsFightMode();
     void Controlling();
     void OnPress();

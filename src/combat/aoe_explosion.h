@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/ingame_type.h"
+#include "foundation/ingame_type.h"
 #include "foundation/big_number.h"
 #include "platform/component.h"
 #include "platform/math_types.h"

@@ -11,8 +11,8 @@ public:
     static constexpr int kMiniCount = 10;
     static constexpr float kMiniSpread = 0.4f;
 
-    // Raises the wave's kill target by ten and spawns ten minis around the boss, each with
-    // half its maximum hit points and its level.
+    // Ten minis around the boss, each with half its maximum hit points and its level: the
+    // spawner raises the wave's kill target by ten and spawns them.
     void BreakToMini();
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/bullet_explosion_color.h"
-#include "combat/ingame_type.h"
+#include "foundation/ingame_type.h"
 #include "foundation/big_number.h"
 #include "platform/math_types.h"
 

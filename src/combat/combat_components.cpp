@@ -17,8 +17,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "config/sprite_manager.h"
-#include "ui/ui_damaged_effect.h"
-#include "ui/ui_earning_gold_fx.h"
+#include "combat/ui_damaged_effect.h"
 
 namespace korvanta {
 
@@ -89,9 +88,6 @@ void RegisterBullets(ComponentRegistry& registry) {
     registry.Register<UIDamagedEffect>("UIDamagedEffect")
         .Field("m_TextDamage", &UIDamagedEffect::m_TextDamage)
         .Method("OnEffectDone", &UIDamagedEffect::OnEffectDone);
-    registry.Register<UIEarningGoldFx>("UIEarningGoldFx")
-        .Field("m_TextGold", &UIEarningGoldFx::m_TextGold)
-        .Method("OnEffectDone", &UIEarningGoldFx::OnEffectDone);
 }
 
 void RegisterSpriteCatalogue(ComponentRegistry& registry) {

@@ -5,18 +5,15 @@
 #include "combat/character_wait_state.h"
 #include "combat/hit_flash.h"
 #include "combat/ingame_entity_manager.h"
-#include "config/game_data.h"
-#include "flow/game_manager.h"
+#include "combat/ui_damaged_effect.h"
+#include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "foundation/telegram.h"
+#include "foundation/typed_event.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/sound.h"
-#include "profile/profile_manager.h"
-#include "profile/player_profile.h"
-#include "ui/ui_damaged_effect.h"
-#include "ui/ui_earning_gold_fx.h"
 
 namespace korvanta {
 
@@ -78,11 +75,8 @@ void Enemy::OnStartDead() {
     Sound::Play("kill");
     const Vec2 position = transform().Position();
     Deactive();
-    if (GameManager* game = GameManager::Instance()) game->MarkKill();
-    const BigNumber gold = GameData::GetEnemyGoldEarn(m_Level);
-    GameObject* fx = SpawnFloatingText("UIGoldFx", position);
-    if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) text->SetGold(gold);
-    if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->AddGold(gold);
+    // The spawner counts it, the floating gold shows it, the economy pays it.
+    TypedEvent<EnemyKilled>::Raise(EnemyKilled{m_EnemyID, m_Level, position});
 }
 
 void Enemy::Deactive() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/ingame_object.h"
+#include "foundation/message_dispatcher.h"
+#include "foundation/telegram_receiver.h"
 #include "platform/game_object.h"
 #include "platform/process_state.h"
 #include "platform/random.h"
@@ -14,6 +16,18 @@ bool IdBelow(const std::pair<int, Ref<IngameObject>>& entry, int id) { return en
 
 // Registered once for the whole process; runs on every ResetAllProcessState().
 const bool kResetRegistered = (RegisterProcessReset([] { IngameEntityManager::ResetForTests(); }), true);
+
+// The message dispatcher finds its receivers in the registry.
+class EntityDirectory final : public TelegramDirectory {
+public:
+    TelegramReceiver* Find(int id) const override { return IngameEntityManager::Instance().GetEntityFromID(id); }
+    std::vector<TelegramReceiver*> AllOfType(IngameType type) const override {
+        const std::vector<IngameObject*> objects = IngameEntityManager::Instance().GetAllEnemyByType(type);
+        return {objects.begin(), objects.end()};
+    }
+};
+const EntityDirectory kEntityDirectory;
+const bool kDirectoryInstalled = (MessageDispatcher::SetDirectory(&kEntityDirectory), true);
 }  // namespace
 
 IngameEntityManager& IngameEntityManager::Instance() {

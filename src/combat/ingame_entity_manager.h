@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/ingame_type.h"
+#include "foundation/ingame_type.h"
 #include "platform/ref.h"
 
 namespace korvanta {

@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "combat/i_taken_damage.h"
-#include "combat/ingame_type.h"
 #include "foundation/big_number.h"
+#include "foundation/ingame_type.h"
+#include "foundation/telegram_receiver.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
@@ -20,7 +21,7 @@ struct Telegram;
 // gun, bullets and the weapon parts of guns. Gives them an id in the entity registry, an
 // IngameType, hit points, the cell they stand on, and neutral defaults for damage,
 // messages and buffs.
-class IngameObject : public Behaviour, public ITakenDamage {
+class IngameObject : public Behaviour, public ITakenDamage, public TelegramReceiver {
 public:
     // The id counter; ids only grow (see RegisterInScene).
     static int m_NextID;
@@ -45,7 +46,7 @@ public:
     virtual void Merge(IngameObject* /*obj*/) {}
     virtual void ClearPreviousTakenCell();
     virtual void ClearTaken();
-    virtual bool HandleMessage(const Telegram& /*msg*/) { return false; }
+    bool HandleMessage(const Telegram& /*msg*/) override { return false; }
     virtual bool IsMovable() const { return true; }
     virtual void RegisterInScene();
     virtual void Deactive() {}

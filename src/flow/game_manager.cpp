@@ -15,9 +15,12 @@
 #include "foundation/screen_requests.h"
 #include "flow/autoplay_bot.h"
 #include "flow/spawner.h"
+#include "flow/tutorial_gate.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/message_dispatcher.h"
 #include "foundation/simple_pool.h"
+#include "foundation/typed_event.h"
 #include "foundation/utilss.h"
 #include "platform/application.h"
 #include "platform/camera.h"
@@ -31,9 +34,7 @@
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
-#include "ui/reward_icon_burst.h"
 #include "config/sprite_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace korvanta {
 
@@ -73,6 +74,9 @@ void GameManager::ResetForTests() {
 void GameManager::OnCreated() {
     s_Instance = this;
     GamePause::Set(false);
+    // Every kill counts towards the wave, before it is paid.
+    TypedEvent<EnemyKilled>::Listen(
+        *this, [this](const EnemyKilled&) { if (s_Instance == this) MarkKill(); }, EnemyKilled::COUNT);
     GameObject::DontDestroyOnLoad(&gameObject());
     RewardAdsManager::Instance().Init();
     RewardAdsManager::SetGameStartedCheck([] { return s_Instance != nullptr && s_Instance->IsStartGame(); });
@@ -161,7 +165,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::LockForBigGunTutorial() const {
-    if (!TutorialManager::Instance().IsWaitingBigGunTutorial()) return;
+    const TutorialGate* tutorial = TutorialGate::Current();
+    if (tutorial == nullptr || !tutorial->IsWaitingBigGunTutorial()) return;
     Player* player = m_Player.Get();
     if (player == nullptr) return;
     player->SetLock(true);
@@ -180,7 +185,9 @@ void GameManager::StartNewWave() {
 
 void GameManager::OnFrame() {
     const PlayerProfile* profile = Profile();
-    if (profile != nullptr && profile->wave > kAutoMergeAfterWave) bAutoMach = true;
+    if (profile == nullptr || profile->wave <= kAutoMergeAfterWave) return;
+    bAutoMach = true;
+    if (GunPackageManager* guns = m_GunPackManager.Get()) guns->bAutoMerge = true;
 }
 
 void GameManager::MarkKill() {
@@ -232,7 +239,7 @@ void GameManager::WinWave(int level) {
     const int record = profile->reLv;
     profile->WaveUp();
     Sound::Play("win");
-    TutorialManager::Instance().CheckShowTutorial();
+    if (TutorialGate* tutorial = TutorialGate::Current()) tutorial->CheckShowTutorial();
     if (level % kMapWaves == 0) {
         OpenMapCard(level);
     } else if (level % kBossWaves == 0) {
@@ -284,10 +291,6 @@ void GameManager::FightWeakerBoss() {
     if (profile == nullptr || spawner == nullptr || !profile->IsStuckBoss()) return;
     profile->UnStuckBoss();
     spawner->FightWeakerBoss();
-}
-
-void GameManager::ShowRewardEffect(const ItemPackage& ip, Vec2 pos) {
-    StartRoutine(RewardIconBurst::Play(ip, kRewardIcons, pos));
 }
 
 void GameManager::ReloadBoardNextMap() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "config/item_package.h"
 #include "foundation/big_number.h"
 #include "foundation/game_pause.h"
 #include "platform/component.h"
@@ -34,7 +33,6 @@ public:
     static constexpr int kBossWaves = 5;
     static constexpr int kAutoMergeAfterWave = 5;
     static constexpr float kReduceBossPercentage = 30.0f;
-    static constexpr int kRewardIcons = 10;
     static constexpr int kBulletCopies = 10;
 
     // The controller of the scene, nullptr when there is none.
@@ -94,8 +92,6 @@ public:
     bool GunTakeCell(BaseGun* gun, Cell* targetCell);
     // A pooled effect at position, scale 1 and a lifetime of 1 s; nullptr without its pool.
     GameObject* PutEffect(const std::string& name, Vec2 position);
-    // Reward icons fly from pos to the HUD counter of the package's kind.
-    void ShowRewardEffect(const ItemPackage& ip, Vec2 pos);
     std::string GetGameTextByID(int /*id*/) const { return {}; }
 
     // Why the configuration stopped the game, "" when it did not.

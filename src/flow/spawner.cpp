@@ -10,8 +10,10 @@
 #include "foundation/screen_requests.h"
 #include "flow/wave_outcomes.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/message_dispatcher.h"
 #include "foundation/simple_pool.h"
+#include "foundation/typed_event.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -72,7 +74,15 @@ void ArrivedEnemy(Enemy& enemy) {
 
 }  // namespace
 
-void Spawner::OnCreated() { EventManager::StartListening("WaveUp", EventListener::Bind(this, &Spawner::UpdateEnemyPools)); }
+void Spawner::OnCreated() {
+    EventManager::StartListening("WaveUp", EventListener::Bind(this, &Spawner::UpdateEnemyPools));
+    TypedEvent<BossBrokeUp>::Listen(*this, [this](const BossBrokeUp& minis) { SpawnMinis(minis); });
+}
+
+void Spawner::SpawnMinis(const BossBrokeUp& minis) {
+    AddTargetKillEnemy(static_cast<int>(minis.positions.size()));
+    for (const Vec2 pos : minis.positions) SpawnEnemyMini(minis.enemyID, pos, minis.hp, minis.level, minis.way);
+}
 
 Spawner::~Spawner() { EventManager::StopListening("WaveUp", EventListener::Bind(this, &Spawner::UpdateEnemyPools)); }
 

@@ -13,6 +13,7 @@
 namespace korvanta {
 
 class Boss;
+struct BossBrokeUp;
 class Enemy;
 class WayCell;
 
@@ -58,6 +59,8 @@ public:
     Enemy* SpawnEnemyMini(int enemyID, Vec2 pos, const BigNumber& hp, int level, const std::vector<Vec2>& currentWay);
     void MarkKill();
     void AddTargetKillEnemy(int amount) { m_TargetKilledEnemy += amount; }
+    // The minis of a broken boss join the wave.
+    void SpawnMinis(const BossBrokeUp& minis);
     void WinWave();
     void StartNewWaveWin();
     // The wave is lost: it stops spawning, the wave number drops and the next wave follows.

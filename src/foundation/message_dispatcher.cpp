@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/ingame_entity_manager.h"
-#include "combat/ingame_object.h"
 #include "foundation/telegram_comparer.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -13,8 +11,13 @@ namespace korvanta {
 
 const std::any MessageDispatcher::NO_ADDITIONAL_INFO{};
 MessageDispatcher* MessageDispatcher::m_Instance = nullptr;
+const TelegramDirectory* MessageDispatcher::s_Directory = nullptr;
 
 namespace {
+TelegramReceiver* FindReceiver(const TelegramDirectory* directory, int id) {
+    return directory != nullptr ? directory->Find(id) : nullptr;
+}
+
 // Registered once for the whole process; runs on every ResetAllProcessState().
 const bool kResetRegistered = (RegisterProcessReset([] { MessageDispatcher::ResetForTests(); }), true);
 }  // namespace
@@ -36,7 +39,7 @@ MessageDispatcher::~MessageDispatcher() {
 
 void MessageDispatcher::DispatchMessage(float delay, int sender, int receiver, MessageTypes msg,
                                         const std::any& extraObject, Vec2 extraVector) {
-    IngameObject* target = IngameEntityManager::Instance().GetEntityFromID(receiver);
+    TelegramReceiver* target = FindReceiver(s_Directory, receiver);
     if (target == nullptr) return;
     Telegram telegram(0.0f, sender, receiver, msg, extraObject, extraVector);
     if (delay <= SEND_MSG_IMMEDIATELY) {
@@ -50,16 +53,17 @@ void MessageDispatcher::DispatchMessage(float delay, int sender, int receiver, M
 
 void MessageDispatcher::DispatchMessage(IngameType receiverType, MessageTypes msg, const std::any& extraObject,
                                         Vec2 extraVector) {
-    std::vector<IngameObject*> stack = IngameEntityManager::Instance().GetAllEnemyByType(receiverType);
+    if (s_Directory == nullptr) return;
+    std::vector<TelegramReceiver*> stack = s_Directory->AllOfType(receiverType);
     const Telegram telegram(0.0f, static_cast<int>(receiverType), msg, extraObject, extraVector);
     while (!stack.empty()) {
-        IngameObject* receiver = stack.back();
+        TelegramReceiver* receiver = stack.back();
         stack.pop_back();
         Discharge(*receiver, telegram);
     }
 }
 
-void MessageDispatcher::Discharge(IngameObject& receiver, const Telegram& msg) {
+void MessageDispatcher::Discharge(TelegramReceiver& receiver, const Telegram& msg) {
     receiver.HandleMessage(msg);
 }
 
@@ -70,7 +74,7 @@ void MessageDispatcher::OnFrame() {
         if (!(first.DispatchTime < now) || !(first.DispatchTime > 0.0f)) break;
         const Telegram due = first;
         m_PriorityQ.erase(m_PriorityQ.begin());
-        if (IngameObject* receiver = IngameEntityManager::Instance().GetEntityFromID(due.Receiver)) {
+        if (TelegramReceiver* receiver = FindReceiver(s_Directory, due.Receiver)) {
             Discharge(*receiver, due);
         }
     }

@@ -3,17 +3,17 @@
 #include <any>
 #include <vector>
 
-#include "combat/ingame_type.h"
+#include "foundation/ingame_type.h"
 #include "foundation/telegram.h"
+#include "foundation/telegram_receiver.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 
 namespace korvanta {
 
-class IngameObject;
-
-// Delivers Telegrams to in-game objects of the entity registry: to one object by id, now
-// or after a delay on the game clock, or now to every registered object of one type.
+// Delivers Telegrams to in-game objects of the entity registry (found through the
+// directory it installs): to one object by id, now or after a delay on the game clock, or
+// now to every registered object of one type.
 // A scene object; its every-frame call releases the delayed messages that fell due, also
 // while the game is paused.
 class MessageDispatcher : public Behaviour {
@@ -31,7 +31,10 @@ public:
     // Delivers now to every registered object of receiverType.
     void DispatchMessage(IngameType receiverType, MessageTypes msg, const std::any& extraObject = NO_ADDITIONAL_INFO,
                          Vec2 extraVector = {});
-    void Discharge(IngameObject& receiver, const Telegram& msg);
+    void Discharge(TelegramReceiver& receiver, const Telegram& msg);
+
+    // Where receivers are found; the entity registry installs itself once for the process.
+    static void SetDirectory(const TelegramDirectory* directory) { s_Directory = directory; }
 
     // Pending delayed messages in due order.
     const std::vector<Telegram>& PriorityQ() const { return m_PriorityQ; }
@@ -45,6 +48,7 @@ public:
 
 private:
     static MessageDispatcher* m_Instance;
+    static const TelegramDirectory* s_Directory;
     std::vector<Telegram> m_PriorityQ;
 };
 

@@ -6,6 +6,8 @@
 
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
+#include "foundation/typed_event.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/frame_clock.h"
@@ -15,6 +17,7 @@
 #include "platform/process_state.h"
 #include "platform/settings.h"
 #include "platform/social_login_sdk.h"
+#include "profile/kill_reward.h"
 #include "profile/save_file.h"
 #include "profile/save_sources.h"
 
@@ -42,6 +45,13 @@ PlayerProfile* ProfileManager::MyProfile() { return s_Instance == nullptr ? null
 
 void ProfileManager::OnCreated() {
     s_Instance = this;
+    // Every kill pays its gold into the profile.
+    TypedEvent<EnemyKilled>::Listen(
+        *this,
+        [this](const EnemyKilled& kill) {
+            if (s_Instance == this && m_LocalProfile) KillReward::Pay(*m_LocalProfile, kill);
+        },
+        EnemyKilled::PAY);
     GameObject::DontDestroyOnLoad(&gameObject());
     // Missing folders show up as write errors later; nothing to do about them here.
     Files::CreateFolder(DataFolder::Path() + "/cache");

@@ -3,6 +3,7 @@
 #include "board/big_gun.h"
 #include "board/player.h"
 #include "flow/game_manager.h"
+#include "flow/tutorial_gate.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -24,6 +25,16 @@ TutorialManager& Shared() {
 }
 
 const bool kResetRegistered = (RegisterProcessReset([] { TutorialManager::ResetForTests(); }), true);
+
+// The game flow and the screens reach the tutorial through this gate.
+class ManagerGate final : public TutorialGate {
+public:
+    bool IsHoldingGunCards() const override { return Shared().IsHoldingGunCards(); }
+    bool IsWaitingBigGunTutorial() const override { return Shared().IsWaitingBigGunTutorial(); }
+    void CheckShowTutorial() override { Shared().CheckShowTutorial(); }
+};
+ManagerGate s_Gate;
+const bool kGateInstalled = (TutorialGate::Install(&s_Gate), true);
 
 GameObject* MainCanvas() {
     if (GUIManager* gui = GUIManager::Instance()) {

@@ -7,6 +7,8 @@
 #include "foundation/screen_request.h"
 #include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
+#include "foundation/typed_event.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -17,6 +19,7 @@
 #include "platform/tweens.h"
 #include "ui/panel_ingame.h"
 #include "ui/ui_canvas.h"
+#include "ui/ui_earning_gold_fx.h"
 #include "ui/ui_id_names.h"
 
 namespace korvanta {
@@ -50,6 +53,10 @@ void GUIManager::OnCreated() {
     if (!m_MainCanvas) Log::Write("GUIManager: no object named MainCanvas; screens have nowhere to go");
     if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0.0f, m_OffsetTop};
+    // The floating gold over every killed enemy.
+    TypedEvent<EnemyKilled>::Listen(
+        *this, [this](const EnemyKilled& kill) { if (Instance() == this) UIEarningGoldFx::ShowKill(kill); },
+        EnemyKilled::SHOW);
     ScreenRequests::SetHandler([](const ScreenRequest& request) {
         GUIManager* manager = Instance();
         return manager != nullptr && manager->HandleScreenRequest(request);

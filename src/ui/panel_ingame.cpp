@@ -6,6 +6,7 @@
 #include "ads/reward_ads_manager.h"
 #include "config/game_data.h"
 #include "flow/game_manager.h"
+#include "flow/tutorial_gate.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
 #include "foundation/simple_pool.h"
@@ -18,7 +19,6 @@
 #include "platform/process_state.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/popup_bonus.h"
 #include "ui/popup_box.h"
@@ -256,7 +256,7 @@ void PanelIngame::OnOpenBox() {
 }
 
 void PanelIngame::OnOpenGunCard() {
-    LockBottonButtons(TutorialManager::Instance().IsHoldingGunCards());
+    LockBottonButtons(TutorialGate::HoldsGunCards());
     if (PopupGunCard* popup = PopupOf<PopupGunCard>(UIID::POPUP_GUN_CARD)) {
         popup->Setup();
         Show(popup, true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/player_hud.h"
 #include "foundation/big_number.h"
 #include "platform/ref.h"
 #include "ui/ui_canvas.h"
@@ -24,7 +25,7 @@ struct ScreenRequest;
 // next gun package, the boost timers, the "Level " banner at each wave start, the buttons
 // that buy packages and open the popups, the normal and fight modes, the bonus-reward
 // button, and the blocker the tutorial puts over the bottom bar.
-class PanelIngame : public UICanvas {
+class PanelIngame : public UICanvas, public PlayerHud {
 public:
     static constexpr float kBonusCheckPeriod = 1.0f;
     static constexpr float kSelectedButtonY = -35.0f;
@@ -77,7 +78,8 @@ public:
 
     // ---- called by the rest of the game ----
     void ActiveStartWave(int wave, bool isBoss);
-    void ActiveRecycle(bool isActive);
+    void ActiveRecycle(bool isActive) override;
+    bool IsFightView() const override { return m_UIState == UIState::FIGHT; }
     void ShowPanelBuyAndRecycle(bool isShow);
     void ShowBottomBar(bool isShow);
     void LockBottonButtons(bool isLock);

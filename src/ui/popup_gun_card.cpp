@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "config/game_data.h"
+#include "flow/tutorial_gate.h"
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
 #include "profile/profile_manager.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
 #include "ui/ui_gun_detail.h"
@@ -55,7 +55,7 @@ void PopupGunCard::OnFrame() {
 void PopupGunCard::OnOpened() { EventManager::TriggerEvent("OpenPopupGunCard"); }
 
 void PopupGunCard::OnClose() {
-    if (TutorialManager::Instance().IsHoldingGunCards()) return;
+    if (TutorialGate::HoldsGunCards()) return;
     UICanvas::OnClose();
 }
 

@@ -1,12 +1,12 @@
 #include "ui/popup_offline_income.h"
 
-#include "flow/game_manager.h"
 #include "foundation/screen_request.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "ui/boost_video.h"
+#include "ui/reward_icon_burst.h"
 
 namespace korvanta {
 
@@ -30,9 +30,7 @@ void PopupOfflineIncome::OnWatch() {
     BoostVideo::Show([self] {
         if (!self || self->m_IsPaid) return;
         self->m_Income = self->m_Income * BigNumber(kVideoFactor);
-        if (GameManager* game = GameManager::Instance()) {
-            game->ShowRewardEffect(ItemPackage(Item::GOLD, self->m_Income), self->transform().Position());
-        }
+        RewardIconBurst::Show(ItemPackage(Item::GOLD, self->m_Income), self->transform().Position());
         self->OnClose();
         BoostVideo::LogWatched(WatchVideoRewardType::X3_OFFLINE);
     });

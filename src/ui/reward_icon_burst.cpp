@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/game_manager.h"
 #include "foundation/event_manager.h"
 #include "foundation/simple_pool.h"
 #include "platform/game_object.h"
@@ -48,6 +49,10 @@ BurstLook ChooseLook(const ItemPackage& itemPgk, int amount) {
 }
 
 }  // namespace
+
+void RewardIconBurst::Show(const ItemPackage& ip, Vec2 pos) {
+    if (GameManager* game = GameManager::Instance()) game->StartRoutine(Play(ip, kRewardIcons, pos));
+}
 
 Routine RewardIconBurst::Play(ItemPackage itemPgk, int amount, Vec2 startPos) {
     const BurstLook look = ChooseLook(itemPgk, amount);

@@ -16,10 +16,14 @@ public:
     static constexpr float kIconScale = 0.75f;
     static constexpr float kStartDelay = 0.1f;
     static constexpr float kEndDelay = 1.0f;
+    static constexpr int kRewardIcons = 10;
 
     // The routine of one burst: gems fly amount icons (at most 20), anything else 15 gold
     // icons. Run it on a behaviour that lives as long as the game.
     static Routine Play(ItemPackage itemPgk, int amount, Vec2 startPos);
+    // A burst of kRewardIcons for the package from pos, run by the game controller so that it
+    // outlives the popup that paid it; nothing without a controller.
+    static void Show(const ItemPackage& ip, Vec2 pos);
 };
 
 }  // namespace korvanta

@@ -16,6 +16,7 @@
 #include "ui/popup_no_ads.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_canvas_members.h"
+#include "ui/ui_earning_gold_fx.h"
 #include "ui/ui_gem.h"
 #include "ui/ui_gold.h"
 #include "ui/ui_level.h"
@@ -89,6 +90,9 @@ void RegisterPanel(ComponentRegistry& registry) {
 
 void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<UIGold>("UIGold").Field("m_TextGold", &UIGold::m_TextGold);
+    registry.Register<UIEarningGoldFx>("UIEarningGoldFx")
+        .Field("m_TextGold", &UIEarningGoldFx::m_TextGold)
+        .Method("OnEffectDone", &UIEarningGoldFx::OnEffectDone);
     registry.Register<UIGem>("UIGem").Field("m_TextAmount", &UIGem::m_TextAmount);
     registry.Register<UILevel>("UILevel")
         .Field("m_TextLevel", &UILevel::m_TextLevel)

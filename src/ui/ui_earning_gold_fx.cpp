@@ -1,8 +1,10 @@
 #include "ui/ui_earning_gold_fx.h"
 
+#include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
+#include "profile/kill_reward.h"
 
 namespace korvanta {
 
@@ -16,6 +18,14 @@ void UIEarningGoldFx::SetColor(Color c) {
 
 void UIEarningGoldFx::OnEffectDone() {
     SimplePool::Despawn(&gameObject());
+}
+
+void UIEarningGoldFx::ShowKill(const EnemyKilled& kill) {
+    if (SimplePool::Find("UIGoldFx") == nullptr) return;
+    GameObject* fx = SimplePool::Spawn("UIGoldFx", kill.position, 0.0f);
+    if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) {
+        text->SetGold(KillReward::GoldFor(kill.level));
+    }
 }
 
 }  // namespace korvanta

@@ -7,6 +7,7 @@
 
 namespace korvanta {
 
+struct EnemyKilled;
 class Text;
 
 // The floating gold over a killed enemy (the pooled "UIGoldFx"). Its animation floats and
@@ -20,6 +21,10 @@ public:
     void SetColor(Color c);
     // Back to the pool.
     void OnEffectDone();
+
+    // The floating gold a kill pays, taken from the pool at the kill's position; nothing
+    // without the pool.
+    static void ShowKill(const EnemyKilled& kill);
 };
 
 }  // namespace korvanta

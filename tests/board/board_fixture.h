@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
+#include "ui/ui_components.h"
 
 namespace korvanta {
 
@@ -30,6 +31,8 @@ protected:
         RegisterPlatformComponents(ComponentRegistry::Instance());
         RegisterCombatComponents(ComponentRegistry::Instance());
         RegisterBoardComponents(ComponentRegistry::Instance());
+        // The catalogue's floating gold is a screen widget.
+        RegisterUiComponents(ComponentRegistry::Instance());
         std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-board-data-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_DataFolder = pattern;

@@ -35,8 +35,9 @@ protected:
                             ->GetComponent<SpriteManager>();
         sprites->isEditor = true;  // the effect pools are not the board's
         sprites->Init();
-        GameObject::Create("GameManager")->AddComponent<GameManager>();
+        GameManager* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
         m_Manager = GameObject::Create("GunPackageManager")->AddComponent<GunPackageManager>();
+        game->m_GunPackManager = m_Manager;
         m_Manager->m_BigGunTemplate = Resources::Instance().LoadTemplate("Gun/BigGun");
         m_Manager->Init();
         m_Board = MakeBoard();

@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/text.h"
-#include "ui/ui_damaged_effect.h"
+#include "combat/ui_damaged_effect.h"
 #include "ui/ui_earning_gold_fx.h"
 
 namespace korvanta {

@@ -17,6 +17,7 @@
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "board/waiting_cell.h"
+#include "ui/reward_icon_burst.h"
 #include "ui/popup_map_card.h"
 #include "ui/popup_unlocked_slot.h"
 #include "ui/ui_level_card.h"
@@ -137,7 +138,7 @@ TEST_F(MapCardTest, ABurstOfGoldIconsPingsOnceAnIconAndAllReturnToTheirPool) {
     EventManager::StartListening("UpdateGold", update);
     const std::size_t free = SimplePool::Find("Reward")->FreeCount();
     ASSERT_GE(free, 15u);
-    m_Game->ShowRewardEffect(ItemPackage(Item::GOLD, BigNumber(500)), {0.0f, -2.0f});
+    RewardIconBurst::Show(ItemPackage(Item::GOLD, BigNumber(500)), {0.0f, -2.0f});
     Run(0.2f);
     EXPECT_EQ(SimplePool::Find("Reward")->FreeCount(), free - 15);
     Run(3.0f);
@@ -146,7 +147,7 @@ TEST_F(MapCardTest, ABurstOfGoldIconsPingsOnceAnIconAndAllReturnToTheirPool) {
     EXPECT_EQ(SimplePool::Find("Reward")->FreeCount(), free) << "every icon back in its pool";
 
     EventManager::StartListening("PingGem", ping);
-    m_Game->ShowRewardEffect(ItemPackage(Item::GEM, BigNumber(5)), {0.0f, 0.0f});
+    RewardIconBurst::Show(ItemPackage(Item::GEM, BigNumber(5)), {0.0f, 0.0f});
     Run(3.5f);
     EXPECT_EQ(pings, 25) << "a gem burst flies ten icons";
     EXPECT_EQ(SimplePool::Find("Reward")->FreeCount(), free);

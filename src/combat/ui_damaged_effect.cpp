@@ -1,4 +1,4 @@
-#include "ui/ui_damaged_effect.h"
+#include "combat/ui_damaged_effect.h"
 
 #include "foundation/simple_pool.h"
 #include "platform/game_object.h"
