@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
-#include "flow/game_components.h"
+#include "flow/game_manager.h"
+#include "game/autoplay_bot.h"
+#include "game/game_components.h"
+#include "platform/game_object.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/launch_options.h"
@@ -23,6 +26,7 @@ void StartPlatform(const LaunchOptions& options) {
     Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));
     SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
     RegisterGameComponents(ComponentRegistry::Instance());
+    GameManager::SetAutoplayStarter([] { GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>(); });
 }
 
 }  // namespace korvanta

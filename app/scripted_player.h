@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/tutorial_follower.h"
+#include "game/tutorial_follower.h"
 #include "platform/engine.h"
 
 namespace korvanta {

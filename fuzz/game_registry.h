@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game_components.h"
+#include "game/game_components.h"
 #include "platform/component_registry.h"
 
 namespace korvanta {

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  python3
   clang libclang-rt-14-dev
 )
 missing=()

@@ -16,7 +16,6 @@
 #include "platform/component_registry.h"
 #include "platform/image.h"
 #include "platform/rect_transform.h"
-#include "tutorial/tutorial_components.h"
 
 namespace korvanta {
 
@@ -36,8 +35,6 @@ void RegisterEnemy(ComponentRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterFlowComponents(ComponentRegistry& registry) {
-    // The main scene holds the area that starts the big-gun tutorial; the overlays come with it.
-    RegisterTutorialComponents(registry);
     registry.Register<LoadingStart>("LoadingStart")
         .Field("m_ImageLoadingProgress", &LoadingStart::m_ImageLoadingProgress)
         .Field("m_Animator", &LoadingStart::m_Animator)

@@ -13,7 +13,6 @@
 #include "combat/effect.h"
 #include "config/game_data.h"
 #include "foundation/screen_requests.h"
-#include "flow/autoplay_bot.h"
 #include "flow/spawner.h"
 #include "flow/tutorial_gate.h"
 #include "foundation/event_manager.h"
@@ -39,6 +38,11 @@
 namespace korvanta {
 
 GameManager* GameManager::s_Instance = nullptr;
+
+std::function<void()>& GameManager::AutoplayStarter() {
+    static std::function<void()> start;
+    return start;
+}
 
 namespace {
 
@@ -111,7 +115,7 @@ void GameManager::OnAppPause(bool paused) {
 void GameManager::OnAppQuit() { m_PushNotificationManager.ScheduleDailyPush(); }
 
 void GameManager::StartAutoplay() {
-    if (LaunchOptions::Current().autoplay) GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    if (LaunchOptions::Current().autoplay && AutoplayStarter()) AutoplayStarter()();
 }
 
 bool GameManager::Init() {

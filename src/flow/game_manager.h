@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/big_number.h"
 #include "foundation/game_pause.h"
@@ -99,6 +101,9 @@ public:
     // Stops the game on content it cannot start with (an empty table, a main scene that does
     // not load): one log line naming it, and the app asked to quit with the report kept.
     static void StopOnBrokenContent(const std::string& report);
+    // What --autoplay starts on the first frame: the app installs its bot, which reads the
+    // screens as a player does and so sits above the game.
+    static void SetAutoplayStarter(std::function<void()> start) { AutoplayStarter() = std::move(start); }
     // Forgets the controller.
     static void ResetForTests();
 
@@ -113,6 +118,8 @@ private:
     static void PreloadBullets(const SpriteManager* catalogue);
     // Until the big-gun tutorial has run, the hand waits for it and the big gun fires only on taps.
     void LockForBigGunTutorial() const;
+
+    static std::function<void()>& AutoplayStarter();
 
     static GameManager* s_Instance;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/player_fixture.h"
-#include "flow/autoplay_bot.h"
+#include "game/autoplay_bot.h"
 
 namespace korvanta {
 namespace {

@@ -14,7 +14,7 @@
 #include "foundation/screen_requests.h"
 #include "flow/spawner.h"
 #include "flow/wave_outcomes.h"
-#include "flow/game_components.h"
+#include "game/game_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/box_type.h"
-#include "flow/upgrade_plan.h"
+#include "game/upgrade_plan.h"
 
 namespace korvanta {
 namespace {

@@ -20,7 +20,7 @@
 #include "flow/spawner.h"
 #include "platform/button.h"
 #include "platform/camera.h"
-#include "flow/game_components.h"
+#include "game/game_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"

@@ -4,7 +4,7 @@
 
 #include "boost_popup_fixture.h"
 #include "config/box_type.h"
-#include "flow/autoplay_bot.h"
+#include "game/autoplay_bot.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
 #include "platform/presentation_system.h"

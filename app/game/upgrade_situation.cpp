@@ -1,4 +1,4 @@
-#include "flow/upgrade_situation.h"
+#include "game/upgrade_situation.h"
 
 #include "board/big_gun.h"
 #include "board/player.h"

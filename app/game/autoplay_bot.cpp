@@ -1,4 +1,4 @@
-#include "flow/autoplay_bot.h"
+#include "game/autoplay_bot.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/upgrade_plan.h"
+#include "game/upgrade_plan.h"
 #include "platform/math_types.h"
 #include "ui/ui_id.h"
 

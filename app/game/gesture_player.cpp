@@ -1,4 +1,4 @@
-#include "flow/gesture_player.h"
+#include "game/gesture_player.h"
 
 #include "platform/button.h"
 #include "platform/camera.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "flow/gesture_player.h"
-#include "flow/tutorial_follower.h"
-#include "flow/upgrade_route.h"
+#include "game/gesture_player.h"
+#include "game/tutorial_follower.h"
+#include "game/upgrade_route.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"

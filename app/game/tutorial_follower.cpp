@@ -1,4 +1,4 @@
-#include "flow/tutorial_follower.h"
+#include "game/tutorial_follower.h"
 
 #include "board/board.h"
 #include "board/way_cell.h"

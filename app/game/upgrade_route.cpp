@@ -1,4 +1,4 @@
-#include "flow/upgrade_route.h"
+#include "game/upgrade_route.h"
 
 #include "board/big_gun.h"
 #include "board/player.h"

@@ -1,4 +1,4 @@
-#include "flow/upgrade_plan.h"
+#include "game/upgrade_plan.h"
 
 #include "config/box_type.h"
 

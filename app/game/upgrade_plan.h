@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/upgrade_situation.h"
+#include "game/upgrade_situation.h"
 
 namespace korvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/gesture_player.h"
+#include "game/gesture_player.h"
 
 namespace korvanta {
 
