@@ -5,10 +5,12 @@
 
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
+#include "foundation/typed_event.h"
 #include "foundation/utilss.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/wall_clock.h"
+#include "profile/gold_changed.h"
 #include "profile/profile_field_check.h"
 #include "profile/profile_json.h"
 #include "profile/profile_manager.h"
@@ -154,6 +156,11 @@ void PlayerProfile::Update(float deltaTime) {
 }
 
 // ---- gold and gems ----
+
+void PlayerProfile::RefreshGoldText() {
+    gold = m_Gold.ToString();
+    TypedEvent<GoldChanged>::Raise(GoldChanged{this, m_Gold});
+}
 
 BigNumber PlayerProfile::AddGold(const BigNumber& amount) {
     if (amount <= BigNumber()) return m_Gold;

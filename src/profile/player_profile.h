@@ -193,7 +193,8 @@ private:
     void RebuildBoardData();
     void UpdateGunChanceTable();
     void UpdateGunLevelDic();
-    void RefreshGoldText() { gold = m_Gold.ToString(); }
+    // Mirrors m_Gold into gold and tells the listeners of GoldChanged.
+    void RefreshGoldText();
     void AfterGunLevelChange();
     void LoadOfflineIncome();
     void CheckPassDay();
