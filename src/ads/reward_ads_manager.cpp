@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/process_state.h"
@@ -134,7 +135,7 @@ void RewardAdsManager::OnFrame() {
     if (!isStartGame || !isStartGame()) return;
     if (m_CurrentCooldownTime <= 0) return;
     m_CurrentCooldownTime -= FrameClock::Instance().DeltaTime();
-    if (m_CurrentCooldownTime <= 0) EventManager::TriggerEvent("CheckBonus");
+    if (m_CurrentCooldownTime <= 0) EventManager::TriggerEvent(GameEvent::kCheckBonus);
 }
 
 }  // namespace korvanta

@@ -6,6 +6,7 @@
 #include "board/gun_level_up_fx.h"
 #include "board/gun_take_cell.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "foundation/yielders.h"
 #include "platform/game_object.h"
@@ -63,7 +64,7 @@ void BaseGun::Merge(IngameObject* obj) {
     SetLevel(m_Level + 1);
     // Whoever asked for the merge, the saved board follows the new level.
     UpdateToData();
-    EventManager::TriggerEvent("MergeDone");
+    EventManager::TriggerEvent(GameEvent::kMergeDone);
     Sound::Play("merge");
     if (GunLevelUpFx* fx = m_GunLevelUpFx.Get()) {
         fx->Setup(GetGunSprite());

@@ -7,6 +7,7 @@
 #include "config/game_data.h"
 #include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/camera.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -23,11 +24,11 @@ namespace korvanta {
 void BigGun::OnCreated() {
     Character::OnCreated();
     SetIngameType(IngameType::BIG_GUN);
-    EventManager::StartListening("WaveUp", EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
+    EventManager::StartListening(GameEvent::kWaveUp, EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
 }
 
 void BigGun::OnDestroyed() {
-    EventManager::StopListening("WaveUp", EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
+    EventManager::StopListening(GameEvent::kWaveUp, EventListener::Bind(this, &BigGun::UpdateButtonUpgradeState));
 }
 
 void BigGun::Spawn(int gunID, int level, int rank) {

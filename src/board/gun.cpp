@@ -8,6 +8,7 @@
 #include "combat/character_gun_fire_state.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/message_types.h"
 #include "foundation/telegram.h"
 #include "foundation/utilss.h"
@@ -22,11 +23,11 @@ namespace korvanta {
 void Gun::OnCreated() {
     BaseGun::OnCreated();
     SetIngameType(IngameType::GUN);
-    EventManager::StartListening("UpdateX2Speed", EventListener::Bind(this, &Gun::OnUpdateX2Speed));
+    EventManager::StartListening(GameEvent::kUpdateX2Speed, EventListener::Bind(this, &Gun::OnUpdateX2Speed));
 }
 
 void Gun::OnDestroyed() {
-    EventManager::StopListening("UpdateX2Speed", EventListener::Bind(this, &Gun::OnUpdateX2Speed));
+    EventManager::StopListening(GameEvent::kUpdateX2Speed, EventListener::Bind(this, &Gun::OnUpdateX2Speed));
 }
 
 // Without the catalogue the template's own pictures stay.

@@ -14,6 +14,7 @@
 #include "board/player_hud.h"
 #include "combat/ingame_object.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/utilss.h"
 #include "platform/camera.h"
 #include "platform/collider_2d.h"
@@ -31,11 +32,11 @@ namespace korvanta {
 
 void Player::StartGame() {
     SetPlayerState(PlayerState::FREE_HAND);
-    EventManager::StartListening("UpgradeBigGun", EventListener::Bind(this, &Player::UpdateBigGun));
+    EventManager::StartListening(GameEvent::kUpgradeBigGun, EventListener::Bind(this, &Player::UpdateBigGun));
 }
 
 void Player::OnDestroyed() {
-    EventManager::StopListening("UpgradeBigGun", EventListener::Bind(this, &Player::UpdateBigGun));
+    EventManager::StopListening(GameEvent::kUpgradeBigGun, EventListener::Bind(this, &Player::UpdateBigGun));
 }
 
 void Player::SetBigGun(BigGun* bigGun) {
@@ -84,7 +85,7 @@ void Player::OnPress() {
     Cell* cell = FindCellOnTouch(Input::Instance().PointerPosition());
     if (cell == nullptr || !cell->IsTaken()) {
         // Only the big-gun tutorial listens to "Fire", and only while it waits for taps.
-        EventManager::TriggerEvent("Fire");
+        EventManager::TriggerEvent(GameEvent::kFire);
         FireBigGun();
         return;
     }

@@ -5,6 +5,7 @@
 #include "board/board_profile.h"
 #include "foundation/event_listener.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/screen_request.h"
 #include "foundation/screen_requests.h"
 #include "platform/game_object.h"
@@ -39,13 +40,13 @@ void WaitingCell::OnLevelUp() {
 }
 
 void WaitingCell::OnCreated() {
-    EventManager::StartListening("LevelUp", EventListener::Bind(this, &WaitingCell::OnLevelUp));
+    EventManager::StartListening(GameEvent::kLevelUp, EventListener::Bind(this, &WaitingCell::OnLevelUp));
     UpdateStatus();
     SetUnlockedLevel(m_UnlockedLevel);
 }
 
 void WaitingCell::OnDestroyed() {
-    EventManager::StopListening("LevelUp", EventListener::Bind(this, &WaitingCell::OnLevelUp));
+    EventManager::StopListening(GameEvent::kLevelUp, EventListener::Bind(this, &WaitingCell::OnLevelUp));
 }
 
 void WaitingCell::ShowUnlockedSlotPopup() {

@@ -14,6 +14,7 @@
 #include "config/part_info.h"
 #include "foundation/game_pause.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/collider_2d.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -241,7 +242,7 @@ void Character::AddHp(const BigNumber& hp) {
 
 void Character::AddArmor(const BigNumber& armor) {
     m_Armor = BigNumber::Clamp(m_Armor + armor, BigNumber::ZERO(), m_MaxArmor);
-    EventManager::TriggerEvent("UpdateArmorBar");
+    EventManager::TriggerEvent(GameEvent::kUpdateArmorBar);
 }
 
 // ---- buffs ----

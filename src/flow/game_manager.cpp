@@ -251,8 +251,8 @@ void GameManager::WinWave(int level) {
     } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
         ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", {}, GameData::GetLevelBonusGold(profile->wave), false});
     }
-    EventManager::TriggerEvent("CheckBonus");
-    EventManager::TriggerEvent("LevelUp");
+    EventManager::TriggerEvent(GameEvent::kCheckBonus);
+    EventManager::TriggerEvent(GameEvent::kLevelUp);
 }
 
 void GameManager::OpenMapCard(int level) {

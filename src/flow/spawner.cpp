@@ -75,7 +75,7 @@ void ArrivedEnemy(Enemy& enemy) {
 }  // namespace
 
 void Spawner::OnCreated() {
-    EventManager::StartListening("WaveUp", EventListener::Bind(this, &Spawner::UpdateEnemyPools));
+    EventManager::StartListening(GameEvent::kWaveUp, EventListener::Bind(this, &Spawner::UpdateEnemyPools));
     TypedEvent<BossBrokeUp>::Listen(*this, [this](const BossBrokeUp& minis) { SpawnMinis(minis); });
 }
 
@@ -84,7 +84,7 @@ void Spawner::SpawnMinis(const BossBrokeUp& minis) {
     for (const Vec2 pos : minis.positions) SpawnEnemyMini(minis.enemyID, pos, minis.hp, minis.level, minis.way);
 }
 
-Spawner::~Spawner() { EventManager::StopListening("WaveUp", EventListener::Bind(this, &Spawner::UpdateEnemyPools)); }
+Spawner::~Spawner() { EventManager::StopListening(GameEvent::kWaveUp, EventListener::Bind(this, &Spawner::UpdateEnemyPools)); }
 
 void Spawner::Init() { PrepareEnemy(PoolWorld(CurrentWave())); }
 

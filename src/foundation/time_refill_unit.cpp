@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/utilss.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -44,7 +45,7 @@ void TimeRefillUnit::Refill(bool raiseEvents) {
     while (m_CurrentValue < m_MaxVlue && elapsed >= m_TimeForRefill) {
         ++m_CurrentValue;
         m_LastTimeChange = m_LastTimeChange.AddSeconds(m_TimeForRefill);
-        if (raiseEvents) EventManager::TriggerEvent("UpdateLife");
+        if (raiseEvents) EventManager::TriggerEvent(GameEvent::kUpdateLife);
         Save();
         elapsed -= m_TimeForRefill;
     }
@@ -54,7 +55,7 @@ void TimeRefillUnit::Refill(bool raiseEvents) {
 void TimeRefillUnit::Consume(int amount) {
     if (m_CurrentValue == m_MaxVlue) m_LastTimeChange = WallClock::Now();
     m_CurrentValue = std::max(m_CurrentValue - amount, 0);
-    EventManager::TriggerEvent("UpdateLife");
+    EventManager::TriggerEvent(GameEvent::kUpdateLife);
     Save();
 }
 

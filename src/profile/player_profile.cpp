@@ -5,6 +5,7 @@
 
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/typed_event.h"
 #include "foundation/utilss.h"
 #include "platform/log.h"
@@ -179,13 +180,13 @@ BigNumber PlayerProfile::ConsumeGold(const BigNumber& amount) {
 int PlayerProfile::AddGem(int amount, bool isUpdate) {
     if (amount <= 0) return gem;
     gem += amount;
-    if (isUpdate) EventManager::TriggerEvent("UpdateGem");
+    if (isUpdate) EventManager::TriggerEvent(GameEvent::kUpdateGem);
     return gem;
 }
 
 int PlayerProfile::ConsumeGem(int amount) {
     if (gem >= amount) gem -= amount;
-    EventManager::TriggerEvent("UpdateGem");
+    EventManager::TriggerEvent(GameEvent::kUpdateGem);
     return gem;
 }
 
@@ -289,7 +290,7 @@ void PlayerProfile::UpdateGunLevelDic() {
 
 int PlayerProfile::LevelUpBigGun() {
     ++bl;
-    EventManager::TriggerEvent("UpgradeBigGun");
+    EventManager::TriggerEvent(GameEvent::kUpgradeBigGun);
     return bl;
 }
 
@@ -337,14 +338,14 @@ int PlayerProfile::WaveUp() {
     if (next > reLv) reLv = next;
     // The boss holds the player on the wave before it.
     if (next % 5 == 0 && stuckB) wave = next - 1;
-    EventManager::TriggerEvent("WaveUp");
+    EventManager::TriggerEvent(GameEvent::kWaveUp);
     return wave;
 }
 
 void PlayerProfile::WaveDown(int amount) {
     if (wave % 5 == 0) {
         stuckB = true;
-        EventManager::TriggerEvent("UpdateFightBoss");
+        EventManager::TriggerEvent(GameEvent::kUpdateFightBoss);
     }
     // A loss never goes below the first level after the last boss passed.
     const int floor = ((wave - 1) / 5) * 5;
@@ -355,7 +356,7 @@ void PlayerProfile::WaveDown(int amount) {
 
 void PlayerProfile::UnStuckBoss() {
     stuckB = false;
-    EventManager::TriggerEvent("UpdateFightBoss");
+    EventManager::TriggerEvent(GameEvent::kUpdateFightBoss);
 }
 
 // ---- boosts ----

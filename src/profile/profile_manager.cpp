@@ -189,26 +189,26 @@ void ProfileManager::SaveDataText(const std::string& data) {
 
 BigNumber ProfileManager::AddGold(const BigNumber& amount, bool isUpdate) {
     const BigNumber gold = m_LocalProfile->AddGold(amount);
-    if (isUpdate) EventManager::TriggerEvent("UpdateGold");
+    if (isUpdate) EventManager::TriggerEvent(GameEvent::kUpdateGold);
     return gold;
 }
 
 BigNumber ProfileManager::ConsumeGold(const BigNumber& amount, bool isUpdate) {
     const BigNumber gold = m_LocalProfile->ConsumeGold(amount);
-    if (isUpdate) EventManager::TriggerEvent("UpdateGold");
+    if (isUpdate) EventManager::TriggerEvent(GameEvent::kUpdateGold);
     return gold;
 }
 
 int ProfileManager::AddGem(int amount, bool isUpdate) {
     Log::Write("Add Gem " + std::to_string(amount));
     const int gems = m_LocalProfile->AddGem(amount, true);
-    if (isUpdate) EventManager::TriggerEvent("UpdateDiamond");
+    if (isUpdate) EventManager::TriggerEvent(GameEvent::kUpdateDiamond);
     return gems;
 }
 
 int ProfileManager::ConsumeGem(int amount, bool isUpdate) {
     const int gems = m_LocalProfile->ConsumeGem(amount);
-    if (isUpdate) EventManager::TriggerEvent("UpdateDiamond");
+    if (isUpdate) EventManager::TriggerEvent(GameEvent::kUpdateDiamond);
     return gems;
 }
 

@@ -4,6 +4,7 @@
 #include "board/player.h"
 #include "flow/game_manager.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/game_object.h"
 #include "ui/panel_ingame.h"
 
@@ -21,17 +22,17 @@ void UITutorialGunFire::OnBehavior() {
             if (BigGun* bigGun = player->GetBigGun()) bigGun->IsHoldingFire = true;
         }
         if (PanelIngame* panel = Panel()) panel->ShowPanelBuyAndRecycle(false);
-        EventManager::StartListening("Fire", EventListener::Bind(this, &UITutorialGunFire::OnFire));
+        EventManager::StartListening(GameEvent::kFire, EventListener::Bind(this, &UITutorialGunFire::OnFire));
         return;
     }
-    EventManager::StopListening("Fire", EventListener::Bind(this, &UITutorialGunFire::OnFire));
+    EventManager::StopListening(GameEvent::kFire, EventListener::Bind(this, &UITutorialGunFire::OnFire));
     // The buy area comes back as the wave has it (a tutorial that ran past the first wave).
     if (PanelIngame* panel = Panel()) panel->UpdateBottomBar();
     Finish();
 }
 
 void UITutorialGunFire::OnDestroyed() {
-    EventManager::StopListening("Fire", EventListener::Bind(this, &UITutorialGunFire::OnFire));
+    EventManager::StopListening(GameEvent::kFire, EventListener::Bind(this, &UITutorialGunFire::OnFire));
     UITutorial::OnDestroyed();
 }
 

@@ -9,6 +9,7 @@
 #include "board/gun_package_manager.h"
 #include "flow/game_manager.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -75,12 +76,12 @@ void UITutorialMerge::OnBehavior() {
             HoldWave();
             if (panel != nullptr) panel->ShowPanelBuyAndRecycle(true);
             PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
-            EventManager::StartListening("BuyGunPackage", EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
+            EventManager::StartListening(GameEvent::kBuyGunPackage, EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
             break;
         case 1:
             if (const Cell* slot = FirstWaitingSlot()) PointAt(m_Hand.Get(), slot->transform().Position());
             SetHandTrigger("Merge");
-            EventManager::StartListening("MergeDone", EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
+            EventManager::StartListening(GameEvent::kMergeDone, EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
             break;
         case 2: {
             SetHandTrigger("Idle");
@@ -94,7 +95,7 @@ void UITutorialMerge::OnBehavior() {
             if (UIHandController* hand = m_UIHandController.Get()) {
                 hand->SetMoveLoop(package->transform().Position(), point->transform().Position(), kHandWait);
             }
-            EventManager::StartListening("BuildGun", EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
+            EventManager::StartListening(GameEvent::kBuildGun, EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
             break;
         }
         default:
@@ -114,13 +115,13 @@ void UITutorialMerge::OnFrame() {
     ShowPointers(!(m_Step == 1 && m_PopupShown));
     // A step the player can no longer do moves on.
     if (m_Step == 0 && !CanBuy()) {
-        EventManager::StopListening("BuyGunPackage", EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
+        EventManager::StopListening(GameEvent::kBuyGunPackage, EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
         SetStep(1);
     } else if (m_Step == 1 && !m_PopupShown && !HasPairToMerge()) {
-        EventManager::StopListening("MergeDone", EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
+        EventManager::StopListening(GameEvent::kMergeDone, EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
         SetStep(2);
     } else if (m_Step == 2 && FirstPackage() == nullptr) {
-        EventManager::StopListening("BuildGun", EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
+        EventManager::StopListening(GameEvent::kBuildGun, EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
         SetStep(3);
     }
 }
@@ -134,13 +135,13 @@ void UITutorialMerge::OnBuyGunPackage() {
     if (m_Step != 0) return;
     ++m_TotalBoughtPackage;
     if (m_TotalBoughtPackage <= kPurchases) return;
-    EventManager::StopListening("BuyGunPackage", EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
+    EventManager::StopListening(GameEvent::kBuyGunPackage, EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
     SetStep(1);
 }
 
 void UITutorialMerge::OnMergeDone() {
     if (m_Step != 1 || m_PopupShown) return;
-    EventManager::StopListening("MergeDone", EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
+    EventManager::StopListening(GameEvent::kMergeDone, EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
     m_PopupShown = true;
     GUIManager* gui = GUIManager::Instance();
     UICanvas* popup = gui != nullptr ? gui->GetUICanvasByID(UIID::POPUP_TUTORIAL_MERGE) : nullptr;
@@ -157,15 +158,15 @@ void UITutorialMerge::OnMergeDone() {
 
 void UITutorialMerge::OnBuildGun() {
     if (m_Step != 2) return;
-    EventManager::StopListening("BuildGun", EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
+    EventManager::StopListening(GameEvent::kBuildGun, EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
     if (UIHandController* hand = m_UIHandController.Get()) hand->Stop();
     SetStep(3);
 }
 
 void UITutorialMerge::StopListening() {
-    EventManager::StopListening("BuyGunPackage", EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
-    EventManager::StopListening("MergeDone", EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
-    EventManager::StopListening("BuildGun", EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
+    EventManager::StopListening(GameEvent::kBuyGunPackage, EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
+    EventManager::StopListening(GameEvent::kMergeDone, EventListener::Bind(this, &UITutorialMerge::OnMergeDone));
+    EventManager::StopListening(GameEvent::kBuildGun, EventListener::Bind(this, &UITutorialMerge::OnBuildGun));
 }
 
 void UITutorialMerge::ShowPointers(bool shown) const {

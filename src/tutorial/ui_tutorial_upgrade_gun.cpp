@@ -1,6 +1,7 @@
 #include "tutorial/ui_tutorial_upgrade_gun.h"
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -15,13 +16,13 @@ void UITutorialUpgradeGun::OnBehavior() {
     switch (m_Step) {
         case 0:
             HoldWave();
-            EventManager::StartListening("OpenPopupGunCard",
+            EventManager::StartListening(GameEvent::kOpenPopupGunCard,
                                          EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
             PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
             break;
         case 1:
             BringToFront();  // the hand points into the gun cards
-            EventManager::StartListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+            EventManager::StartListening(GameEvent::kUpgradeLevel, EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
             PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
             break;
         default:
@@ -45,7 +46,7 @@ void UITutorialUpgradeGun::OnFrame() {
     UITutorial::OnFrame();
     if (m_Step == 1 && OpenCards() == nullptr) {
         // The cards were closed before the level-up: back to their button.
-        EventManager::StopListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+        EventManager::StopListening(GameEvent::kUpgradeLevel, EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
         SetStep(0);
         return;
     }
@@ -66,19 +67,19 @@ void UITutorialUpgradeGun::OnDestroyed() {
 
 void UITutorialUpgradeGun::OnOpenPopupGunCard() {
     if (m_Step != 0) return;
-    EventManager::StopListening("OpenPopupGunCard", EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
+    EventManager::StopListening(GameEvent::kOpenPopupGunCard, EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
     SetStep(1);
 }
 
 void UITutorialUpgradeGun::OnUpgradeLevel() {
     if (m_Step != 1) return;
-    EventManager::StopListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+    EventManager::StopListening(GameEvent::kUpgradeLevel, EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
     SetStep(2);
 }
 
 void UITutorialUpgradeGun::StopListening() {
-    EventManager::StopListening("OpenPopupGunCard", EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
-    EventManager::StopListening("UpgradeLevel", EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
+    EventManager::StopListening(GameEvent::kOpenPopupGunCard, EventListener::Bind(this, &UITutorialUpgradeGun::OnOpenPopupGunCard));
+    EventManager::StopListening(GameEvent::kUpgradeLevel, EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
 }
 
 PopupGunCard* UITutorialUpgradeGun::OpenCards() {

@@ -187,7 +187,7 @@ Vec2 GUIManager::ParkPosition() const {
 
 void GUIManager::ShowUIPopup(UICanvas* popup, bool isClosePrevious) {
     ShowUIPopup(popup, m_CenterPos, isClosePrevious);
-    EventManager::TriggerEvent("PopupOpen");
+    EventManager::TriggerEvent(GameEvent::kPopupOpen);
 }
 
 void GUIManager::ShowUIPopup(UIID id, bool isClosePrevious) {
@@ -219,7 +219,7 @@ void GUIManager::HideUIPopup(UICanvas* popup, bool isClosed, bool isOpenPrevious
     if (isOpenPrevious && !m_CurrentOpenedPopup.empty()) {
         if (UICanvas* below = m_CurrentOpenedPopup.back().Get()) ShowUIPopup(below, true);
     }
-    EventManager::TriggerEvent("PopupClose");
+    EventManager::TriggerEvent(GameEvent::kPopupClose);
 }
 
 void GUIManager::HideUIPopup(UIID id, bool isClosed) { HideUIPopup(GetUICanvasByID(id), isClosed, true); }

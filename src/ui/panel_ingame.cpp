@@ -9,6 +9,7 @@
 #include "flow/tutorial_gate.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -106,11 +107,11 @@ void PanelIngame::OnFirstFrame() {
 }
 
 void PanelIngame::ListenEvents() {
-    EventManager::StartListening("UpdateFightBoss", EventListener::Bind(this, &PanelIngame::UpdateFightBossState));
-    EventManager::StartListening("SpawnLevelUp", EventListener::Bind(this, &PanelIngame::UpdateSpawnGunCost));
-    EventManager::StartListening("BigGunLevelUp", EventListener::Bind(this, &PanelIngame::UpdateSpawnGunCost));
-    EventManager::StartListening("LevelUp", EventListener::Bind(this, &PanelIngame::UpdateBottomBar));
-    EventManager::StartListening("CheckBonus", EventListener::Bind(this, &PanelIngame::CheckBonus));
+    EventManager::StartListening(GameEvent::kUpdateFightBoss, EventListener::Bind(this, &PanelIngame::UpdateFightBossState));
+    EventManager::StartListening(GameEvent::kSpawnLevelUp, EventListener::Bind(this, &PanelIngame::UpdateSpawnGunCost));
+    EventManager::StartListening(GameEvent::kBigGunLevelUp, EventListener::Bind(this, &PanelIngame::UpdateSpawnGunCost));
+    EventManager::StartListening(GameEvent::kLevelUp, EventListener::Bind(this, &PanelIngame::UpdateBottomBar));
+    EventManager::StartListening(GameEvent::kCheckBonus, EventListener::Bind(this, &PanelIngame::CheckBonus));
 }
 
 void PanelIngame::WireButtons() {
@@ -245,7 +246,7 @@ void PanelIngame::OnSpawnNewGunPackage() {
         return;
     }
     profile->ConsumeGold(cost);
-    EventManager::TriggerEvent("BuyGunPackage");
+    EventManager::TriggerEvent(GameEvent::kBuyGunPackage);
 }
 
 void PanelIngame::OnOpenBox() {
@@ -369,12 +370,12 @@ void PanelIngame::SetBarTriggers(const char* trigger) {
 
 void PanelIngame::ShowUIBar() {
     SetBarTriggers("Show");
-    EventManager::TriggerEvent("DeactiveFightMode");
+    EventManager::TriggerEvent(GameEvent::kDeactiveFightMode);
 }
 
 void PanelIngame::HideUIBar() {
     SetBarTriggers("Hide");
-    EventManager::TriggerEvent("ActiveFightMode");
+    EventManager::TriggerEvent(GameEvent::kActiveFightMode);
 }
 
 void PanelIngame::OnFrame() {

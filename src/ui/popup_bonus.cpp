@@ -2,6 +2,7 @@
 
 #include "ads/reward_ads_manager.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"
@@ -26,7 +27,7 @@ void PopupBonus::OnClaim() {
     if (!PayAndClose(m_IncomeGold)) return;
     RewardAdsManager::Instance().IgnoreReward();
     RewardAdsManager::Instance().RefreshCooldown();
-    EventManager::TriggerEvent("CheckBonus");
+    EventManager::TriggerEvent(GameEvent::kCheckBonus);
 }
 
 void PopupBonus::OnWatch() {

@@ -1,6 +1,7 @@
 #include "ui/popup_boost_offer.h"
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
@@ -14,11 +15,11 @@ namespace korvanta {
 void PopupBoostOffer::OnCreated() {
     UICanvas::OnCreated();
     WireButtons();
-    EventManager::StartListening("UpdateWatchStreak", EventListener::Bind(this, &PopupBoostOffer::UpdateWatchStreak));
+    EventManager::StartListening(GameEvent::kUpdateWatchStreak, EventListener::Bind(this, &PopupBoostOffer::UpdateWatchStreak));
 }
 
 void PopupBoostOffer::OnDestroyed() {
-    EventManager::StopListening("UpdateWatchStreak", EventListener::Bind(this, &PopupBoostOffer::UpdateWatchStreak));
+    EventManager::StopListening(GameEvent::kUpdateWatchStreak, EventListener::Bind(this, &PopupBoostOffer::UpdateWatchStreak));
     UICanvas::OnDestroyed();
 }
 

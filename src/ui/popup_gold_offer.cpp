@@ -4,6 +4,7 @@
 
 #include "ads/reward_ads_manager.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/ref.h"
 #include "profile/profile_manager.h"
@@ -26,7 +27,7 @@ void PopupGoldOffer::AskVideo(std::function<void()> onReward) {
 
 void PopupGoldOffer::AfterVideoReward() {
     RewardAdsManager::Instance().RefreshCooldown();
-    EventManager::TriggerEvent("CheckBonus");
+    EventManager::TriggerEvent(GameEvent::kCheckBonus);
 }
 
 void PopupGoldOffer::UpdateWatchButton(Button* watch) const {

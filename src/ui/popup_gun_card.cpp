@@ -5,6 +5,7 @@
 #include "config/game_data.h"
 #include "flow/tutorial_gate.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/game_object.h"
 #include "profile/profile_manager.h"
 #include "ui/gui_manager.h"
@@ -52,7 +53,7 @@ void PopupGunCard::OnFrame() {
     }
 }
 
-void PopupGunCard::OnOpened() { EventManager::TriggerEvent("OpenPopupGunCard"); }
+void PopupGunCard::OnOpened() { EventManager::TriggerEvent(GameEvent::kOpenPopupGunCard); }
 
 void PopupGunCard::OnClose() {
     if (TutorialGate::HoldsGunCards()) return;

@@ -4,6 +4,7 @@
 #include "flow/game_manager.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -21,11 +22,11 @@ void PopupMapCard::OnCreated() {
         manager->AddClickEvent(m_ButtonGo.Get(), [self] { if (self) self->OnGo(); }, false);
         manager->AddClickEvent(m_ButtonOpenBox.Get(), [self] { if (self) self->OnOpenBox(); }, false);
     }
-    EventManager::StartListening("OpenBoxDone", EventListener::Bind(this, &PopupMapCard::OnOpenBoxDone));
+    EventManager::StartListening(GameEvent::kOpenBoxDone, EventListener::Bind(this, &PopupMapCard::OnOpenBoxDone));
 }
 
 void PopupMapCard::OnDestroyed() {
-    EventManager::StopListening("OpenBoxDone", EventListener::Bind(this, &PopupMapCard::OnOpenBoxDone));
+    EventManager::StopListening(GameEvent::kOpenBoxDone, EventListener::Bind(this, &PopupMapCard::OnOpenBoxDone));
     UICanvas::OnDestroyed();
 }
 

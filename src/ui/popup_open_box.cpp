@@ -7,6 +7,7 @@
 #include "flow/game_manager.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -60,7 +61,7 @@ bool PopupOpenBox::Setup(BoxType boxType, bool isBonusBox, bool isBossBox) {
     m_IsSetUp = true;
     m_IsRevealing = false;
     SetOpenButton(true);
-    EventManager::TriggerEvent("UpdateRemainingBox");
+    EventManager::TriggerEvent(GameEvent::kUpdateRemainingBox);
     return true;
 }
 
@@ -144,7 +145,7 @@ void PopupOpenBox::OnClose() {
     if (!m_IsSetUp) return;
     m_IsSetUp = false;
     m_IsRevealing = false;
-    EventManager::TriggerEvent("OpenBoxDone");
+    EventManager::TriggerEvent(GameEvent::kOpenBoxDone);
 }
 
 void PopupOpenBox::OnScreenRequest(const ScreenRequest& request) {

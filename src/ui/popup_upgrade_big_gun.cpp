@@ -5,6 +5,7 @@
 #include "config/game_data.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -102,7 +103,7 @@ void PopupUpgradeBigGun::OnUpgradeLevel() {
     profiles->ConsumeGold(price, true);
     profiles->GetMyProfile().LevelUpBigGun();
     UpdateStatistic();
-    EventManager::TriggerEvent("BigGunLevelUp");
+    EventManager::TriggerEvent(GameEvent::kBigGunLevelUp);
 }
 
 void PopupUpgradeBigGun::OnUpgradeRank() {

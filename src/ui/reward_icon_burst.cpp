@@ -6,6 +6,7 @@
 
 #include "flow/game_manager.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
@@ -24,8 +25,8 @@ struct BurstLook {
     std::string sprite;
     Vec2 target{};
     int icons = RewardIconBurst::kGoldIcons;
-    const char* ping = "PingGold";
-    const char* update = "UpdateGold";
+    std::string_view ping = GameEvent::kPingGold;
+    std::string_view update = GameEvent::kUpdateGold;
 };
 
 Vec2 PositionOf(const Ref<GameObject>& object) { return object ? object->transform().Position() : Vec2{}; }
@@ -39,8 +40,8 @@ BurstLook ChooseLook(const ItemPackage& itemPgk, int amount) {
         if (sprites != nullptr) look.sprite = sprites->m_GemSprite;
         if (panel != nullptr) look.target = PositionOf(panel->m_GemPos);
         look.icons = std::clamp(amount, 0, RewardIconBurst::kMaxGemIcons);
-        look.ping = "PingGem";
-        look.update = "UpdateGem";
+        look.ping = GameEvent::kPingGem;
+        look.update = GameEvent::kUpdateGem;
     } else {
         if (sprites != nullptr) look.sprite = sprites->m_GoldSprite;
         if (panel != nullptr) look.target = PositionOf(panel->m_GoldPos);
@@ -70,8 +71,8 @@ Routine RewardIconBurst::Play(ItemPackage itemPgk, int amount, Vec2 startPos) {
             SimplePool::Despawn(icon);
             continue;
         }
-        const std::string ping = look.ping;
-        const std::string update = look.update;
+        const std::string ping(look.ping);
+        const std::string update(look.update);
         flyer->FlyToTargetOneSide(
             look.target,
             [counted, ping, update] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -12,10 +13,10 @@
 
 namespace korvanta {
 
-void UIBox::OnCreated() { EventManager::StartListening("UpdateRemainingBox", EventListener::Bind(this, &UIBox::Setup)); }
+void UIBox::OnCreated() { EventManager::StartListening(GameEvent::kUpdateRemainingBox, EventListener::Bind(this, &UIBox::Setup)); }
 
 void UIBox::OnDestroyed() {
-    EventManager::StopListening("UpdateRemainingBox", EventListener::Bind(this, &UIBox::Setup));
+    EventManager::StopListening(GameEvent::kUpdateRemainingBox, EventListener::Bind(this, &UIBox::Setup));
 }
 
 void UIBox::Setup() {

@@ -4,16 +4,17 @@
 #include <utility>
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 
 namespace korvanta {
 
-void UIBuyBox::OnCreated() { EventManager::StartListening("UpdateGem", EventListener::Bind(this, &UIBuyBox::UpdateBox)); }
+void UIBuyBox::OnCreated() { EventManager::StartListening(GameEvent::kUpdateGem, EventListener::Bind(this, &UIBuyBox::UpdateBox)); }
 
 void UIBuyBox::OnDestroyed() {
-    EventManager::StopListening("UpdateGem", EventListener::Bind(this, &UIBuyBox::UpdateBox));
+    EventManager::StopListening(GameEvent::kUpdateGem, EventListener::Bind(this, &UIBuyBox::UpdateBox));
 }
 
 bool UIBuyBox::IsEnoughGem(int price) {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 
 namespace korvanta {
 
-void UIGem::OnCreated() { EventManager::StartListening("UpdateGem", EventListener::Bind(this, &UIGem::UpdateGem)); }
+void UIGem::OnCreated() { EventManager::StartListening(GameEvent::kUpdateGem, EventListener::Bind(this, &UIGem::UpdateGem)); }
 
 void UIGem::UpdateGem() {
     const PlayerProfile* profile = ProfileManager::MyProfile();

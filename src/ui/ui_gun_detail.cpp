@@ -9,6 +9,7 @@
 #include "config/character_info.h"
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -199,7 +200,7 @@ void UIGunDetail::OnUpgradeLevel() {
     profiles.GetMyProfile().GunLevelUp(m_GunID);
     AfterChange();
     if (m_UpgradeEffect) m_UpgradeEffect->Play();
-    EventManager::TriggerEvent("UpgradeLevel");
+    EventManager::TriggerEvent(GameEvent::kUpgradeLevel);
 }
 
 void UIGunDetail::OnUpgradeRank() {

@@ -2,6 +2,7 @@
 
 #include "config/box_type.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -36,7 +37,7 @@ void UIWatchVideoStreak::OnClaimBox() {
     profile->ResetWatchVideoStreak();
     profile->SaveWatchStreakDate();
     UpdateStreak();
-    EventManager::TriggerEvent("UpdateWatchStreak");
+    EventManager::TriggerEvent(GameEvent::kUpdateWatchStreak);
 }
 
 }  // namespace korvanta

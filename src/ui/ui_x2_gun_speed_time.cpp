@@ -1,6 +1,7 @@
 #include "ui/ui_x2_gun_speed_time.h"
 
 #include "foundation/event_manager.h"
+#include "foundation/game_events.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -17,7 +18,7 @@ void UIx2GunSpeedTime::OnFrame() {
     m_UpdateTime -= FrameClock::Instance().DeltaTime();
     if (m_UpdateTime < 0.0f) {
         m_UpdateTime = kUpdatePeriod;
-        EventManager::TriggerEvent("UpdateX2Speed");
+        EventManager::TriggerEvent(GameEvent::kUpdateX2Speed);
     }
 }
 

@@ -4,8 +4,14 @@
 The order is read from docs/ARCHITECTURE.md: the numbered rows of its layer table, bottom
 (1) to top. A file may include a file of its own folder or of a lower layer; an include of
 a higher layer, of a folder the table does not name, or a loop of includes between files is
-reported with the file, the line and the included path. Exit 0 when the house is in order,
-1 when it is not, 2 on a bad command line or a missing document.
+reported with the file, the line and the included path.
+
+It also checks the names of the event bus: every event is named by its constant in
+foundation/game_events.h, never by a bare text, and each one is both raised and listened
+to, unless the document's list of one-sided events names it.
+
+Exit 0 when the house is in order, 1 when it is not, 2 on a bad command line or a missing
+document.
 """
 
 import argparse
@@ -16,6 +22,12 @@ import sys
 LAYER_ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([a-z_]+)/`")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".cpp"}
+EVENT_CONSTANT = re.compile(r'inline constexpr std::string_view k(\w+) = "(\w+)";')
+EVENT_USE = re.compile(r"GameEvent::k(\w+)")
+LISTEN_USE = re.compile(r"(?:Start|Stop)Listening\(GameEvent::k(\w+)")
+BARE_EVENT = re.compile(r'(?:TriggerEvent|StartListening|StopListening)\("')
+ONE_SIDED_HEADING = "## Events with one side only"
+ONE_SIDED_ROW = re.compile(r"^- (`\w+`(?: and `\w+`)*):")
 
 
 def read_order(document):
@@ -66,6 +78,44 @@ def find_loops(graph):
     return loops
 
 
+def read_one_sided(document):
+    """The event names the document lists as raised without a listener or the reverse."""
+    names, inside = set(), False
+    for line in document.read_text(encoding="utf-8").splitlines():
+        if line.startswith("## "):
+            inside = line.strip() == ONE_SIDED_HEADING
+        elif inside and ONE_SIDED_ROW.match(line):
+            names |= set(re.findall(r"`(\w+)`", ONE_SIDED_ROW.match(line).group(1)))
+    return names
+
+
+def check_events(root, sources):
+    """Problems with the names of the event bus."""
+    header = root / "src" / "foundation" / "game_events.h"
+    names = {constant: text for constant, text in EVENT_CONSTANT.findall(header.read_text(encoding="utf-8"))}
+    one_sided = read_one_sided(root / "docs" / "ARCHITECTURE.md")
+    raised, listened, problems = set(), set(), []
+    for path in sources + sorted((root / "app").rglob("*.cpp")):
+        if path == header:
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+            if BARE_EVENT.search(line):
+                problems.append(f"{path.relative_to(root)}:{number}: an event named by a bare text, "
+                                "not by its constant in foundation/game_events.h")
+            heard = set(LISTEN_USE.findall(line))
+            listened |= heard
+            raised |= set(EVENT_USE.findall(line)) - heard
+    for constant in sorted(names):
+        sides = (constant in raised, constant in listened)
+        if sides != (True, True) and constant not in one_sided:
+            missing = "nobody listens to it" if sides[0] else "nothing raises it"
+            problems.append(f"event {names[constant]}: {missing}, and the document's "
+                            f"list of one-sided events does not name it")
+    for name in sorted(one_sided - set(names)):
+        problems.append(f"event {name}: listed as one-sided in the document but not in game_events.h")
+    return problems
+
+
 def check(root):
     src = root / "src"
     order = read_order(root / "docs" / "ARCHITECTURE.md")
@@ -92,6 +142,7 @@ def check(root):
                                 f"{included} of the higher layer {other} (layer {rank[other] + 1})")
     for loop in find_loops(graph):
         problems.append("include loop: " + " -> ".join(f"src/{name}" for name in loop))
+    problems += check_events(root, sources)
     return order, len(sources), problems
 
 
@@ -109,9 +160,9 @@ def main():
         print(problem)
     print(f"layers, bottom to top: {' < '.join(order)}")
     if problems:
-        print(f"{len(problems)} include(s) against the layer order in {files} files")
+        print(f"{len(problems)} problem(s) in {files} files")
         return 1
-    print(f"{files} files: every include runs down the order, no cycle")
+    print(f"{files} files: every include runs down the order, no cycle; every event name is a constant")
     return 0
 
 
