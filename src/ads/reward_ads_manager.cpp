@@ -93,7 +93,7 @@ void RewardAdsManager::ShowRewardAds(std::function<void()> successCallback) {
     if (ads != nullptr && ads->IsRewardVideoLoaded()) {
         ads->ShowRewardVideo(std::move(successCallback), nullptr);
     } else {
-        ScreenRequests::Send(ScreenRequest{"POPUP_NO_ADS", {}, {}, false});
+        ScreenRequests::Send(ScreenRequest{"POPUP_NO_ADS", NoValues{}, false});
     }
     m_IgnoreRewardTime = 0;
 }

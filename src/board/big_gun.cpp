@@ -81,7 +81,7 @@ void BigGun::SetPicture(SpriteRenderer* renderer, const std::vector<std::string>
 }
 
 void BigGun::OnOpenUpgrade() {
-    ScreenRequests::Send(ScreenRequest{"POPUP_UPGRADE_BIG_GUN", {}, {}, true});
+    ScreenRequests::Send(ScreenRequest{"POPUP_UPGRADE_BIG_GUN", NoValues{}, true});
 }
 
 void BigGun::OnRunning() {

@@ -50,7 +50,7 @@ void WaitingCell::OnDestroyed() {
 }
 
 void WaitingCell::ShowUnlockedSlotPopup() {
-    ScreenRequests::Send(ScreenRequest{"POPUP_UNLOCKED_SLOT", {}, {}, false});
+    ScreenRequests::Send(ScreenRequest{"POPUP_UNLOCKED_SLOT", NoValues{}, false});
 }
 
 }  // namespace korvanta

@@ -7,7 +7,7 @@
 
 #include "config/box_reward_config.h"
 #include "config/box_reward_package.h"
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "config/character_info.h"
 #include "config/gun_price.h"
 #include "config/part_info.h"

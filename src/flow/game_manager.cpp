@@ -56,8 +56,6 @@ const bool kResetRegistered = (RegisterProcessReset([] { GameManager::ResetForTe
 
 PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
 
-// The box type RARE of the boxes' table, as the open-box popup's Setup takes it.
-constexpr int kRareBox = 1;
 
 }  // namespace
 
@@ -213,7 +211,7 @@ void GameManager::MarkLoseBoss(float percentageHP) {
     spawner->LoseWave();
     Sound::Play("loss");
     MessageDispatcher::Instance()->DispatchMessage(IngameType::ENEMY, MessageTypes::Msg_Win);
-    if (percentageHP <= kReduceBossPercentage) PauseFor(ScreenRequest{"POPUP_REDUCE_BOSS", {}, {}, true});
+    if (percentageHP <= kReduceBossPercentage) PauseFor(ScreenRequest{"POPUP_REDUCE_BOSS", NoValues{}, true});
 }
 
 void GameManager::OfferLoseReward() {
@@ -226,11 +224,11 @@ void GameManager::OfferLoseReward() {
             ScreenRequests::Send("OnOpenX2GoldEarn");
             break;
         case WatchVideoRewardType::GOLD:
-            ScreenRequests::Send(ScreenRequest{"POPUP_LOSING_BONUS", {},
-                                               GameData::GetLosingBonusGold(profile != nullptr ? profile->wave : 1), true});
+            ScreenRequests::Send(ScreenRequest{
+                "POPUP_LOSING_BONUS", GoldAmount{GameData::GetLosingBonusGold(profile != nullptr ? profile->wave : 1)}, true});
             break;
         case WatchVideoRewardType::AUTO_TAP:
-            ScreenRequests::Send(ScreenRequest{"POPUP_AUTO_TAP", {}, {}, true});
+            ScreenRequests::Send(ScreenRequest{"POPUP_AUTO_TAP", NoValues{}, true});
             break;
         default:
             break;
@@ -247,9 +245,9 @@ void GameManager::WinWave(int level) {
     if (level % kMapWaves == 0) {
         OpenMapCard(level);
     } else if (level % kBossWaves == 0) {
-        PauseFor(ScreenRequest{"POPUP_OPEN_BOX", {kRareBox, 1, 1}, {}, false});
+        PauseFor(ScreenRequest{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false});
     } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
-        ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", {}, GameData::GetLevelBonusGold(profile->wave), false});
+        ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", GoldAmount{GameData::GetLevelBonusGold(profile->wave)}, false});
     }
     EventManager::TriggerEvent(GameEvent::kCheckBonus);
     EventManager::TriggerEvent(GameEvent::kLevelUp);
@@ -258,7 +256,7 @@ void GameManager::WinWave(int level) {
 void GameManager::OpenMapCard(int level) {
     PauseGame();
     const int w = Utilss::GetWorldByLevel(level);
-    if (ScreenRequests::Send(ScreenRequest{"POPUP_MAP_CARD", {1, w - 1, w, w + 1, w + 2}, {}, true})) return;
+    if (ScreenRequests::Send(ScreenRequest{"POPUP_MAP_CARD", MapCardRequest{1, {w - 1, w, w + 1, w + 2}}, true})) return;
     // Without the card the player goes on to the next map at once.
     ResumeGame();
     ReloadBoardNextMap();

@@ -179,7 +179,7 @@ bool Spawner::HasRoad() const {
 
 Routine Spawner::OnSpawning(int id, float rate, int wave) {
     co_await Wait(kBannerDelay);
-    ScreenRequests::Send(ScreenRequest{"ActiveStartWave", {wave, 1}, {}, false});
+    ScreenRequests::Send(ScreenRequest{"ActiveStartWave", StartWaveBanner{wave, true}, false});
     co_await Wait(kBannerDelay);
     if (!HasRoad()) co_return;
     const Vec2 start = StartPosition();
@@ -200,7 +200,7 @@ Routine Spawner::OnSpawning(int id, float rate, int wave) {
 
 Routine Spawner::OnSpawningBoss(int id, float rate, int wave, bool isWeakerBoss) {
     co_await Wait(kBannerDelay);
-    ScreenRequests::Send(ScreenRequest{"ActiveStartWave", {wave, 1}, {}, false});
+    ScreenRequests::Send(ScreenRequest{"ActiveStartWave", StartWaveBanner{wave, true}, false});
     co_await Wait(kBannerDelay);
     if (!HasRoad()) co_return;
     const Vec2 start = StartPosition();

@@ -1,20 +1,52 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "foundation/big_number.h"
+#include "foundation/box_type.h"
 
 namespace korvanta {
 
-// One thing the game flow asks of the screens: a popup by its UIID name ("POPUP_MAP_CARD")
-// with the values its Setup takes, or a call on the in-game panel by its method name
-// ("ActiveStartWave").
+// What a screen request carries besides its target; each popup reads the one it takes.
+// The popup's Setup without values.
+struct NoValues {};
+// The gold a bonus, level-up or offline-income popup shows.
+struct GoldAmount {
+    BigNumber amount;
+};
+// A box to open: its kind, and whether it is a bonus box and a boss's box.
+struct OpenBoxRequest {
+    BoxType boxType = BoxType::COMMON;
+    bool isBonusBox = false;
+    bool isBossBox = false;
+};
+// The map card: what its confirm button does and the worlds it shows, in order.
+struct MapCardRequest {
+    int commandCode = 0;
+    std::vector<int> worlds;
+};
+// The panel's wave banner: the wave it names and whether it shows.
+struct StartWaveBanner {
+    int wave = 0;
+    bool isShow = false;
+};
+
+using ScreenPayload = std::variant<NoValues, GoldAmount, OpenBoxRequest, MapCardRequest, StartWaveBanner>;
+
+// One thing the game asks of the screens: a popup by its UIID name ("POPUP_MAP_CARD") with
+// what its Setup takes, or a call on the in-game panel by its method name ("ActiveStartWave").
 struct ScreenRequest {
     std::string target;
-    std::vector<int> values;  // whole-number Setup arguments, in order
-    BigNumber amount;         // the gold a bonus popup shows
+    ScreenPayload payload;
     bool closePrevious = false;
+
+    // The payload of type T, nullptr when the request carries another.
+    template <class T>
+    const T* Get() const {
+        return std::get_if<T>(&payload);
+    }
 };
 
 }  // namespace korvanta

@@ -19,7 +19,7 @@ public:
     // True when a screen took it.
     static bool Send(const ScreenRequest& request);
     // Shorthand for a request without values.
-    static bool Send(const std::string& target) { return Send(ScreenRequest{target, {}, {}, false}); }
+    static bool Send(const std::string& target) { return Send(ScreenRequest{target, NoValues{}, false}); }
 
     static void ResetForTests();
 };

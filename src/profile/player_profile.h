@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "foundation/big_number.h"
 #include "foundation/chance_table.h"
 #include "foundation/time_refill_unit.h"

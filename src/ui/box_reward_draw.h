@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/box_reward_package.h"
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "config/item_package.h"
 
 namespace korvanta {

@@ -199,7 +199,7 @@ void PanelIngame::UpdateButtonState(UIID currentPopup) {
 
 bool PanelIngame::OpenPopup(const std::string& name, bool closePrevious, const BigNumber& amount) {
     GUIManager* manager = GUIManager::Instance();
-    return manager != nullptr && manager->HandleScreenRequest(ScreenRequest{name, {}, amount, closePrevious});
+    return manager != nullptr && manager->HandleScreenRequest(ScreenRequest{name, GoldAmount{amount}, closePrevious});
 }
 
 void PanelIngame::OnOpenX2GoldEarn() {
@@ -213,21 +213,12 @@ void PanelIngame::OnOpenX2GunSpeed() {
 }
 
 bool PanelIngame::HandleRequest(const ScreenRequest& request) {
-    const auto value = [&request](std::size_t i) { return i < request.values.size() ? request.values[i] : 0; };
-    if (request.target == "ActiveStartWave") {
-        ActiveStartWave(value(0), value(1) != 0);
+    if (const StartWaveBanner* banner = request.Get<StartWaveBanner>(); banner && request.target == "ActiveStartWave") {
+        ActiveStartWave(banner->wave, banner->isShow);
     } else if (request.target == "OnOpenX2GoldEarn") {
         OnOpenX2GoldEarn();
     } else if (request.target == "OnOpenX2GunSpeed") {
         OnOpenX2GunSpeed();
-    } else if (request.target == "ActiveRecycle") {
-        ActiveRecycle(value(0) != 0);
-    } else if (request.target == "ShowPanelBuyAndRecycle") {
-        ShowPanelBuyAndRecycle(value(0) != 0);
-    } else if (request.target == "LockBottonButtons") {
-        LockBottonButtons(value(0) != 0);
-    } else if (request.target == "UpdateButtonState") {
-        UpdateButtonState(static_cast<UIID>(value(0)));
     } else {
         return false;
     }

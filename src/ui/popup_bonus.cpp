@@ -40,6 +40,9 @@ void PopupBonus::OnClaimX3() {
     AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
 }
 
-void PopupBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
+void PopupBonus::OnScreenRequest(const ScreenRequest& request) {
+    const GoldAmount* gold = request.Get<GoldAmount>();
+    Setup(gold != nullptr ? gold->amount : BigNumber());
+}
 
 }  // namespace korvanta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "platform/ref.h"
 #include "foundation/screen_request.h"
 #include "ui/ui_canvas.h"

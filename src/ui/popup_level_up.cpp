@@ -29,6 +29,9 @@ void PopupLevelUp::OnClaimX3() {
     if (PayAndClose(m_BonusGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
 }
 
-void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
+void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) {
+    const GoldAmount* gold = request.Get<GoldAmount>();
+    Setup(gold != nullptr ? gold->amount : BigNumber());
+}
 
 }  // namespace korvanta

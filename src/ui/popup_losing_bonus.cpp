@@ -31,6 +31,9 @@ void PopupLosingBonus::OnClaimVideo() {
     AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::LOSING_BONUS, PlayDays());
 }
 
-void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
+void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) {
+    const GoldAmount* gold = request.Get<GoldAmount>();
+    Setup(gold != nullptr ? gold->amount : BigNumber());
+}
 
 }  // namespace korvanta

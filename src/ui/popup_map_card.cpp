@@ -1,6 +1,6 @@
 #include "ui/popup_map_card.h"
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "flow/game_manager.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
@@ -31,9 +31,8 @@ void PopupMapCard::OnDestroyed() {
 }
 
 void PopupMapCard::OnScreenRequest(const ScreenRequest& request) {
-    const int code = request.values.empty() ? 0 : request.values.front();
-    const std::vector<int> worlds(request.values.begin() + (request.values.empty() ? 0 : 1), request.values.end());
-    Setup(code, worlds);
+    const MapCardRequest* card = request.Get<MapCardRequest>();
+    Setup(card != nullptr ? card->commandCode : 0, card != nullptr ? card->worlds : std::vector<int>{});
 }
 
 void PopupMapCard::SetShown(const Ref<Button>& button, bool shown) {
@@ -74,7 +73,7 @@ Routine PopupMapCard::ShowOpenBoxLater() {
 void PopupMapCard::OnOpenBox() {
     SetShown(m_ButtonOpenBox, false);
     GUIManager* manager = GUIManager::Instance();
-    const ScreenRequest box{"POPUP_OPEN_BOX", {static_cast<int>(BoxType::RARE), 1, 1}, {}, false};
+    const ScreenRequest box{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false};
     // Without the box popup the player goes on at once.
     if (manager == nullptr || !manager->HandleScreenRequest(box)) OnOpenBoxDone();
 }

@@ -15,7 +15,10 @@ void PopupOfflineIncome::OnCreated() {
     UICanvas::OnCreated();
 }
 
-void PopupOfflineIncome::OnScreenRequest(const ScreenRequest& request) { Setup(request.amount); }
+void PopupOfflineIncome::OnScreenRequest(const ScreenRequest& request) {
+    const GoldAmount* gold = request.Get<GoldAmount>();
+    Setup(gold != nullptr ? gold->amount : BigNumber());
+}
 
 void PopupOfflineIncome::Setup(const BigNumber& income) {
     m_Income = income;

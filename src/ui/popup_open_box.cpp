@@ -149,9 +149,8 @@ void PopupOpenBox::OnClose() {
 }
 
 void PopupOpenBox::OnScreenRequest(const ScreenRequest& request) {
-    const auto value = [&request](std::size_t i) { return i < request.values.size() ? request.values[i] : 0; };
-    const int type = std::clamp(value(0), static_cast<int>(BoxType::COMMON), static_cast<int>(BoxType::EPIC));
-    if (!Setup(static_cast<BoxType>(type), value(1) != 0, value(2) != 0)) Log::Write("Erro  the asked box could not be opened");
+    const OpenBoxRequest box = request.Get<OpenBoxRequest>() != nullptr ? *request.Get<OpenBoxRequest>() : OpenBoxRequest{};
+    if (!Setup(box.boxType, box.isBonusBox, box.isBossBox)) Log::Write("Erro  the asked box could not be opened");
 }
 
 }  // namespace korvanta

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "config/item_package.h"
 #include "platform/ref.h"
 #include "ui/mini_pool.h"

@@ -80,8 +80,4 @@ Routine PopupUpGun::LightStars() {
     }
 }
 
-void PopupUpGun::OnScreenRequest(const ScreenRequest& request) {
-    if (!request.values.empty()) Setup(request.values.front());
-}
-
 }  // namespace korvanta

@@ -50,8 +50,6 @@ public:
 private:
     void SetupRankUp(int rank, const std::string& previousSprite, const std::string& nextSprite);
     Routine LightStars();
-    // Set up from the game flow's request (values the gun id).
-    void OnScreenRequest(const ScreenRequest& request) override;
 };
 
 }  // namespace korvanta

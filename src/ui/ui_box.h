@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 

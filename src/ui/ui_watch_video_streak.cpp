@@ -1,6 +1,6 @@
 #include "ui/ui_watch_video_streak.h"
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"

@@ -44,7 +44,9 @@ TEST_F(GameManagerTest, WinningAMapsLastWaveOpensTheMapCardAndWaitsForIt) {
     EXPECT_TRUE(WasRequested("POPUP_MAP_CARD"));
     EXPECT_FALSE(WasRequested("POPUP_OPEN_BOX"));
     const ScreenRequest& card = m_Requests.back();
-    EXPECT_EQ(card.values, (std::vector<int>{1, 0, 1, 2, 3}));
+    ASSERT_NE(card.Get<MapCardRequest>(), nullptr);
+    EXPECT_EQ(card.Get<MapCardRequest>()->commandCode, 1);
+    EXPECT_EQ(card.Get<MapCardRequest>()->worlds, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(card.closePrevious);
     EXPECT_TRUE(m_Game->IsPauseGame());
     EXPECT_EQ(m_Profile->wave, 21);
@@ -88,7 +90,11 @@ TEST_F(GameManagerTest, BossWavesPauseForTheRareBossBox) {
         ASSERT_TRUE(WasRequested("POPUP_OPEN_BOX")) << "wave " << level;
         EXPECT_FALSE(WasRequested("POPUP_MAP_CARD"));
         EXPECT_EQ(m_Requests[0].target, "POPUP_OPEN_BOX");
-        EXPECT_EQ(m_Requests[0].values, (std::vector<int>{1, 1, 1})) << "rare box, bonus and boss flags";
+        const OpenBoxRequest* box = m_Requests[0].Get<OpenBoxRequest>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->boxType, BoxType::RARE);
+        EXPECT_TRUE(box->isBonusBox);
+        EXPECT_TRUE(box->isBossBox);
         EXPECT_FALSE(m_Requests[0].closePrevious);
         EXPECT_TRUE(m_Game->IsPauseGame()) << "wave " << level;
         m_Game->ResumeGame();
@@ -142,7 +148,8 @@ TEST_F(GameManagerTest, LevelUpBonusOnlyForANewRecordEndingInFourOrNine) {
         m_Game->WinWave(c.level);
         EXPECT_EQ(WasRequested("POPUP_LEVELUP"), c.popup) << "wave " << c.level << " record " << c.recordBefore;
         if (c.popup) {
-            EXPECT_EQ(m_Requests[0].amount, GameData::GetLevelBonusGold(c.level + 1));
+            ASSERT_NE(m_Requests[0].Get<GoldAmount>(), nullptr);
+            EXPECT_EQ(m_Requests[0].Get<GoldAmount>()->amount, GameData::GetLevelBonusGold(c.level + 1));
         }
         EXPECT_FALSE(m_Game->IsPauseGame());
     }

@@ -39,7 +39,9 @@ TEST_F(SpawnerTest, ANormalWaveShowsItsBannerThenSendsTenEnemiesOneSecondApart) 
     EXPECT_FALSE(WasRequested("ActiveStartWave"));
     Run(0.2f);
     ASSERT_TRUE(WasRequested("ActiveStartWave"));
-    EXPECT_EQ(m_Requests[0].values, (std::vector<int>{4, 1}));
+    ASSERT_NE(m_Requests[0].Get<StartWaveBanner>(), nullptr);
+    EXPECT_EQ(m_Requests[0].Get<StartWaveBanner>()->wave, 4);
+    EXPECT_TRUE(m_Requests[0].Get<StartWaveBanner>()->isShow);
     Run(1.3f);
     EXPECT_TRUE(LiveEnemies().empty());
     Run(0.2f);

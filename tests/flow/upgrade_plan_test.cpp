@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "game/upgrade_plan.h"
 
 namespace korvanta {

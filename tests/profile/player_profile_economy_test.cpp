@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "boost_popup_fixture.h"
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "game/autoplay_bot.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"

@@ -49,7 +49,7 @@ protected:
 
     // Opens a popup the way the game flow does.
     static bool Open(const std::string& target, BigNumber amount = {}) {
-        return ScreenRequests::Send(ScreenRequest{target, {}, amount, true});
+        return ScreenRequests::Send(ScreenRequest{target, GoldAmount{amount}, true});
     }
 
     static bool IsUp(const UICanvas& popup) {

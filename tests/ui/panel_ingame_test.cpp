@@ -186,14 +186,14 @@ TEST_F(PanelIngameTest, TheOpenPopupRaisesItsBottomBarButton) {
 
 TEST_F(PanelIngameTest, TheFlowReachesTheBannerAndThePopupsThroughItsRequests) {
     StartPanel();
-    EXPECT_TRUE(ScreenRequests::Send(ScreenRequest{"ActiveStartWave", {7, 1}, {}, false}));
+    EXPECT_TRUE(ScreenRequests::Send(ScreenRequest{"ActiveStartWave", StartWaveBanner{7, true}, false}));
     EXPECT_EQ(TextOf("StartWave/Label"), "Level 7");
     Frames(20);
     EXPECT_GT(Find("StartWave").GetComponent<CanvasGroup>()->alpha(), 0.9f) << "the banner shows";
     Frames(180);
     EXPECT_EQ(Find("StartWave").GetComponent<CanvasGroup>()->alpha(), 0.0f) << "and goes again";
 
-    EXPECT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_NO_ADS", {}, {}, false}));
+    EXPECT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_NO_ADS", NoValues{}, false}));
     ASSERT_NE(m_Manager->GetCurrentPopup(), nullptr);
     EXPECT_EQ(m_Manager->GetCurrentPopup()->ID(), UIID::POPUP_NO_ADS);
     EXPECT_FALSE(ScreenRequests::Send("NoSuchCall"));

@@ -198,13 +198,13 @@ TEST_F(PopupBoxTest, BuyingTakesTheGemsFirstAndRefreshesTheRows) {
 
 TEST_F(PopupBoxTest, TheFlowsBossBoxAndLevelUpRequestsSetThePopupsUp) {
     Profile().wave = 6;
-    ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_OPEN_BOX", {1, 1, 1}, {}, false}));
+    ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false}));
     EXPECT_EQ(m_Open->m_SelectedBoxType, BoxType::RARE);
     EXPECT_EQ(m_Open->m_TotalReward, 4);
     EXPECT_EQ(Profile().rrBx, 0);
     EXPECT_EQ(m_Manager->GetCurrentPopup(), m_Open);
 
-    ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_LEVELUP", {}, BigNumber(2.5, 1), false}));
+    ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_LEVELUP", GoldAmount{BigNumber(2.5, 1)}, false}));
     auto* levelUp = Popup<PopupLevelUp>(UIID::POPUP_LEVELUP);
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(levelUp->m_TextBonusGold->text(), BigNumber(2.5, 1).ToString3());

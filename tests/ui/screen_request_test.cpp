@@ -13,12 +13,12 @@ using ScreenRequestTest = testing::PanelFixture;
 // The game flow's requests reach the popups' own set-up before they show.
 TEST_F(ScreenRequestTest, FlowRequestsSetThePopupsUpWithTheirValues) {
     StartPanel();
-    ASSERT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", {}, BigNumber(4.5, 1), false}));
+    ASSERT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", GoldAmount{BigNumber(4.5, 1)}, false}));
     auto* levelUp = dynamic_cast<PopupLevelUp*>(m_Manager->GetCurrentPopup());
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(levelUp->m_BonusGold, BigNumber(4.5, 1));
 
-    ASSERT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_OPEN_BOX", {1, 1, 1}, {}, false}));
+    ASSERT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false}));
     auto* box = dynamic_cast<PopupOpenBox*>(m_Manager->GetCurrentPopup());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_SelectedBoxType, BoxType::RARE);
