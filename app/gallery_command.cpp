@@ -9,7 +9,7 @@
 #include "commands.h"
 #include "board/board.h"
 #include "combat/cell.h"
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "flow/game_manager.h"
 #include "game_start.h"
 #include "platform/command_registry.h"

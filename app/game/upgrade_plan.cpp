@@ -1,6 +1,6 @@
 #include "game/upgrade_plan.h"
 
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 
 namespace korvanta {
 

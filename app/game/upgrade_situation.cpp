@@ -2,7 +2,7 @@
 
 #include "board/big_gun.h"
 #include "board/player.h"
-#include "config/box_type.h"
+#include "foundation/box_type.h"
 #include "config/game_data.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
