@@ -97,7 +97,7 @@ const ObjectTemplate* Resources::Load(const std::string& path, std::string& erro
     }
     if (!read.value) {
         error = read.error;
-        Log::Write(error);
+        Log::Warn(error);
         m_Refused.emplace(path, error);
         return nullptr;
     }

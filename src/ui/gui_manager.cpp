@@ -47,7 +47,7 @@ void GUIManager::OnCreated() {
     s_Instance = this;
     GameObject::DontDestroyOnLoad(&gameObject());
     FindMainCanvas();
-    if (!m_MainCanvas) Log::Write("GUIManager: no object named MainCanvas; screens have nowhere to go");
+    if (!m_MainCanvas) Log::Warn("GUIManager: no object named MainCanvas; screens have nowhere to go");
     if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0.0f, m_OffsetTop};
     ScreenRequests::SetHandler([](const ScreenRequest& request) {
@@ -140,7 +140,7 @@ UICanvas* GUIManager::CreateFromTemplate(int uid) {
     instance->transform().SetLocalScale({1.0f, 1.0f});
     UICanvas* screen = instance->GetComponent<UICanvas>();
     if (screen == nullptr) {
-        Log::Write(path + ": the template's root has no screen component; it is not used");
+        Log::Warn(path + ": the template's root has no screen component; it is not used");
         GameObject::Destroy(instance);
     }
     return screen;

@@ -62,7 +62,7 @@ Routine UICanvas::RegisterAtEndOfFrame() {
     if (GUIManager* manager = GUIManager::Instance()) {
         manager->RegisterUI(this);
     } else {
-        Log::Write("Screen " + gameObject().name() + " found no screen manager to register with");
+        Log::Warn("Screen " + gameObject().name() + " found no screen manager to register with");
     }
     gameObject().SetActive(false);
 }

@@ -31,11 +31,11 @@ for run in $(seq 0 "$kills"); do
         # A moment from 1 ms to 0.9 s: before the profile is read, during start-up, in play
         # (a delay of 0 would mean no kill at all).
         delay=$(printf '0.%03d' $((RANDOM % 900 + 1)))
-        { timeout -s KILL "$delay" "$korvanta" --headless --autoplay --check-guns --seed "$run" \
+        { timeout -s KILL "$delay" "$korvanta" --headless --autoplay --check-guns --verbose --seed "$run" \
             --assets "$assets" --data-dir "$data" >/dev/null 2>"$err"; } 2>/dev/null
     else
         # The last start only reads what the last kill left, and quits.
-        "$korvanta" --headless --check-guns --frames 1 --assets "$assets" --data-dir "$data" >/dev/null 2>"$err" ||
+        "$korvanta" --headless --check-guns --verbose --frames 1 --assets "$assets" --data-dir "$data" >/dev/null 2>"$err" ||
             fail "the last start failed"
     fi
     loaded=$(grep -m1 '^Profile loaded from ' "$err")
