@@ -192,7 +192,10 @@ void GUIManager::ShowUIPopup(UIID id, Vec2 position) { ShowUIPopup(GetUICanvasBy
 void GUIManager::ShowUIPopup(UICanvas* popup, Vec2 position, bool isClosePreviousPopup) {
     if (popup == nullptr) return;
     if (!m_CurrentOpenedPopup.empty() && isClosePreviousPopup) {
-        if (UICanvas* previous = m_CurrentOpenedPopup.back().Get()) HideUIPopup(previous, previous->IsAutoRemove, false);
+        if (UICanvas* previous = m_CurrentOpenedPopup.back().Get()) {
+            HideUIPopup(previous, previous->IsAutoRemove, false);
+            if (previous != popup) previous->OnCovered();
+        }
     }
     popup->ShowPopup();
     popup->SetLocalPosition(position);
