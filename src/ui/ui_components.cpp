@@ -22,6 +22,7 @@
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_progress_bar.h"
 #include "ui/ui_sound_toggle.h"
+#include "ui/ui_tap_hint.h"
 #include "ui/ui_text.h"
 #include "ui/ui_time_box.h"
 #include "ui/ui_x2_gold_time.h"
@@ -89,6 +90,9 @@ void RegisterPanel(ComponentRegistry& registry) {
 
 void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<UIGold>("UIGold").Field("m_TextGold", &UIGold::m_TextGold);
+    registry.Register<UITapHint>("UITapHint")
+        .Field("m_Hint", &UITapHint::m_Hint)
+        .Field("m_QuietSeconds", &UITapHint::m_QuietSeconds);
     registry.Register<UIGem>("UIGem").Field("m_TextAmount", &UIGem::m_TextAmount);
     registry.Register<UILevel>("UILevel")
         .Field("m_TextLevel", &UILevel::m_TextLevel)
