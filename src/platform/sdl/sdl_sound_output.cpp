@@ -15,15 +15,18 @@ namespace {
 constexpr std::size_t kMaxVoices = 12;
 constexpr std::uint64_t kRepeatGapMs = 45;
 
+#ifdef __linux__
 extern "C" {
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 }
+#endif
 
 // ALSA writes every failed probe for a device to stderr itself (eight lines on a machine with
 // no sound card); the one "No sound" line below says it all. SDL loads the same library later
 // and finds the quiet handler in place. A system without ALSA has nothing to silence.
 void SilenceAlsa() {
+#ifdef __linux__
     static const bool silenced = [] {
         void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
         if (alsa == nullptr) return false;
@@ -32,6 +35,7 @@ void SilenceAlsa() {
         return set != nullptr && set(&IgnoreAlsaError) == 0;
     }();
     (void)silenced;
+#endif
 }
 
 }  // namespace
