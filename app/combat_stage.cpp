@@ -102,7 +102,7 @@ bool CombatStage::Build() {
     SpriteManager* sprites = catalogue != nullptr ? catalogue->GetComponent<SpriteManager>() : nullptr;
     GameObject* ground = GameObject::Instantiate(Resources::Instance().LoadTemplate("Level/Level_1"), {0.25f, 0.0f}, 0.0f);
     if (sprites == nullptr || ground == nullptr) {
-        Log::Write("combat stage: " + Resources::Instance().LastError());
+        Log::Warn("combat stage: " + Resources::Instance().LastError());
         return false;
     }
     sprites->Init();
@@ -117,7 +117,7 @@ bool CombatStage::Build() {
     }
     for (int i = 0; i < kEnemies; ++i) {
         if (!MakeEnemy({static_cast<float>(i % 5) * 0.6f - 1.075f, static_cast<float>(i / 5) * 0.8f - 0.4f})) {
-            Log::Write("combat stage: no enemy: " + Resources::Instance().LastError());
+            Log::Warn("combat stage: no enemy: " + Resources::Instance().LastError());
             return false;
         }
     }

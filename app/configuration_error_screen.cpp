@@ -37,7 +37,7 @@ void ShowConfigurationError(Backend& backend, const std::string& report, int fra
     }
     if (!screenshotPath.empty()) {
         const FileResult saved = backend.SaveScreenshot(screenshotPath);
-        if (!saved.ok) Log::Write(saved.message);
+        if (!saved.ok) Log::Warn(saved.message);
     }
     engine.SetBackend(nullptr);
 }

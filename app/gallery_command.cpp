@@ -364,7 +364,7 @@ int RunGallery(const LaunchOptions& options, const std::string& dir) {
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
     if (backend == nullptr) {
-        Log::Write("korvanta: " + error);
+        Log::Warn("korvanta: " + error);
         return 1;
     }
     PresentationSystem presentation(backend->Device());

@@ -80,19 +80,19 @@ void GameLoop::WriteLastScreenshot(bool lastFrameDrawn) {
         m_Backend.Present();
     }
     const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotPath);
-    if (!saved.ok) Log::Write(saved.message);
+    if (!saved.ok) Log::Warn(saved.message);
 }
 
 void GameLoop::TakeScreenshots(int frame) {
     if (m_Options.screenshotEvery <= 0 || frame % m_Options.screenshotEvery != 0) return;
     if (frame == m_Options.screenshotEvery) {
         const FileResult made = Files::CreateFolder(m_Options.screenshotDir);
-        if (!made.ok) Log::Write(made.message);
+        if (!made.ok) Log::Warn(made.message);
     }
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06d.png", frame);
     const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotDir + name);
-    if (!saved.ok) Log::Write(saved.message);
+    if (!saved.ok) Log::Warn(saved.message);
 }
 
 }  // namespace korvanta

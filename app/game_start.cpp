@@ -9,6 +9,7 @@
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
 #include "platform/launch_options.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
@@ -21,6 +22,7 @@ void StartPlatform(const LaunchOptions& options) {
     std::error_code ec;
     const std::string executablePath = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    Log::SetVerbose(options.verbose);
     WallClock::SetOffsetSeconds(options.clockOffsetSeconds);
     Random::Shared().Seed(options.seed.value_or(Random::kDefaultSeed));
     Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));

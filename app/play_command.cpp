@@ -52,16 +52,15 @@ int Play(const LaunchOptions& options) {
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
     if (backend == nullptr) {
-        Log::Write("korvanta: " + error);
+        Log::Warn("korvanta: " + error);
         return 1;
     }
     PresentationSystem presentation(draws ? backend->Device() : nullptr);
     if (options.extra.contains("--check-guns")) StartGunCheckReport();
     WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
-    // Nobody taps a headless run: unless the autoplay bot plays, a scripted player buys and
-    // places the guns.
+    // The bot starts with the game (GameManager); the scripted stand-in plays from here.
     std::optional<ScriptedPlayer> player;
-    if (options.headless && !options.autoplay) player.emplace();
+    if (options.Player() == PlayerKind::SCRIPTED) player.emplace();
     GameLoop loop(options, *backend, presentation, reporter);
     FrameStats frameStats;
     if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&frameStats);

@@ -8,5 +8,6 @@ jobs="$(nproc)"
 # the precompiled test header needs the two sloppiness flags to be cached at all.
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Our own scripts and CI treat warnings as errors; a plain CMake build does not.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTA_WERROR=ON "$@" >/dev/null
 cmake --build "$build" -j "$jobs"

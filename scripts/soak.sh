@@ -67,7 +67,7 @@ errors='^Erro|Save Error|runtime error|Sanitizer|^Board:|^GunPackageManager:|^Tu
 # minutes a wave, and fails for its exit code or its missing waves.
 play() {
     timeout -k 10 $(($2 * 3 + 60)) "$korvanta" --headless --autoplay --seed "$1" --waves "$2" \
-        --max-minutes $(($2 * 2)) --check-guns --memory-report \
+        --max-minutes $(($2 * 2)) --check-guns --memory-report --verbose \
         --assets "$assets" --data-dir "$data" >"$dir/$3.out" 2>"$dir/$3.err"
 }
 

@@ -84,6 +84,11 @@ void BigGun::OnOpenUpgrade() {
     ScreenRequests::Send(ScreenRequest{"POPUP_UPGRADE_BIG_GUN", NoValues{}, true});
 }
 
+void BigGun::ForceFire() {
+    m_LastForceFireTime = FrameClock::Instance().Time();
+    Character::ForceFire();
+}
+
 void BigGun::OnRunning() {
     Character::OnRunning();
     const UIEvents& ui = UIEvents::Instance();

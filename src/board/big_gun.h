@@ -55,11 +55,17 @@ public:
     void OnRunning() override;
 
     int GetLevel() const { return m_Level; }
+    // Fires at once (a tap, or auto tap), even while the fire is held.
+    void ForceFire() override;
+    // Frame-clock time of the last ForceFire; -1 before the first.
+    double LastForceFireTime() const { return m_LastForceFireTime; }
 
 private:
     bool IsPressOnArea() const;
     void UpdateAutoTapState(float dt);
     static void SetPicture(SpriteRenderer* renderer, const std::vector<std::string>& sprites, int index);
+
+    double m_LastForceFireTime = -1.0;
 };
 
 }  // namespace korvanta

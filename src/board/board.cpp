@@ -62,16 +62,16 @@ void Board::CreateLayout(Vec2 position) {
     const std::string path = LayoutPathForWorld(m_World);
     GameObject* root = GameObject::Instantiate(Resources::Instance().LoadTemplate(path), position, 0.0f);
     if (root == nullptr) {
-        Log::Write("Board: no layout for world " + std::to_string(m_World) + " (" + path + ")");
+        Log::Warn("Board: no layout for world " + std::to_string(m_World) + " (" + path + ")");
         return;
     }
     Map* map = root->GetComponent<Map>();
     if (map == nullptr) {
-        Log::Write("Board: " + path + ": the root has no Map");
+        Log::Warn("Board: " + path + ": the root has no Map");
         GameObject::Destroy(root);
         return;
     }
-    if (const std::string problem = map->Problem(); !problem.empty()) Log::Write("Board: " + path + ": " + problem);
+    if (const std::string problem = map->Problem(); !problem.empty()) Log::Warn("Board: " + path + ": " + problem);
     m_Map = map;
 }
 
@@ -168,7 +168,7 @@ void Board::PlacePendingGuns() {
         if (PlayerProfile* profile = BoardProfile::Get(); profile != nullptr && entry.id != slot->id) {
             profile->ClearCellData(entry.id);
         }
-        Log::Write("Board: the saved gun of cell " + std::to_string(entry.id) + " moved to waiting slot " +
+        Log::Warn("Board: the saved gun of cell " + std::to_string(entry.id) + " moved to waiting slot " +
                    std::to_string(slot->id));
     }
 }

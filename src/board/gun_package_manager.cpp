@@ -31,7 +31,7 @@ GunPackageManager*& Slot() {
 const ObjectTemplate* GunTemplate(const char* name) {
     const SpriteManager* sprites = SpriteManager::Instance();
     const ObjectTemplate* found = sprites != nullptr ? sprites->GetGunTemplate(name) : nullptr;
-    if (found == nullptr) Log::Write(std::string("GunPackageManager: the catalogue has no template \"") + name + "\"");
+    if (found == nullptr) Log::Warn(std::string("GunPackageManager: the catalogue has no template \"") + name + "\"");
     return found;
 }
 
@@ -72,14 +72,14 @@ void GunPackageManager::OnFrame() {
 BaseGun* GunPackageManager::TakeFromPool(const char* pool, int gunID) {
     const GunData* owned = OwnedGun(gunID);
     if (owned == nullptr) {
-        Log::Write("GunPackageManager: gun " + std::to_string(gunID) + " is not owned; nothing spawned");
+        Log::Warn("GunPackageManager: gun " + std::to_string(gunID) + " is not owned; nothing spawned");
         return nullptr;
     }
     GameObject* object = SimplePool::Spawn(pool, {0.0f, 0.0f}, 0.0f);
     BaseGun* piece = object != nullptr ? object->GetComponent<BaseGun>() : nullptr;
     if (piece == nullptr) {
         if (object != nullptr) SimplePool::Despawn(object);
-        Log::Write(std::string("GunPackageManager: the pool \"") + pool + "\" gives no gun piece");
+        Log::Warn(std::string("GunPackageManager: the pool \"") + pool + "\" gives no gun piece");
         return nullptr;
     }
     piece->RegisterInScene();
@@ -120,7 +120,7 @@ BigGun* GunPackageManager::SpawnBigGun(int gunID, int level, int rank) {
     GameObject* object = GameObject::Instantiate(m_BigGunTemplate, {0.0f, 0.0f}, 0.0f);
     BigGun* bigGun = object != nullptr ? object->GetComponent<BigGun>() : nullptr;
     if (bigGun == nullptr) {
-        Log::Write("GunPackageManager: no big gun in its template");
+        Log::Warn("GunPackageManager: no big gun in its template");
         if (object != nullptr) GameObject::Destroy(object);
         return nullptr;
     }

@@ -63,7 +63,7 @@ const std::string& GameManager::ConfigurationError() { return ConfigurationError
 
 void GameManager::StopOnBrokenContent(const std::string& report) {
     ConfigurationErrorText() = report;
-    Log::Write("korvanta: " + report);
+    Log::Warn("korvanta: " + report);
     Application::Quit();
 }
 

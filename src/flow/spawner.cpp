@@ -249,10 +249,17 @@ void Spawner::ReportOutcome(bool won) {
     WaveOutcomes::Report(WaveOutcome{m_CurrentWave, won});
 }
 
+// The profile as the outcome left it is saved: a killed game then replays at most the wave
+// that was in play.
+void Spawner::SaveOutcome() {
+    if (ProfileManager* profiles = ProfileManager::Instance()) profiles->SaveWaveOutcome();
+}
+
 void Spawner::WinWave() {
     const int level = CurrentWave();
     ReportOutcome(true);
     if (GameManager* game = GameManager::Instance()) game->WinWave(level);
+    SaveOutcome();
     if (level % 20 != 0) StartNewWaveWin();
 }
 
@@ -265,6 +272,7 @@ void Spawner::LoseWave() {
     m_RemainingSpawnEnemy = 0;
     ReportOutcome(false);
     if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->WaveDown(1);
+    SaveOutcome();
     StartRoutine(OnLoseWait());
 }
 

@@ -84,6 +84,7 @@ private:
     std::vector<Vec2> WayPoints() const;
     void BeginWave(int enemies);
     void ReportOutcome(bool won);
+    static void SaveOutcome();
     void StartFightBoss(bool isWeakerBoss);
     Routine OnSpawning(int id, float rate, int wave);
     Routine OnSpawningBoss(int id, float rate, int wave, bool isWeakerBoss);

@@ -25,7 +25,7 @@ void ScreenRequests::SetHandler(Handler handler) { CurrentHandler() = std::move(
 bool ScreenRequests::Send(const ScreenRequest& request) {
     const Handler& handler = CurrentHandler();
     if (handler && handler(request)) return true;
-    if (LoggedTargets().insert(request.target).second) Log::Write("screen " + request.target + " is not there; skipped");
+    if (LoggedTargets().insert(request.target).second) Log::Warn("screen " + request.target + " is not there; skipped");
     return false;
 }
 

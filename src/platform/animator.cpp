@@ -126,7 +126,7 @@ const std::string& Animator::ControllerText() const {
     if (file.ok) {
         text = file.text;
     } else {
-        Log::Write("Animator of " + gameObject().name() + ": " + file.message);
+        Log::Warn("Animator of " + gameObject().name() + ": " + file.message);
     }
     return text;
 }
@@ -140,7 +140,7 @@ void Animator::EnsureController() {
     if (text.empty()) return;
     std::string error;
     m_ControllerData = AnimatorController::Parse(text, gameObject().name(), error);
-    if (!m_ControllerData) Log::Write(error);
+    if (!m_ControllerData) Log::Warn(error);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -276,7 +276,7 @@ void Animator::AdvanceAll(float dt, float unscaledDt) {
 
 void Animator::ReportMissing(const std::string& what) {
     if (!m_Reported.insert(what).second) return;
-    Log::Write("Animator of " + gameObject().name() + ": no " + what);
+    Log::Warn("Animator of " + gameObject().name() + ": no " + what);
 }
 
 void Animator::ResetForTests() {

@@ -1,6 +1,7 @@
 #include "platform/button.h"
 
 #include "platform/canvas_group.h"
+#include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/sound.h"
 
@@ -10,6 +11,17 @@ bool Button::IsInteractableInHierarchy() const {
     if (!m_Interactable) return false;
     for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
         if (const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->m_Interactable) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Button::TakesTaps() const {
+    if (!IsInteractableInHierarchy()) return false;
+    const double now = FrameClock::Instance().Time();
+    for (const Transform* t = &transform(); t != nullptr; t = t->Parent()) {
+        if (const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>(); group && now < group->m_NoTapsUntil) {
             return false;
         }
     }

@@ -29,6 +29,8 @@ public:
     void SetInteractable(bool interactable) { m_Interactable = interactable; }
     // Interactable itself and under every canvas group above it.
     bool IsInteractableInHierarchy() const;
+    // Interactable in its hierarchy, and no canvas group above it holds taps back just now.
+    bool TakesTaps() const;
     void AddListener(std::function<void()> listener) { m_Listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { m_Listeners.clear(); }
 

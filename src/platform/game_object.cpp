@@ -24,7 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::Instantiate(const ObjectTemplate* tmpl, Transform* parent) {
     if (tmpl == nullptr) {
-        Log::Write("Instantiate: no template given");
+        Log::Warn("Instantiate: no template given");
         return nullptr;
     }
     ObjectWorld& world = ObjectWorld::Instance();
@@ -36,7 +36,7 @@ GameObject* GameObject::Instantiate(const ObjectTemplate* tmpl, Transform* paren
 
 GameObject* GameObject::Instantiate(const ObjectTemplate* tmpl, Vec2 position, float rotation, Transform* parent) {
     if (tmpl == nullptr) {
-        Log::Write("Instantiate: no template given");
+        Log::Warn("Instantiate: no template given");
         return nullptr;
     }
     ObjectWorld& world = ObjectWorld::Instance();

@@ -26,7 +26,9 @@ const std::vector<OptionInfo>& CommonOptions() {
         {"--clock-offset", "SECONDS", "shift the local wall clock the game sees (may be negative)"},
         {"--screenshot", "PATH", "write a PNG of the last frame"},
         {"--screenshot-every", "K DIR", "write a PNG every K frames into DIR"},
-        {"--autoplay", "", "let a bot play through the same input a person uses"},
+        {"--autoplay", "", "let a bot play through the same input a person uses (--player bot)"},
+        {"--player", "WHO", "who plays: none, scripted (buys, merges, places) or bot; default scripted headless, none in a window"},
+        {"--verbose", "", "copy the whole debug log to standard error"},
         {"--help", "", "show this help"},
     };
     return options;
@@ -53,6 +55,13 @@ double Finite(const std::string& option, const std::string& text) {
     return value;
 }
 
+PlayerKind Who(const std::string& option, const std::string& text) {
+    if (text == "none") return PlayerKind::NONE;
+    if (text == "scripted") return PlayerKind::SCRIPTED;
+    if (text == "bot") return PlayerKind::BOT;
+    throw ParseError(option + ": must be none, scripted or bot, got \"" + text + "\"");
+}
+
 std::string NonEmpty(const std::string& option, const std::string& text) {
     if (text.empty()) throw ParseError(option + ": needs a non-empty value");
     return text;
@@ -63,6 +72,10 @@ bool ApplyCommon(const std::string& name, const std::vector<std::string>& values
     const auto v = [&](std::size_t i) -> const std::string& { return values[i]; };
     if (name == "--headless") o.headless = true;
     else if (name == "--autoplay") o.autoplay = true;
+    else if (name == "--player") {
+        o.player = Who(name, v(0));
+        o.autoplay = o.autoplay || o.player == PlayerKind::BOT;
+    } else if (name == "--verbose") o.verbose = true;
     else if (name == "--help") o.help = true;
     else if (name == "--frames") o.frames = Positive(name, v(0));
     else if (name == "--waves") o.waves = Positive(name, v(0));
@@ -132,6 +145,9 @@ LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::stri
             } else {
                 ApplyCommon(name, values, result.options);
             }
+        }
+        if (result.options.autoplay && result.options.player.value_or(PlayerKind::BOT) != PlayerKind::BOT) {
+            throw ParseError("--autoplay: the bot plays, but --player asks for another player");
         }
     } catch (const ParseError& e) {
         result.ok = false;

@@ -16,7 +16,7 @@ struct OptionInfo {
 
 // Reads the options every command shares, plus a command's own, into LaunchOptions:
 //   --headless --frames N --waves N --dt S --seed N --data-dir DIR --assets DIR
-//   --clock-offset SECONDS --screenshot PATH --screenshot-every K DIR --autoplay --help
+//   --clock-offset SECONDS --screenshot PATH --screenshot-every K DIR --autoplay --player WHO --verbose --help
 // Values follow as the next argument or after '=' ("--frames=10"). Arguments that are no
 // options are collected in order as the command's positional arguments.
 class LaunchOptionParser {

@@ -13,6 +13,12 @@ LaunchOptions& Stored() {
 }
 }  // namespace
 
+PlayerKind LaunchOptions::Player() const {
+    if (autoplay) return PlayerKind::BOT;
+    if (player) return *player;
+    return headless ? PlayerKind::SCRIPTED : PlayerKind::NONE;
+}
+
 const LaunchOptions& LaunchOptions::Current() { return Stored(); }
 
 void LaunchOptions::SetCurrent(LaunchOptions options) { Stored() = std::move(options); }

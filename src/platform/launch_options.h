@@ -8,6 +8,10 @@
 
 namespace korvanta {
 
+// Who plays a run: nobody (the person at a window, or an idle headless run), the scripted
+// stand-in that buys and merges, or the bot that plays through the input a person has.
+enum class PlayerKind { NONE, SCRIPTED, BOT };
+
 // What the korvanta command line asked for; parsed once at start-up (LaunchOptionParser)
 // and readable by every module through Current().
 struct LaunchOptions {
@@ -29,7 +33,12 @@ struct LaunchOptions {
     std::string screenshotPath;
     int screenshotEvery = 0;     // 0: no periodic screenshots
     std::string screenshotDir;
-    bool autoplay = false;
+    bool autoplay = false;       // the bot plays: --autoplay or --player bot
+    std::optional<PlayerKind> player;  // --player; unset: scripted headless, nobody in a window
+    bool verbose = false;        // the whole debug log is copied to stderr
+
+    // Who plays this run.
+    PlayerKind Player() const;
 
     static const LaunchOptions& Current();
     static void SetCurrent(LaunchOptions options);

@@ -32,7 +32,7 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         const std::optional<int> layer = NameToLayer(name);
         if (!layer) {
-            Log::Write("Unknown physics layer \"" + std::string(name) + "\"");
+            Log::Warn("Unknown physics layer \"" + std::string(name) + "\"");
             continue;
         }
         mask = mask | OfLayer(*layer);

@@ -177,7 +177,7 @@ void LocalNotificationService::WriteFile() const {
     }
     const FileResult written = Files::ReplaceAtomically(m_FilePath, list.ToText());
     if (!written.ok) {
-        Log::Write("Notifications not saved: " + written.message);
+        Log::Warn("Notifications not saved: " + written.message);
     }
 }
 
@@ -188,7 +188,7 @@ void LocalNotificationService::Load() {
     const FileText read = Files::ReadText(m_FilePath);
     const JsonParse parsed = read.ok ? JsonText::Parse(read.text) : JsonParse{false, read.message, {}};
     if (!parsed.ok || !parsed.root.IsArray()) {
-        Log::Write("Notifications: " + m_FilePath + " is damaged (" +
+        Log::Warn("Notifications: " + m_FilePath + " is damaged (" +
                    (parsed.ok ? std::string("not a JSON array") : parsed.message) + "); starting empty");
         return;
     }
@@ -196,7 +196,7 @@ void LocalNotificationService::Load() {
         std::string problem;
         std::optional<ScheduledNotification> notification = FromJson(parsed.root.At(i), problem);
         if (!notification) {
-            Log::Write("Notifications: " + m_FilePath + " entry " + std::to_string(i + 1) + ": bad \"" + problem +
+            Log::Warn("Notifications: " + m_FilePath + " entry " + std::to_string(i + 1) + ": bad \"" + problem +
                        "\"; skipped");
             continue;
         }

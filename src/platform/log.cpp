@@ -18,6 +18,7 @@ constexpr off_t kMaxLogBytes = 4 * 1024 * 1024;
 struct LogState {
     std::mutex mutex;
     bool quiet = false;
+    bool verbose = false;
     bool fileTried = false;
     std::FILE* file = nullptr;
     off_t fileBytes = 0;
@@ -67,14 +68,15 @@ void CloseFile(LogState& state) {
     state.fileTried = false;
 }
 
-}  // namespace
+// The game's error lines, written as debug lines since the game's log has no levels.
+bool IsErrorLine(std::string_view text) { return text.starts_with("Err") || text.starts_with("Save Error"); }
 
-void Log::Write(std::string_view line) {
+void Append(std::string_view line, bool warning) {
     try {
         const std::string text = OneLine(line);
         LogState& state = State();
         std::lock_guard lock(state.mutex);
-        if (!state.quiet) {
+        if (!state.quiet && (warning || state.verbose || IsErrorLine(text))) {
             std::fprintf(stderr, "%s\n", text.c_str());
         }
         if (!state.fileTried) {
@@ -98,6 +100,18 @@ void Log::Write(std::string_view line) {
     }
 }
 
+}  // namespace
+
+void Log::Write(std::string_view line) { Append(line, false); }
+
+void Log::Warn(std::string_view line) { Append(line, true); }
+
+void Log::SetVerbose(bool verbose) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.verbose = verbose;
+}
+
 void Log::SetQuiet(bool quiet) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
@@ -116,6 +130,7 @@ void Log::ResetForTests() {
     CloseFile(state);
     state.recent.clear();
     state.quiet = false;
+    state.verbose = false;
 }
 
 }  // namespace korvanta

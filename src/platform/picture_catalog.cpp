@@ -48,7 +48,7 @@ const Picture& PictureCatalog::Get(std::string_view name) {
     std::string error;
     Picture picture = Load(key, error);
     if (picture.texture == 0) {
-        Log::Write("Missing picture " + key + ": " + error);
+        Log::Warn("Missing picture " + key + ": " + error);
         picture = Placeholder();
         picture.missing = true;
     }
@@ -86,7 +86,7 @@ const Picture& PictureCatalog::Placeholder() {
     Picture picture = Load(key, error);
     if (picture.texture == 0) {
         // Without the placeholder file, plain magenta still shows that something is missing.
-        Log::Write("Missing picture " + key + ": " + error);
+        Log::Warn("Missing picture " + key + ": " + error);
         picture = {0, {64.0f, 64.0f}, true};
     }
     return m_Pictures.emplace(key, picture).first->second;

@@ -119,7 +119,7 @@ void Preferences::WriteFile() const {
     }
     const FileResult written = Files::ReplaceAtomically(m_FilePath, document.ToText());
     if (!written.ok) {
-        Log::Write("Preferences not saved: " + written.message);
+        Log::Warn("Preferences not saved: " + written.message);
     }
 }
 
@@ -127,7 +127,7 @@ void Preferences::Load() {
     const FileText read = Files::ReadText(m_FilePath);
     if (!read.ok) {
         if (Files::Exists(m_FilePath)) {
-            Log::Write("Preferences unreadable, starting empty: " + read.message);
+            Log::Warn("Preferences unreadable, starting empty: " + read.message);
         }
         return;
     }
@@ -135,7 +135,7 @@ void Preferences::Load() {
     if (!document.is_object()) {
         // Keep the damaged file for a look later; the next change writes a fresh one.
         std::rename(m_FilePath.c_str(), (m_FilePath + ".damaged").c_str());
-        Log::Write("Preferences damaged, starting empty: " + m_FilePath + " is not a JSON object");
+        Log::Warn("Preferences damaged, starting empty: " + m_FilePath + " is not a JSON object");
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -144,7 +144,7 @@ void Preferences::Load() {
         } else if (value.is_string()) {
             m_Values.emplace(key, value.get<std::string>());
         } else {
-            Log::Write("Preferences: ignored key \"" + key + "\" in " + m_FilePath + ": not an int or a text");
+            Log::Warn("Preferences: ignored key \"" + key + "\" in " + m_FilePath + ": not an int or a text");
         }
     }
 }

@@ -22,17 +22,28 @@ Resources& Resources::Instance() {
     return resources;
 }
 
-std::string Resources::FindRoot(const LaunchOptions& options, const std::string& executablePath) {
-    if (!options.assetsDir.empty()) return options.assetsDir;
-    if (const char* env = std::getenv("KORVANTA_ASSETS"); env != nullptr && *env != '\0') return env;
+std::vector<std::string> Resources::RootCandidates(const LaunchOptions& options, const std::string& executablePath) {
+    if (!options.assetsDir.empty()) return {options.assetsDir};
+    if (const char* env = std::getenv("KORVANTA_ASSETS"); env != nullptr && *env != '\0') return {env};
+    std::vector<std::string> candidates;
     std::error_code ec;
     if (!executablePath.empty()) {
         const fs::path dir = fs::absolute(fs::path(executablePath), ec).parent_path();
-        for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate.string();
+        for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets", dir / KORVANTA_ASSETS_FROM_BIN}) {
+            candidates.push_back(candidate.lexically_normal().string());
         }
     }
-    return "assets";
+    candidates.emplace_back("assets");
+    return candidates;
+}
+
+std::string Resources::FindRoot(const LaunchOptions& options, const std::string& executablePath) {
+    const std::vector<std::string> candidates = RootCandidates(options, executablePath);
+    std::error_code ec;
+    for (const std::string& candidate : candidates) {
+        if (fs::is_directory(candidate, ec)) return candidate;
+    }
+    return candidates.back();
 }
 
 void Resources::SetRoot(std::string root) {
@@ -97,7 +108,7 @@ const ObjectTemplate* Resources::Load(const std::string& path, std::string& erro
     }
     if (!read.value) {
         error = read.error;
-        Log::Write(error);
+        Log::Warn(error);
         m_Refused.emplace(path, error);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -23,8 +24,11 @@ public:
     static Resources& Instance();
 
     // The assets folder: --assets, else $KORVANTA_ASSETS, else an "assets" folder next to the
-    // executable (or one level up), else ./assets.
+    // executable (or one level up, or where an installed game keeps them: ../share/korvanta/assets),
+    // else ./assets. The first of RootCandidates that is a folder, else the last of them.
     static std::string FindRoot(const LaunchOptions& options, const std::string& executablePath);
+    // The folders FindRoot looks at, in order.
+    static std::vector<std::string> RootCandidates(const LaunchOptions& options, const std::string& executablePath);
 
     void SetRoot(std::string root);
     const std::string& Root() const { return m_Root; }

@@ -139,7 +139,7 @@ void RoutineScheduler::Report(const Entry& entry) const {
         what = e.what();
     } catch (...) {
     }
-    Log::Write("a routine of " + entry.owner->gameObject().name() + " ended on an error: " + what);
+    Log::Warn("a routine of " + entry.owner->gameObject().name() + " ended on an error: " + what);
 }
 
 void RoutineScheduler::Finish(Entry& entry) {

@@ -78,7 +78,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     std::string error;
     Scene* scene = Build(std::string(name), error);
     if (scene == nullptr) {
-        Log::Write("LoadScene: " + error);
+        Log::Warn("LoadScene: " + error);
         return false;
     }
     Activate(*scene, mode);
@@ -99,7 +99,7 @@ void SceneManager::Advance() {
         if (load->m_Scene == nullptr) {
             load->m_Scene = Build(load->m_Name, load->m_Error);
             if (load->m_Scene == nullptr) {
-                Log::Write("LoadSceneAsync: " + load->m_Error);
+                Log::Warn("LoadSceneAsync: " + load->m_Error);
                 load->m_Done = true;
                 continue;
             }

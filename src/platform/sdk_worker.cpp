@@ -63,9 +63,9 @@ void SdkWorker::Run(const std::shared_ptr<Queue>& queue) {
         try {
             job();
         } catch (const std::exception& error) {
-            Log::Write(std::string("SDK worker: a handler failed: ") + error.what());
+            Log::Warn(std::string("SDK worker: a handler failed: ") + error.what());
         } catch (...) {
-            Log::Write("SDK worker: a handler failed");
+            Log::Warn("SDK worker: a handler failed");
         }
         // A job that ends the worker's owner must not outlive its captures here either.
         job = nullptr;

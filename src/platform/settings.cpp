@@ -161,28 +161,28 @@ void Settings::ReadFile(const std::string& filePath) {
     }
     const FileText read = Files::ReadText(filePath);
     if (!read.ok) {
-        Log::Write("Settings: " + read.message + "; using the defaults");
+        Log::Warn("Settings: " + read.message + "; using the defaults");
         return;
     }
     const JsonParse parsed = JsonText::Parse(read.text);
     if (!parsed.ok) {
-        Log::Write("Settings: " + filePath + ": " + WhereParseFailed(parsed.message) + "; using the defaults");
+        Log::Warn("Settings: " + filePath + ": " + WhereParseFailed(parsed.message) + "; using the defaults");
         return;
     }
     if (!parsed.root.IsObject()) {
-        Log::Write("Settings: " + filePath + " must hold one JSON object; using the defaults");
+        Log::Warn("Settings: " + filePath + " must hold one JSON object; using the defaults");
         return;
     }
     for (const std::string& key : parsed.root.Keys()) {
         const std::string where = filePath + " line " + std::to_string(LineOfKey(read.text, key)) + ": \"" + key + "\" ";
         const auto entry = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& e) { return e.key == key; });
         if (entry == m_Entries.end()) {
-            Log::Write("Settings: " + where + "is not a known setting; ignored");
+            Log::Warn("Settings: " + where + "is not a known setting; ignored");
             continue;
         }
         const std::string wrong = ApplyValue(*entry, parsed.root[key]);
         if (!wrong.empty()) {
-            Log::Write("Settings: " + where + wrong + "; keeping the default");
+            Log::Warn("Settings: " + where + wrong + "; keeping the default");
         }
     }
 }
@@ -190,7 +190,7 @@ void Settings::ReadFile(const std::string& filePath) {
 const Settings::Entry* Settings::Find(std::string_view key, Kind kind) const {
     const auto entry = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& e) { return e.key == key; });
     if (entry == m_Entries.end() || entry->kind != kind) {
-        Log::Write("Settings: no setting \"" + std::string(key) + "\" of the kind asked for");
+        Log::Warn("Settings: no setting \"" + std::string(key) + "\" of the kind asked for");
         return nullptr;
     }
     return &*entry;

@@ -27,7 +27,7 @@ int SortingLayers::Order(std::string_view name) {
     for (std::size_t i = 0; i < kLayers.size(); ++i) {
         if (kLayers[i] == name) return static_cast<int>(i);
     }
-    if (LoggedNames().emplace(name).second) Log::Write("Unknown sorting layer " + std::string(name) + ", drawn as Default");
+    if (LoggedNames().emplace(name).second) Log::Warn("Unknown sorting layer " + std::string(name) + ", drawn as Default");
     return 0;
 }
 

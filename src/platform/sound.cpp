@@ -39,9 +39,9 @@ const SoundSynth::Recipes& Recipes() {
     const FileText file = Resources::Instance().LoadText(kRecipePath);
     std::string error;
     if (!file.ok)
-        Log::Write("No sound effects: " + file.message);
+        Log::Warn("No sound effects: " + file.message);
     else if (!SoundSynth::Read(file.text, kRecipePath, state.recipes, error))
-        Log::Write("No sound effects: " + error);
+        Log::Warn("No sound effects: " + error);
     return state.recipes;
 }
 
@@ -54,7 +54,7 @@ const std::vector<std::int16_t>& Sound::Samples(std::string_view name) {
     const SoundSynth::Recipes& recipes = Recipes();
     const auto recipe = recipes.effects.find(name);
     if (recipe == recipes.effects.end()) {
-        if (state.read && state.reported.emplace(name).second) Log::Write("No sound effect \"" + std::string(name) + "\"");
+        if (state.read && state.reported.emplace(name).second) Log::Warn("No sound effect \"" + std::string(name) + "\"");
         return kSilence;
     }
     const int rate = state.output != nullptr ? state.output->SampleRate() : recipes.sampleRate;

@@ -52,7 +52,7 @@ std::vector<GameObject*> ObjectTemplate::Build(Transform* parent) const {
         for (std::size_t c = 0; c < node.components.size(); ++c) {
             for (const auto& entry : node.components[c].values) {
                 if (!entry.field->set(*components[n][c], InstanceValue(entry, objects))) {
-                    Log::Write(m_FileName + ": " + node.name + ": " + node.components[c].type->Name() + "." +
+                    Log::Warn(m_FileName + ": " + node.name + ": " + node.components[c].type->Name() + "." +
                                entry.field->name + ": " +
                                (entry.field->kind == FieldKind::COMPONENT_REF ? "the object referred to has no such component"
                                                                               : "the component refused the value"));

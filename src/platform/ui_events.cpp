@@ -63,7 +63,7 @@ void UIEvents::Update() {
     if (input.GetPointerDown()) {
         if (Button* old = m_Pressed.Get()) old->SetPressed(false);
         Button* button = ButtonAt(input.PointerPosition());
-        if (button != nullptr && (!button->IsLive() || !button->IsInteractableInHierarchy())) button = nullptr;
+        if (button != nullptr && (!button->IsLive() || !button->TakesTaps())) button = nullptr;
         m_Pressed = button;
         m_Selected = button != nullptr ? &button->gameObject() : nullptr;
         if (button != nullptr) button->SetPressed(true);
@@ -73,7 +73,7 @@ void UIEvents::Update() {
         m_Pressed = nullptr;
         if (pressed == nullptr) return;
         pressed->SetPressed(false);
-        if (pressed->IsLive() && pressed->IsInteractableInHierarchy() && ButtonAt(input.PointerPosition()) == pressed) {
+        if (pressed->IsLive() && pressed->TakesTaps() && ButtonAt(input.PointerPosition()) == pressed) {
             pressed->Click();
         }
     }

@@ -74,7 +74,8 @@ void ProfileManager::OnFrame() {
     m_SinceAutoSave += dt;
     if (m_SinceAutoSave < m_AutoSaveSeconds) return;
     m_SinceAutoSave = 0.0f;
-    SaveDataToLocal();
+    // Through the saving machine like the wave outcomes' saves, so neither skips the other.
+    m_SavingMachine.Save();
 }
 
 void ProfileManager::OnAppPause(bool paused) {

@@ -29,6 +29,9 @@ public:
 
     // Saves unless the profile's save cooldown runs.
     void SaveDataToLocal();
+    // A wave was won or lost: saves through the saving machine, at once or, within its
+    // cooldown, as soon as the cooldown is over, so a killed game loses at most the wave in play.
+    void SaveWaveOutcome() { m_SavingMachine.Save(); }
     void ForceSaveData();
     // Stores one JSON text: the "SuperFetch" copy, then the encrypted file, with up to
     // three attempts while writes keep failing.

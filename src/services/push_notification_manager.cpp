@@ -32,7 +32,7 @@ NotificationContent Reminder(const ReminderTexts& texts, const std::string& mess
 bool LoadTexts(ReminderTexts& texts) {
     std::string error;
     if (ReminderTexts::Load(texts, error)) return true;
-    Log::Write("No reminders: " + error);
+    Log::Warn("No reminders: " + error);
     return false;
 }
 

@@ -27,7 +27,7 @@ ComponentTypeBuilder<T> RegisterOverlay(ComponentRegistry& registry, const char*
 }  // namespace
 
 void RegisterTutorialComponents(ComponentRegistry& registry) {
-    RegisterOverlay<UITutorialGunFire>(registry, "UITutorialGunFire");
+    RegisterOverlay<UITutorialGunFire>(registry, "UITutorialGunFire").Field("m_Hand", &UITutorialGunFire::m_Hand);
     RegisterOverlay<UITutorialMerge>(registry, "UITutorialMerge")
         .Field("m_Hand", &UITutorialMerge::m_Hand)
         .Field("m_HandAnimator", &UITutorialMerge::m_HandAnimator)

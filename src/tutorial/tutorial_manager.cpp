@@ -88,7 +88,7 @@ void TutorialManager::TriggerTutorial(TutorialType tt) {
     if (IsPassTutorial(tt)) return;
     Player* player = GameObject::FindObjectOfType<Player>();
     if (player == nullptr) {
-        Log::Write("TutorialManager: no player's hand to tap with; the tutorial BIG_GUN_FIRE is skipped");
+        Log::Warn("TutorialManager: no player's hand to tap with; the tutorial BIG_GUN_FIRE is skipped");
         m_TutorialType = TutorialType::NONE;
         return;
     }
@@ -120,14 +120,14 @@ bool TutorialManager::StartOverlay(TutorialType tp) {
     GameObject* canvas = MainCanvas();
     const ObjectTemplate* overlay = Resources::Instance().LoadTemplate(path);
     if (overlay == nullptr || canvas == nullptr) {
-        Log::Write("TutorialManager: no overlay " + path + (canvas == nullptr ? " (no MainCanvas)" : "") +
+        Log::Warn("TutorialManager: no overlay " + path + (canvas == nullptr ? " (no MainCanvas)" : "") +
                    "; the tutorial " + std::string(TutorialTypeName(tp)) + " is skipped");
         return false;
     }
     GameObject* go = GameObject::Instantiate(overlay, &canvas->transform());
     UITutorial* tutorial = go != nullptr ? go->GetComponent<UITutorial>() : nullptr;
     if (tutorial == nullptr) {
-        Log::Write("TutorialManager: " + path + " has no tutorial overlay; the tutorial is skipped");
+        Log::Warn("TutorialManager: " + path + " has no tutorial overlay; the tutorial is skipped");
         if (go != nullptr) GameObject::Destroy(go);
         return false;
     }

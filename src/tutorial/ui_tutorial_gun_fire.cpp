@@ -2,6 +2,8 @@
 
 #include "board/big_gun.h"
 #include "board/player.h"
+#include "combat/ingame_entity_manager.h"
+#include "combat/ingame_object.h"
 #include "flow/game_manager.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
@@ -22,6 +24,7 @@ void UITutorialGunFire::OnBehavior() {
             if (BigGun* bigGun = player->GetBigGun()) bigGun->IsHoldingFire = true;
         }
         if (PanelIngame* panel = Panel()) panel->ShowPanelBuyAndRecycle(false);
+        PointBesideNearestEnemy();
         EventManager::StartListening(GameEvent::kFire, EventListener::Bind(this, &UITutorialGunFire::OnFire));
         return;
     }
@@ -29,6 +32,28 @@ void UITutorialGunFire::OnBehavior() {
     // The buy area comes back as the wave has it (a tutorial that ran past the first wave).
     if (PanelIngame* panel = Panel()) panel->UpdateBottomBar();
     Finish();
+}
+
+// The enemy nearest the end of the road (the one that came near, as the game stands paused)
+// stays in sight: the hand goes beside it, on the side towards the middle of the board.
+void UITutorialGunFire::PointBesideNearestEnemy() {
+    GameObject* hand = m_Hand.Get();
+    const Player* player = GameObject::FindObjectOfType<Player>();
+    const BigGun* bigGun = player != nullptr ? player->GetBigGun() : nullptr;
+    if (hand == nullptr || bigGun == nullptr) return;
+    const Vec2 gun = bigGun->transform().Position();
+    const IngameObject* nearest = nullptr;
+    float best = 0.0f;
+    for (IngameObject* enemy : IngameEntityManager::Instance().GetAllEnemyByType(IngameType::ENEMY)) {
+        const float distance = (enemy->transform().Position() - gun).Length();
+        if (nearest == nullptr || distance < best) {
+            nearest = enemy;
+            best = distance;
+        }
+    }
+    if (nearest == nullptr) return;
+    const Vec2 local = transform().InverseTransformPoint(nearest->transform().Position());
+    hand->transform().SetPosition(transform().TransformPoint({local.x + (local.x > 0.0f ? -kBesideEnemy : kBesideEnemy), local.y}));
 }
 
 void UITutorialGunFire::OnDestroyed() {

@@ -50,7 +50,7 @@ void GUIManager::OnCreated() {
     s_Instance = this;
     GameObject::DontDestroyOnLoad(&gameObject());
     FindMainCanvas();
-    if (!m_MainCanvas) Log::Write("GUIManager: no object named MainCanvas; screens have nowhere to go");
+    if (!m_MainCanvas) Log::Warn("GUIManager: no object named MainCanvas; screens have nowhere to go");
     if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0.0f, m_OffsetTop};
     // The floating gold over every killed enemy.
@@ -147,7 +147,7 @@ UICanvas* GUIManager::CreateFromTemplate(int uid) {
     instance->transform().SetLocalScale({1.0f, 1.0f});
     UICanvas* screen = instance->GetComponent<UICanvas>();
     if (screen == nullptr) {
-        Log::Write(path + ": the template's root has no screen component; it is not used");
+        Log::Warn(path + ": the template's root has no screen component; it is not used");
         GameObject::Destroy(instance);
     }
     return screen;
@@ -199,7 +199,10 @@ void GUIManager::ShowUIPopup(UIID id, Vec2 position) { ShowUIPopup(GetUICanvasBy
 void GUIManager::ShowUIPopup(UICanvas* popup, Vec2 position, bool isClosePreviousPopup) {
     if (popup == nullptr) return;
     if (!m_CurrentOpenedPopup.empty() && isClosePreviousPopup) {
-        if (UICanvas* previous = m_CurrentOpenedPopup.back().Get()) HideUIPopup(previous, previous->IsAutoRemove, false);
+        if (UICanvas* previous = m_CurrentOpenedPopup.back().Get()) {
+            HideUIPopup(previous, previous->IsAutoRemove, false);
+            if (previous != popup) previous->OnCovered();
+        }
     }
     popup->ShowPopup();
     popup->SetLocalPosition(position);

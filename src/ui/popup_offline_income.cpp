@@ -6,6 +6,7 @@
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "ui/boost_video.h"
+#include "ui/gui_manager.h"
 #include "ui/reward_icon_burst.h"
 
 namespace korvanta {
@@ -41,7 +42,16 @@ void PopupOfflineIncome::OnWatch() {
 
 void PopupOfflineIncome::OnClose() {
     UICanvas::OnClose();
-    // The back key and a close button during the closing animation close again: pay once.
+    Pay();
+}
+
+void PopupOfflineIncome::OnCovered() {
+    Pay();
+    if (GUIManager* manager = GUIManager::Instance()) manager->RemoveOpenedCanvas(this);
+}
+
+// The back key and a close button during the closing animation close again: pay once.
+void PopupOfflineIncome::Pay() {
     if (m_IsPaid) return;
     m_IsPaid = true;
     if (PlayerProfile* profile = BoostVideo::Profile()) profile->ApplyOfflineGold(m_Income);

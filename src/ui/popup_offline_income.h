@@ -22,11 +22,15 @@ public:
     void OnWatch();
     // Every close pays the income held, once.
     void OnClose() override;
+    // Covered by a popup that closed it (an offer over it): paid as if collected, and not
+    // shown again.
+    void OnCovered() override;
 
     void OnScreenRequest(const ScreenRequest& request) override;
     void OnCreated() override;
 
 private:
+    void Pay();
     bool m_IsPaid = true;
 };
 

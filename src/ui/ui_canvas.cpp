@@ -62,7 +62,7 @@ Routine UICanvas::RegisterAtEndOfFrame() {
     if (GUIManager* manager = GUIManager::Instance()) {
         manager->RegisterUI(this);
     } else {
-        Log::Write("Screen " + gameObject().name() + " found no screen manager to register with");
+        Log::Warn("Screen " + gameObject().name() + " found no screen manager to register with");
     }
     gameObject().SetActive(false);
 }
@@ -76,8 +76,18 @@ void UICanvas::ResetAppearTriggers() const {
     m_Animator->ResetTrigger("Disappear");
 }
 
+void UICanvas::HoldTapsWhileOpening() const {
+    if (m_CanvasGroup != nullptr) m_CanvasGroup->m_NoTapsUntil = FrameClock::Instance().Time() + kOpeningSeconds;
+}
+
+void UICanvas::Opened() {
+    if (m_CanvasGroup != nullptr) m_CanvasGroup->m_NoTapsUntil = 0.0;
+    OnOpened();
+}
+
 void UICanvas::ShowPopup() {
     gameObject().SetActive(true);
+    HoldTapsWhileOpening();
     // Without an animator nothing would fade the group back in: the popup shows at once.
     if (m_CanvasGroup != nullptr) m_CanvasGroup->SetAlpha(m_Animator ? 0.0f : 1.0f);
     OnStartOpen();
@@ -100,6 +110,7 @@ void UICanvas::HidePopup() {
 
 void UICanvas::ShowPopupToSwitch() {
     gameObject().SetActive(true);
+    HoldTapsWhileOpening();
     if (m_Animator) ResetAppearTriggers();
     if (m_CanvasGroup != nullptr) m_CanvasGroup->SetAlpha(1.0f);
     OnStartOpen();

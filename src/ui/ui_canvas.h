@@ -26,6 +26,9 @@ public:
     static constexpr float kSlideDistance = 1440.0f;
     static constexpr float kSlideSeconds = 0.45f;
     static constexpr float kContentSlideSeconds = 0.3f;
+    // A popup's buttons take no tap while it opens, for at most this long: a tap meant for
+    // the screen below, landing as the popup appears, does nothing.
+    static constexpr float kOpeningSeconds = 0.3f;
 
     // ---- template data ----
     UIID m_ID = UIID::PANEL_INGAME;
@@ -74,6 +77,11 @@ public:
     // the request's values and calls its own Setup. Nothing in the base.
     virtual void OnScreenRequest(const ScreenRequest& /*request*/) {}
 
+    // The end of the appear animation: the buttons take taps again, then OnOpened.
+    void Opened();
+    // Shown over with close-previous: the popup goes under the new one. Nothing in the base.
+    virtual void OnCovered() {}
+
     // ---- hooks, in this order ----
     virtual void OnStartOpen();
     virtual void OnOpened() {}
@@ -99,6 +107,7 @@ private:
     // Puts the rectangle at these insets from its anchors (right and top count inwards).
     void SetRect(float left, float top, float right, float bottom);
     void ResetAppearTriggers() const;
+    void HoldTapsWhileOpening() const;
 
     std::function<void()> m_CloseCallback;
     RectTransform* m_RectTransform = nullptr;

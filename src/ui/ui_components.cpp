@@ -23,6 +23,7 @@
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_progress_bar.h"
 #include "ui/ui_sound_toggle.h"
+#include "ui/ui_tap_hint.h"
 #include "ui/ui_text.h"
 #include "ui/ui_time_box.h"
 #include "ui/ui_x2_gold_time.h"
@@ -93,6 +94,9 @@ void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<UIEarningGoldFx>("UIEarningGoldFx")
         .Field("m_TextGold", &UIEarningGoldFx::m_TextGold)
         .Method("OnEffectDone", &UIEarningGoldFx::OnEffectDone);
+    registry.Register<UITapHint>("UITapHint")
+        .Field("m_Hint", &UITapHint::m_Hint)
+        .Field("m_QuietSeconds", &UITapHint::m_QuietSeconds);
     registry.Register<UIGem>("UIGem").Field("m_TextAmount", &UIGem::m_TextAmount);
     registry.Register<UILevel>("UILevel")
         .Field("m_TextLevel", &UILevel::m_TextLevel)

@@ -10,6 +10,8 @@
 #include "foundation/message_dispatcher.h"
 #include "foundation/simple_pool.h"
 #include "platform/game_object.h"
+#include "platform/preferences.h"
+#include "profile/save_sources.h"
 #include "platform/transform.h"
 
 namespace korvanta {
@@ -117,6 +119,33 @@ TEST_F(SpawnerTest, ALostWaveStopsSpawningAndTheNextBringsItsOwnTen) {
     Run(12.1f);
     EXPECT_EQ(LiveEnemies().size(), 10u);
     EXPECT_EQ(m_Outcomes.size(), 1u);
+}
+
+// The wave of the last profile saved, as the next start would read it.
+int SavedWave() {
+    const auto saved = PlayerProfile::FromJsonString(Preferences::Shared().GetString(SaveSources::kPreferenceKey, ""));
+    return saved ? saved->wave : 0;
+}
+
+TEST_F(SpawnerTest, EveryWaveOutcomeIsSavedAtOnceOrWhenTheSaveCooldownEnds) {
+    StartMainScene(2);
+    Run(12.5f);
+    const std::vector<Enemy*> enemies = LiveEnemies();
+    ASSERT_EQ(enemies.size(), 10u);
+    EXPECT_NE(SavedWave(), 3);
+    for (Enemy* enemy : enemies) enemy->Damaged(BigNumber(1.0e30), Color::White(), {});
+    ASSERT_EQ(m_Outcomes.size(), 1u);
+    EXPECT_EQ(SavedWave(), 3) << "a won wave is saved in the frame it is won";
+
+    // Lost within the save cooldown: the wave down is owed and saved when the cooldown ends.
+    Run(4.0f);
+    ASSERT_FALSE(m_Spawner->IsWaveDecided());
+    m_Game->MarkLose();
+    ASSERT_EQ(m_Outcomes.size(), 2u);
+    EXPECT_EQ(m_Profile->wave, 2);
+    EXPECT_EQ(SavedWave(), 3);
+    Run(1.1f);
+    EXPECT_EQ(SavedWave(), 2);
 }
 
 TEST_F(SpawnerTest, ABossWaveSendsOneBossEvenWhilePaused) {

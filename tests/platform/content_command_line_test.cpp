@@ -44,6 +44,29 @@ TEST(LaunchOptionParserTest, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(result.options.seed.has_value());
 }
 
+TEST(LaunchOptionParserTest, ThePlayerIsScriptedHeadlessNobodyInAWindowOrTheOneAskedFor) {
+    struct Case {
+        Args args;
+        PlayerKind player;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless"}, PlayerKind::SCRIPTED},
+        {{}, PlayerKind::NONE},
+        {{"--headless", "--player", "none"}, PlayerKind::NONE},
+        {{"--player=scripted"}, PlayerKind::SCRIPTED},
+        {{"--headless", "--player", "bot"}, PlayerKind::BOT},
+        {{"--headless", "--autoplay"}, PlayerKind::BOT},
+        {{"--autoplay", "--player", "bot"}, PlayerKind::BOT},
+    };
+    for (const Case& c : cases) {
+        const auto result = LaunchOptionParser().Parse(c.args);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.options.Player(), c.player) << ::testing::PrintToString(c.args);
+        // The bot starts with the game wherever --autoplay or --player bot asked for it.
+        EXPECT_EQ(result.options.autoplay, c.player == PlayerKind::BOT) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(LaunchOptionParserTest, RefusesBadCommandLinesNamingTheOption) {
     struct Case {
         Args args;
@@ -70,6 +93,9 @@ TEST(LaunchOptionParserTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--screenshot-every", "10"}, "--screenshot-every"},
         {{"--screenshot-every=10"}, "--screenshot-every"},
         {{"--headless=yes"}, "--headless"},
+        {{"--player", "person"}, "--player"},
+        {{"--player"}, "--player"},
+        {{"--autoplay", "--player", "none"}, "--autoplay"},
     };
     for (const Case& c : cases) {
         const auto result = LaunchOptionParser().Parse(c.args);

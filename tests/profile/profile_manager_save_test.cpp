@@ -117,9 +117,10 @@ TEST_F(ProfileSaveTest, WhilePlayingTheGameSavesEveryAutoSaveSecondsWithinTheCoo
         const char* settings;
         int savesInAMinute;  // after the new player's own save
     };
-    // Asked for every second, a save still waits out the 5-second cooldown.
+    // Asked for every second, a save still waits out the saving machine's 5-second cooldown,
+    // which its first-frame run started: saves at 6, 11, … 56 s.
     for (const Case& c :
-         {Case{"{}", 0}, Case{R"({"AutoSaveSeconds": 10})", 6}, Case{R"({"AutoSaveSeconds": 1})", 12}}) {
+         {Case{"{}", 0}, Case{R"({"AutoSaveSeconds": 10})", 6}, Case{R"({"AutoSaveSeconds": 1})", 11}}) {
         SCOPED_TRACE(c.settings);
         ResetAllProcessState();
         std::filesystem::remove_all(m_Folder);

@@ -1,4 +1,7 @@
+#include "flow/wave_outcomes.h"
+#include "tutorial/ui_tutorial_gun_fire.h"
 #include "tutorial_fixture.h"
+#include "ui/ui_tap_hint.h"
 
 namespace korvanta {
 namespace {
@@ -6,7 +9,70 @@ namespace {
 // A spot of the first world's board that is no cell: a press there fires the big gun.
 constexpr Vec2 kOpenGround{0.535f, -1.09f};
 
-class BigGunTutorialTest : public TutorialTest {};
+class BigGunTutorialTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        WaveOutcomes::SetListener([this](const WaveOutcome& outcome) { m_Outcomes.push_back(outcome); });
+    }
+    static const UITapHint* TapHint() { return GameObject::FindObjectOfType<UITapHint>(); }
+    // The enemy nearest the big gun, in world points.
+    Vec2 NearestEnemy() const {
+        const Vec2 gun = m_Player->GetBigGun()->transform().Position();
+        Vec2 nearest{99.0f, 99.0f};
+        for (IngameObject* enemy : IngameEntityManager::Instance().GetAllEnemyByType(IngameType::ENEMY)) {
+            const Vec2 at = enemy->transform().Position();
+            if ((at - gun).Length() < (nearest - gun).Length()) nearest = at;
+        }
+        return nearest;
+    }
+    std::vector<WaveOutcome> m_Outcomes;
+};
+
+// A new player who keeps tapping, as the tutorial says, three times a second, wins the first
+// wave on those taps alone (the big gun shoots a random enemy in range: a tap a second spreads
+// too little damage over the wave's ten).
+TEST_F(BigGunTutorialTest, ANewPlayerWhoKeepsTappingWinsTheFirstWave) {
+    StartMainScene(1, 0.0);
+    ASSERT_TRUE(RunUntil([] { return Current() == TutorialType::BIG_GUN_FIRE; }, 30.0f));
+    for (int tap = 0; tap < 180 && m_Outcomes.empty(); ++tap) {
+        TapWorld(kOpenGround);
+        Frames(20 - 3);
+    }
+    ASSERT_EQ(m_Outcomes.size(), 1u) << "the wave ended";
+    EXPECT_TRUE(m_Outcomes[0].won);
+    EXPECT_TRUE(m_Player->GetBigGun()->IsHoldingFire) << "by taps alone";
+}
+
+// One who stops tapping after the tutorial sees the pulsing tap sign at the big gun after
+// three quiet seconds, and a tap takes it away. The tutorial's hand pointed beside the enemy.
+TEST_F(BigGunTutorialTest, ANewPlayerWhoStopsTappingSeesTheTapHintAtTheBigGun) {
+    StartDrawing();
+    StartMainScene(1, 0.0);
+    ASSERT_NE(TapHint(), nullptr) << "the HUD carries the tap hint";
+    ASSERT_TRUE(RunUntil([] { return Current() == TutorialType::BIG_GUN_FIRE; }, 30.0f));
+    EXPECT_FALSE(TapHint()->IsShown()) << "the game waits paused for the first tap: the overlay says it";
+    const Transform& overlay = Manager().CurrentTutorial()->transform();
+    const Vec2 hand = overlay.InverseTransformPoint(HandPosition());
+    const Vec2 enemy = overlay.InverseTransformPoint(NearestEnemy());
+    EXPECT_NEAR(std::abs(hand.x - enemy.x), UITutorialGunFire::kBesideEnemy, 1.0f) << "beside the enemy, not on it";
+    EXPECT_NEAR(hand.y, enemy.y, 1.0f);
+    Shot("big_gun_0_tap");
+    for (int tap = 1; tap <= 5; ++tap) TapWorld(kOpenGround);
+    ASSERT_EQ(Current(), TutorialType::NONE) << "five taps pass the tutorial";
+
+    Run(2.5f);
+    EXPECT_FALSE(TapHint()->IsShown()) << "not before three quiet seconds";
+    Run(1.0f);
+    ASSERT_TRUE(TapHint()->IsShown());
+    const Vec2 sign = TapHint()->m_Hint->transform().Position();
+    EXPECT_NEAR((sign - m_Player->GetBigGun()->transform().Position()).Length(), 0.0f, 1e-3f) << "at the big gun";
+    Run(0.3f);
+    Shot("big_gun_1_tap_hint");
+    TapWorld(kOpenGround);
+    EXPECT_FALSE(TapHint()->IsShown()) << "a tap takes it away";
+    EXPECT_TRUE(m_Outcomes.empty()) << "all of this within the first wave";
+}
 
 TEST_F(BigGunTutorialTest, TheFirstEnemyNearTheRoadStartsItAndFiveTapsPassIt) {
     StartDrawing();

@@ -11,6 +11,12 @@
 #include "ui/popup_bonus.h"
 #include "ui/popup_level_up.h"
 #include "ui/popup_losing_bonus.h"
+#include "ui/popup_offline_income.h"
+#include "ui/popup_x2_gold.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/presentation_system.h"
+#include "platform/rect_transform.h"
 
 namespace korvanta {
 namespace {
@@ -81,6 +87,50 @@ TEST_F(PopupGoldTest, EachOpeningPaysOnceWhateverIsTapped) {
     }
     // Every paid video raised "CheckBonus" once, and so did the bonus's plain claim.
     EXPECT_EQ(m_CheckBonus, 4);
+}
+
+// A press and release on the button, a frame apart, as a quick tap lands.
+void TapOn(const Button& button) {
+    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const Vec2 screen = Camera::MainView().WorldToScreen(rect->transform().TransformPoint(rect->LocalRect().Center()));
+    Input::Instance().PressAt(screen);
+    Engine::Instance().RunFrame(1.0f / 60.0f);
+    Input::Instance().ReleaseAt(screen);
+    Engine::Instance().RunFrame(1.0f / 60.0f);
+}
+
+// An offer opened over the offline income just as the player taps: the tap starts nothing,
+// the income the covered popup held is paid once, and it does not come back.
+TEST_F(PopupGoldTest, AnOfferOpeningOverTheOfflineIncomeTakesNoTapAndTheIncomeIsPaidOnce) {
+    auto* offline = Popup<PopupOfflineIncome>(UIID::POPUP_OFFLINE_INCOME);
+    auto* offer = Popup<PopupX2Gold>(UIID::POPUP_DOUBLE_GOLD);
+    ASSERT_TRUE(offline && offer);
+    const PresentationSystem taps(nullptr);  // the screens' hit tests, as the frame loop has them
+    offline->Setup(BigNumber(1500));
+    m_Manager->ShowUIPopup(offline, true);
+    Settle();
+    offer->Setup();
+    Button* watch = offer->m_ButtonWatch.Get();
+    Button* free = offer->m_ButtonFree.Get();
+    Button* shown = watch != nullptr && watch->gameObject().IsActiveInHierarchy() ? watch : free;
+    ASSERT_NE(shown, nullptr);
+    int clicks = 0;
+    shown->AddListener([&clicks] { ++clicks; });
+    m_Manager->ShowUIPopup(offer, true);
+    EXPECT_EQ(Gold(), Text(BigNumber(1500))) << "covered, the offline income is paid";
+    TapOn(*shown);
+    Frames(6);
+    EXPECT_EQ(clicks, 0) << "a tap while the offer opens";
+    Settle();
+    TapOn(*shown);
+    EXPECT_EQ(clicks, 1) << "a tap once it is open";
+
+    offer->OnClose();
+    Settle();
+    EXPECT_FALSE(offline->gameObject().IsActiveSelf()) << "the paid popup does not come back";
+    offline->OnClose();
+    EXPECT_EQ(Gold(), Text(BigNumber(1500)));
 }
 
 TEST_F(PopupGoldTest, ClosingTheLosingBonusGivesNothing) {

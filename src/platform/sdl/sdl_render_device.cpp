@@ -66,7 +66,7 @@ FontFiles FontFiles::Beside(const std::string& regularPath) {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, FontFiles fonts)
     : m_Renderer(renderer), m_Fonts(std::move(fonts)) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Write(std::string("Text is unavailable: ") + TTF_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Warn(std::string("Text is unavailable: ") + TTF_GetError());
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         m_Sized = std::make_unique<SizedTextureCache>(m_Renderer, kSizedPixelBudget);
@@ -158,7 +158,7 @@ TTF_Font* SdlRenderDevice::Font(int pixelSize, bool bold) {
                                                                                static_cast<int>(bytes->second.size())),
                                                             1, pixelSize);
     if (font == nullptr) {
-        if (!m_FontFailureLogged) Log::Write("Cannot open font " + path + ": " + TTF_GetError());
+        if (!m_FontFailureLogged) Log::Warn("Cannot open font " + path + ": " + TTF_GetError());
         m_FontFailureLogged = true;
         return nullptr;
     }

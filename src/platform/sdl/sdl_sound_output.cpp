@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_sound_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <vector>
@@ -14,11 +15,35 @@ namespace {
 constexpr std::size_t kMaxVoices = 12;
 constexpr std::uint64_t kRepeatGapMs = 45;
 
+#ifdef __linux__
+extern "C" {
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+#endif
+
+// ALSA writes every failed probe for a device to stderr itself (eight lines on a machine with
+// no sound card); the one "No sound" line below says it all. SDL loads the same library later
+// and finds the quiet handler in place. A system without ALSA has nothing to silence.
+void SilenceAlsa() {
+#ifdef __linux__
+    static const bool silenced = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (alsa == nullptr) return false;
+        using SetHandler = int (*)(AlsaErrorHandler);
+        const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set != nullptr && set(&IgnoreAlsaError) == 0;
+    }();
+    (void)silenced;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlSoundOutput> SdlSoundOutput::Open() {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("No sound: ") + SDL_GetError());
+        Log::Warn(std::string("No sound: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlSoundOutput> output(new SdlSoundOutput());
@@ -32,7 +57,7 @@ std::unique_ptr<SdlSoundOutput> SdlSoundOutput::Open() {
     SDL_AudioSpec have{};
     output->m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (output->m_Device == 0) {
-        Log::Write(std::string("No sound: ") + SDL_GetError());
+        Log::Warn(std::string("No sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
