@@ -1,14 +1,15 @@
 #include "game_loop.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/fixed_step.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
@@ -38,35 +39,49 @@ int GameLoop::Run() {
 
 int GameLoop::RunFrames() {
     using Clock = std::chrono::steady_clock;
-    Engine& engine = Engine::Instance();
+    FixedStep pace(m_Options.dt, kLongestRealFrame);
     Clock::time_point last = Clock::now();
     int frame = 0;
     while (m_Options.frames == 0 || frame < m_Options.frames) {
-        double dt = m_Options.dt;
+        int steps = 1;
         if (!m_Options.headless) {
             const Clock::time_point now = Clock::now();
-            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestRealFrame);
+            steps = pace.Advance(std::chrono::duration<double>(now - last).count());
             last = now;
+            if (steps == 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(pace.UntilNextStep()));
+                continue;
+            }
         }
-        ChooseDrawing(frame + 1);
-        const Clock::time_point begun = Clock::now();
-        const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
-        const bool goOn = engine.RunFrame(static_cast<float>(dt));
-        if (m_FrameStats != nullptr) {
-            m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
-                              FrameStats::ThreadSeconds() - threadBegun);
+        for (int i = 0; i < steps; ++i) {
+            const bool lastOfFrame = i == steps - 1 || frame + 1 == m_Options.frames;
+            if (!RunStep(++frame, lastOfFrame) || frame == m_Options.frames) return frame;
         }
-        TakeScreenshots(++frame);
-        m_Reporter.AfterFrame();
-        if (!goOn || Application::IsQuitRequested()) break;
     }
     return frame;
 }
 
-void GameLoop::ChooseDrawing(int frame) {
-    if (!m_Options.headless) return;
-    const bool kept = (m_Options.screenshotEvery > 0 && frame % m_Options.screenshotEvery == 0) ||
-                      (!m_Options.screenshotPath.empty() && frame == m_Options.frames);
+bool GameLoop::RunStep(int frame, bool lastOfFrame) {
+    using Clock = std::chrono::steady_clock;
+    ChooseDrawing(frame, lastOfFrame);
+    const Clock::time_point begun = Clock::now();
+    const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
+    const bool goOn = Engine::Instance().RunFrame(static_cast<float>(m_Options.dt));
+    if (m_FrameStats != nullptr) {
+        m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
+                          FrameStats::ThreadSeconds() - threadBegun);
+    }
+    TakeScreenshots(frame);
+    m_Reporter.AfterFrame();
+    return goOn && !Application::IsQuitRequested();
+}
+
+void GameLoop::ChooseDrawing(int frame, bool lastOfFrame) {
+    // A window draws the last step of each real frame; a headless run only what it writes.
+    const bool kept = m_Options.headless
+                          ? (m_Options.screenshotEvery > 0 && frame % m_Options.screenshotEvery == 0) ||
+                                (!m_Options.screenshotPath.empty() && frame == m_Options.frames)
+                          : lastOfFrame;
     m_Presentation.SetDrawing(kept);
     m_Backend.SetPresenting(kept);
 }

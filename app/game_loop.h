@@ -11,8 +11,9 @@ class WaveReporter;
 struct LaunchOptions;
 
 // Loads the first scene and runs frames until the frame limit, until the player quits or
-// until the game asks to (Application::Quit): headless at the fixed frame time, in a window
-// at real time. The run ends as an app quit
+// until the game asks to (Application::Quit). Every frame is one step of the fixed frame
+// time (--dt): headless as fast as it goes, in a window as many steps as real time calls
+// for, drawing the last of them, so both simulate the same game. The run ends as an app quit
 // (every live behaviour hears it). Writes the screenshots the options ask for and reports
 // the wave outcomes after every frame. A headless run draws only the frames it writes.
 class GameLoop {
@@ -33,8 +34,11 @@ private:
     // The number of frames run.
     int RunFrames();
     void TakeScreenshots(int frame);
-    // Headless: draw frame number `frame` only when a picture of it will be written.
-    void ChooseDrawing(int frame);
+    // One step of the game; false when the run is to end.
+    bool RunStep(int frame, bool lastOfFrame);
+    // Headless: draw frame number `frame` only when a picture of it will be written; in a
+    // window, the last step of a real frame.
+    void ChooseDrawing(int frame, bool lastOfFrame);
     void WriteLastScreenshot(bool lastFrameDrawn);
 
     const LaunchOptions& m_Options;
