@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/box_reward_draw.h"
+#include "ui/gui_manager.h"
 
 namespace korvanta {
 
@@ -140,6 +141,16 @@ Routine PopupOpenBox::FinishReveal(float seconds) {
 void PopupOpenBox::OnClose() {
     if (IsClosing) return;
     UICanvas::OnClose();
+    EndOpening();
+}
+
+void PopupOpenBox::OnDisabled() {
+    if (!m_IsSetUp) return;
+    EndOpening();
+    if (GUIManager* manager = GUIManager::Instance()) manager->RemoveOpenedCanvas(this);
+}
+
+void PopupOpenBox::EndOpening() {
     if (GameManager* game = GameManager::Instance()) game->ResumeGame();
     if (!m_IsSetUp) return;
     m_IsSetUp = false;

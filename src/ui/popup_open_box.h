@@ -62,6 +62,10 @@ public:
     void OnCreated() override;
     // Closes, resumes the game and tells that the box is done (once for each box).
     void OnClose() override;
+    // However the popup went (closed, or hidden under a popup shown with close-previous), the
+    // opening is over: the box list opens the next box, and the empty popup does not come
+    // back when the popup over it closes.
+    void OnDisabled() override;
 
 private:
     const std::vector<std::string>& SpritesOf(BoxType boxType) const;
@@ -70,6 +74,8 @@ private:
     void AddGuaranteedRewards(BoxType boxType);
     void SetOpenButton(bool interactable) const;
     Routine FinishReveal(float seconds);
+    // Ends the opening once: the game resumes and "OpenBoxDone" is raised.
+    void EndOpening();
 
     bool m_IsSetUp = false;
     bool m_IsRevealing = false;
