@@ -65,6 +65,14 @@ bool PopupOpenBox::Setup(BoxType boxType, bool isBonusBox, bool isBossBox) {
     return true;
 }
 
+bool PopupOpenBox::ShowBox(BoxType boxType, bool isBonusBox) {
+    GUIManager* manager = GUIManager::Instance();
+    auto* popup = manager != nullptr ? dynamic_cast<PopupOpenBox*>(manager->GetUICanvasByID(UIID::POPUP_OPEN_BOX)) : nullptr;
+    if (popup == nullptr || popup->IsOpening() || !popup->Setup(boxType, isBonusBox, false)) return false;
+    manager->ShowUIPopup(popup, false);
+    return true;
+}
+
 void PopupOpenBox::AddGuaranteedRewards(BoxType boxType) {
     if (!IsBossBox || boxType == BoxType::EPIC) return;
     ProfileManager& profiles = *ProfileManager::Instance();

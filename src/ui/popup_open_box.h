@@ -54,6 +54,10 @@ public:
     // and a boss box (0 or 1).
     void OnScreenRequest(const ScreenRequest& request) override;
     bool Setup(BoxType boxType, bool isBonusBox, bool isBossBox);
+    // Opens a box of that type over the current popup (a box of the player's own, or a gift
+    // when isBonusBox). False, and nothing changes, while a box is being opened already or
+    // when the box cannot be set up.
+    static bool ShowBox(BoxType boxType, bool isBonusBox);
     // The open button: reveals the next reward, and closes the popup after the last.
     void OnOpenBox();
     // Whether a box is being shown: set up and not yet closed.

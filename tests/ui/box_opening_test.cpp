@@ -13,10 +13,13 @@
 #include "platform/input.h"
 #include "platform/presentation_system.h"
 #include "platform/rect_transform.h"
+#include "platform/text.h"
 #include "ui/panel_ingame.h"
 #include "ui/popup_box.h"
 #include "ui/popup_open_box.h"
+#include "platform/image.h"
 #include "ui/ui_box.h"
+#include "ui/ui_free_box.h"
 
 namespace korvanta {
 namespace {
@@ -127,6 +130,66 @@ TEST_F(BoxOpeningTest, ATapOnTheLargeCardRevealsTheNextCard) {
         Run(1.5f);
         EXPECT_EQ(m_Opening->m_TotalOpenedReward, k + 1) << "tap " << k << " on the large card";
     }
+}
+
+// While the free-box counter holds a box, the list's free button opens a common box as a gift
+// and takes it from the counter; with none left it rests.
+TEST_F(BoxOpeningTest, TheFreeBoxButtonGivesACommonBoxWhileTheCounterHoldsOne) {
+    StartWithBoxes(0);
+    UIFreeBox* free = m_List->gameObject().GetComponentInChildren<UIFreeBox>();
+    ASSERT_NE(free, nullptr);
+    ASSERT_EQ(m_Profile->GetCurrentTimeBoxState(), 2);
+    for (const int left : {1, 0}) {
+        SCOPED_TRACE(left);
+        EXPECT_TRUE(free->m_ButtonFree->interactable());
+        const int owned = m_Profile->GetRemainBox(BoxType::COMMON);
+        TapOn(free->m_ButtonFree->gameObject());
+        Run(0.5f);
+        EXPECT_TRUE(m_Opening->IsOpening());
+        EXPECT_EQ(m_Opening->m_SelectedBoxType, BoxType::COMMON);
+        EXPECT_GT(m_Opening->m_TotalReward, 0);
+        EXPECT_EQ(m_Profile->GetCurrentTimeBoxState(), left);
+        EXPECT_GE(m_Profile->GetRemainBox(BoxType::COMMON), owned) << "a gift, not an owned box";
+        m_Opening->OnClose();
+        Run(1.0f);
+    }
+    EXPECT_FALSE(free->m_ButtonFree->interactable());
+    EXPECT_EQ(free->m_TextLabel->text(), "Free box in " + m_Profile->GetRemainingTimeToFreeBox());
+    free->OnTake();
+    Run(0.5f);
+    EXPECT_FALSE(m_Opening->IsOpening());
+    EXPECT_EQ(m_Profile->GetCurrentTimeBoxState(), 0);
+}
+
+// The box list raises the HUD's box button like the other bottom-bar popups, and a popup that
+// goes under the next one leaves the next one's button raised.
+TEST_F(BoxOpeningTest, TheBoxListRaisesTheBoxButtonWhileItIsUp) {
+    StartWithBoxes(0);
+    const auto raised = [this]() {
+        std::vector<int> up;
+        for (std::size_t i = 0; i < m_Hud->m_ImageButtons.size(); ++i) {
+            if (m_Hud->m_ImageButtons[i]->transform().LocalPosition().y == PanelIngame::kSelectedButtonY) {
+                up.push_back(static_cast<int>(i));
+            }
+        }
+        return up;
+    };
+    const std::vector<int> box{3};
+    const std::vector<int> gold{1};
+    EXPECT_EQ(raised(), box);
+    EXPECT_FALSE(m_Hud->m_ButtonBox->interactable());
+    m_Hud->OnOpenX2GoldEarn();  // shown over the list, closing it
+    Run(1.0f);
+    EXPECT_EQ(raised(), gold);
+    EXPECT_TRUE(m_Hud->m_ButtonBox->interactable());
+    GUIManager::Instance()->GetCurrentPopup()->OnClose();
+    Run(1.0f);
+    ASSERT_TRUE(IsUp(*m_List)) << "the list comes back";
+    EXPECT_EQ(raised(), box);
+    m_List->OnClose();
+    Run(1.0f);
+    EXPECT_TRUE(raised().empty());
+    EXPECT_TRUE(m_Hud->m_ButtonBox->interactable());
 }
 
 }  // namespace
