@@ -30,6 +30,7 @@ class PlayerProfile {
 public:
     static constexpr float kSaveCooldown = 5.0f;
     static constexpr int kFreeBoxRefillSeconds = 28800;
+    static constexpr int kGoldBoostFactor = 2;
 
     // ---- persisted, in save order ----
     int wave = 1;
@@ -157,6 +158,9 @@ public:
     std::string GetX2ASRemainTime() const;
     std::string GetX2GoldRemainTime() const;
     std::string GetAutoTapRemainTime() const;
+    // The gold a kill pays: the kill's gold, doubled while the double-gold boost runs. The one
+    // place a gold boost applies; offline income and rewards are paid as they are.
+    BigNumber GetKillGold(const BigNumber& gold) const;
 
     // ---- watch-video streak ----
     int GetWatchVideoStreak() const { return wStr; }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "boost_popup_fixture.h"
+#include "combat/enemy.h"
+#include "combat/ingame_entity_manager.h"
+#include "config/game_data.h"
 #include "foundation/pool.h"
 #include "foundation/simple_pool.h"
 #include "platform/preferences.h"
@@ -17,7 +20,9 @@
 #include "ui/popup_level_up.h"
 #include "ui/popup_losing_bonus.h"
 #include "ui/popup_offline_income.h"
+#include "platform/text.h"
 #include "ui/reward_icon_burst.h"
+#include "ui/ui_earning_gold_fx.h"
 
 namespace korvanta {
 namespace {
@@ -134,6 +139,46 @@ TEST_F(PopupRewardsTest, EachPopupFliesItsGoldAndLogsItsOfferAndReward) {
         for (const auto& [name, type] : way.events) expected.push_back(Event(name, type));
         EXPECT_EQ(std::vector<std::string>(logged.begin() + static_cast<long>(loggedBefore), logged.end()), expected);
     }
+}
+
+// The floating gold texts up now.
+std::vector<std::string> FloatingGold() {
+    std::vector<std::string> texts;
+    for (const UIEarningGoldFx* fx : GameObject::FindObjectsOfType<UIEarningGoldFx>()) {
+        if (fx->gameObject().IsActiveInHierarchy() && fx->m_TextGold) texts.push_back(fx->m_TextGold->text());
+    }
+    return texts;
+}
+
+// While the double-gold time runs a kill pays twice its gold, and its floating text says so;
+// the gold of rewards and of offline income is paid as it is.
+TEST_F(PopupRewardsTest, DoubleGoldDoublesTheGoldOfKillsOnly) {
+    StartGame(7);
+    const BigNumber killGold = GameData::GetEnemyGoldEarn(7);
+    for (const bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted ? "double gold" : "no boost");
+        if (boosted) m_Game->DoubleGoldEarn(30);
+        ASSERT_EQ(m_Profile->IsInX2GoldEarnTime(), boosted);
+        std::vector<IngameObject*> enemies;
+        RunUntil([&] { return !(enemies = IngameEntityManager::Instance().GetAllEnemyByType(IngameType::ENEMY)).empty(); }, 10.0f);
+        auto* enemy = enemies.empty() ? nullptr : dynamic_cast<Enemy*>(enemies.front());
+        ASSERT_NE(enemy, nullptr);
+        const BigNumber before = m_Profile->GetGold();
+        enemy->Damaged(BigNumber(1.0e30), Color::White(), "NoTextDamage");
+        const BigNumber paid = killGold * BigNumber(boosted ? 2 : 1);
+        EXPECT_EQ((m_Profile->GetGold() - before).ToString(), paid.ToString());
+        EXPECT_EQ(FloatingGold(), std::vector<std::string>{"+" + paid.ToString(1000)});
+        Run(2.0f);  // the floating text goes
+    }
+    const BigNumber reward(700);
+    BigNumber before = m_Profile->GetGold();
+    ASSERT_TRUE(Open("POPUP_LEVELUP", reward));
+    Run(0.5f);
+    Popup<PopupLevelUp>(UIID::POPUP_LEVELUP)->OnClaim();
+    EXPECT_EQ((m_Profile->GetGold() - before).ToString(), reward.ToString()) << "a reward is not doubled";
+    before = m_Profile->GetGold();
+    m_Profile->ApplyOfflineGold(reward);
+    EXPECT_EQ((m_Profile->GetGold() - before).ToString(), reward.ToString()) << "nor is offline income";
 }
 
 }  // namespace
