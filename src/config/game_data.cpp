@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "config/config_error.h"
@@ -312,6 +313,14 @@ const CharacterInfo* GameData::GetEnemyConfig(int id) const {
 const PartInfo* GameData::GetWeaponConfig(int id) const {
     const auto it = m_WeaponConfigDic.find(id);
     return it == m_WeaponConfigDic.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> GameData::GetBulletNames() const {
+    std::set<std::string> names;
+    for (const auto& [id, weapon] : m_WeaponConfigDic) {
+        if (!weapon.bulletName.empty()) names.insert(weapon.bulletName);
+    }
+    return {names.begin(), names.end()};
 }
 
 const SkillConfig* GameData::GetSkillConfig(int id) const {

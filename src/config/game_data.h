@@ -54,6 +54,8 @@ public:
     const CharacterInfo* GetGunConfig(int id) const;
     const CharacterInfo* GetEnemyConfig(int id) const;
     const PartInfo* GetWeaponConfig(int id) const;
+    // The bullet template names the weapons fire, each once, in name order (a laser fires none).
+    std::vector<std::string> GetBulletNames() const;
     // Copies of the box tables: changing them does not change the tables.
     std::vector<BoxRewardPackage> GetCommonBoxRewards() const { return m_CommonBoxRewardPackages; }
     std::vector<BoxRewardPackage> GetRareBoxRewards() const { return m_RareBoxRewardPackages; }

@@ -144,7 +144,10 @@ bool GameManager::Init() {
 
 void GameManager::PreloadBullets(const SpriteManager* catalogue) {
     if (catalogue == nullptr) return;
-    for (const char* name : {"Bullet_1", "Bullet_2", "Bullet_3"}) {
+    // The bullet templates the weapons fire, each under the name their shots ask the pool for,
+    // so the first shot finds its bullets ready.
+    for (const std::string& name : GameData::Instance().GetBulletNames()) {
+        if (SimplePool::Find(name) != nullptr) continue;
         if (const ObjectTemplate* bullet = catalogue->GetBulletTemplate(name)) SimplePool::Preload(bullet, kBulletCopies, name);
     }
 }

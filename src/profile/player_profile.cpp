@@ -286,6 +286,11 @@ int PlayerProfile::LevelUpBigGun() {
     return bl;
 }
 
+void PlayerProfile::RankUpBigGun() {
+    bb.rankUp();
+    EventManager::TriggerEvent("UpgradeBigGun");
+}
+
 SkillBuild* PlayerProfile::GetSkillBuild(int id) {
     const auto it = std::find_if(spb.begin(), spb.end(), [id](const SkillBuild& s) { return s.id == id; });
     return it == spb.end() ? nullptr : &*it;

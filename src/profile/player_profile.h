@@ -117,7 +117,9 @@ public:
     // ---- big gun ----
     int LevelUpBigGun();
     void AddBigGunCard(int amount) { bb.addCard(amount); }
-    void RankUpBigGun() { bb.rankUp(); }
+    // Like a level-up, a rank-up raises "UpgradeBigGun": the big gun on the board takes its
+    // new rank and picture at once.
+    void RankUpBigGun();
     int GetBigGunRank() const { return bb.rank; }
     int GetBigGunLevel() const { return bl; }
     int GetBigGunCard() const { return bb.card; }

@@ -9,6 +9,8 @@
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
 #include "flow_fixture.h"
+#include "foundation/pool.h"
+#include "foundation/simple_pool.h"
 #include "platform/camera.h"
 
 namespace korvanta {
@@ -34,6 +36,20 @@ protected:
         KillAll();
     }
 };
+
+// Start-up fills a pool for every bullet the weapons fire, under the name their shots ask
+// for, so no shot has to build one.
+TEST_F(GameManagerTest, StartUpPreloadsTheBulletsTheWeaponsFire) {
+    StartMainScene(1);
+    const std::vector<std::string> names = GameData::Instance().GetBulletNames();
+    EXPECT_EQ(names, std::vector<std::string>{"Bullet"}) << "the shipped weapons fire one bullet template";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Pool* pool = SimplePool::Find(name);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_GE(pool->FreeCount(), static_cast<std::size_t>(GameManager::kBulletCopies));
+    }
+}
 
 TEST_F(GameManagerTest, WinningAMapsLastWaveOpensTheMapCardAndWaitsForIt) {
     m_Screens = {"POPUP_MAP_CARD"};
