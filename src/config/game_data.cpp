@@ -174,6 +174,18 @@ std::string GameData::EmptyTableReport() const {
     return names.empty() ? std::string() : "Configuration tables missing, unreadable or empty: " + names;
 }
 
+std::string GameData::MissingEnemyReport() const {
+    std::set<int> missing;
+    // The enemy of a wave repeats every six waves.
+    for (int wave = 1; wave <= 6; ++wave) {
+        const int id = GetEnemyIDByWave(wave);
+        if (GetEnemyConfig(id) == nullptr) missing.insert(id);
+    }
+    std::string ids;
+    for (const int id : missing) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    return ids.empty() ? std::string() : "Configuration text \"Enemy\" has no record for the enemies the waves need: " + ids;
+}
+
 JsonText GameData::ReadTable(std::string_view name) const {
     const std::string quoted = "Configuration text \"" + std::string(name) + "\"";
     const DataText* text = GetDataAssets(name);

@@ -122,8 +122,11 @@ bool GameManager::Init() {
         data.Load();
     }
     // No wave may start on an empty table: a configuration text that is missing, unreadable
-    // or without a single good record stops the game here with one line naming it.
-    if (const std::string report = data.EmptyTableReport(); !report.empty()) {
+    // or without a single good record stops the game here with one line naming it; so does an
+    // enemy table without an enemy a wave needs.
+    std::string report = data.EmptyTableReport();
+    if (report.empty()) report = data.MissingEnemyReport();
+    if (!report.empty()) {
         StopOnBrokenContent(report);
         return false;
     }
