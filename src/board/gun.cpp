@@ -15,6 +15,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/sprite_manager.h"
 
 namespace korvanta {
@@ -83,6 +84,9 @@ void Gun::Nail(Cell* cell, bool isClearPrevious) {
         }
     }
     BaseGun::Nail(cell, isClearPrevious);
+    // A gun placed on a gun point, whether a package turned into it or it was moved from
+    // another gun point, is the last thing the merge tutorial asks for.
+    if (TutorialManager::Instance().m_TutorialType == TutorialType::MERGE_GUN) EventManager::TriggerEvent("BuildGun");
     DrawOnLayer("Gun");
 }
 

@@ -2,9 +2,7 @@
 
 #include "board/cell.h"
 #include "board/gun_package_manager.h"
-#include "foundation/event_manager.h"
 #include "platform/sprite_renderer.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/sprite_manager.h"
 
 namespace korvanta {
@@ -42,8 +40,6 @@ void GunPackage::Nail(Cell* cell, bool isClearPrevious) {
             gun->TakeCell(cell);
             gun->Battlecry();
             Deactive();
-            // Placing a gun is the last thing the merge tutorial asks for.
-            if (TutorialManager::Instance().m_TutorialType == TutorialType::MERGE_GUN) EventManager::TriggerEvent("BuildGun");
             return;
         }
     }

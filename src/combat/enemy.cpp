@@ -79,10 +79,12 @@ void Enemy::OnStartDead() {
     const Vec2 position = transform().Position();
     Deactive();
     if (GameManager* game = GameManager::Instance()) game->MarkKill();
-    const BigNumber gold = GameData::GetEnemyGoldEarn(m_Level);
+    PlayerProfile* profile = ProfileManager::MyProfile();
+    const BigNumber earned = GameData::GetEnemyGoldEarn(m_Level);
+    const BigNumber gold = profile != nullptr ? profile->GetKillGold(earned) : earned;
     GameObject* fx = SpawnFloatingText("UIGoldFx", position);
     if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) text->SetGold(gold);
-    if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->AddGold(gold);
+    if (profile != nullptr) profile->AddGold(gold);
 }
 
 void Enemy::Deactive() {
