@@ -207,6 +207,11 @@ private:
         if (auto* boxes = Popup<PopupBox>(gui, UIID::POPUP_BOX)) {
             boxes->Setup();
             ShootPopup(gui, boxes, "popup_box");
+            // With the free boxes taken, the list tells the time to the next one.
+            if (PlayerProfile* profile = ProfileManager::MyProfile()) {
+                while (profile->GetCurrentTimeBoxState() > 0) profile->ConsumeTimeBox();
+            }
+            ShootPopup(gui, boxes, "popup_box_next_free");
         }
         if (auto* open = Popup<PopupOpenBox>(gui, UIID::POPUP_OPEN_BOX); open != nullptr && open->Setup(BoxType::RARE, true, true)) {
             ShootPopup(gui, open, "popup_open_box", [&] {

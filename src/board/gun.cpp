@@ -84,6 +84,9 @@ void Gun::Nail(Cell* cell, bool isClearPrevious) {
         }
     }
     BaseGun::Nail(cell, isClearPrevious);
+    // A gun placed on a gun point, whether a package turned into it or it was moved from
+    // another gun point, is the last thing the merge tutorial asks for (it listens only then).
+    EventManager::TriggerEvent(GameEvent::kBuildGun);
     DrawOnLayer("Gun");
 }
 

@@ -2,8 +2,6 @@
 
 #include "combat/cell.h"
 #include "board/gun_package_manager.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_events.h"
 #include "platform/sprite_renderer.h"
 #include "config/sprite_manager.h"
 
@@ -42,8 +40,6 @@ void GunPackage::Nail(Cell* cell, bool isClearPrevious) {
             gun->TakeCell(cell);
             gun->Battlecry();
             Deactive();
-            // Placing a gun is the last thing the merge tutorial asks for; it listens only then.
-            EventManager::TriggerEvent(GameEvent::kBuildGun);
             return;
         }
     }

@@ -67,55 +67,61 @@ std::vector<std::string_view> Split(std::string_view text) {
 ConfigRecord::ConfigRecord(JsonText object, std::string_view table, int position)
     : m_Object(std::move(object)), m_Table(table), m_Position(position) {}
 
-std::string ConfigRecord::Raw(std::string_view key) const { return m_Object[key].Value(); }
+std::optional<std::string> ConfigRecord::Raw(std::string_view key, bool emptyAllowed) const {
+    const JsonText value = m_Object[key];
+    if (!value.IsPresent()) {
+        return std::nullopt;
+    }
+    if (!value.IsString() && !value.IsNumber() && !value.IsBool()) {
+        throw ConfigError(Where(key) + ": " + value.Json() + " is not a value");
+    }
+    std::string text = value.Value();
+    if (!emptyAllowed && Trim(text).empty()) {
+        throw ConfigError(Where(key) + " is empty");
+    }
+    return text;
+}
 
 std::string ConfigRecord::Where(std::string_view key) const {
     return "\"" + m_Table + "\" record " + std::to_string(m_Position) + " key \"" + std::string(key) + "\"";
 }
 
 int ConfigRecord::RequiredInt(std::string_view key) const {
-    const std::string raw = Raw(key);
-    if (Trim(raw).empty()) {
+    const std::optional<std::string> raw = Raw(key, false);
+    if (!raw) {
         throw ConfigError(Where(key) + " is missing");
     }
-    return ParseIntOrThrow(raw, Where(key));
+    return ParseIntOrThrow(*raw, Where(key));
 }
 
 int ConfigRecord::Int(std::string_view key, int fallback) const {
-    const std::string raw = Raw(key);
-    return Trim(raw).empty() ? fallback : ParseIntOrThrow(raw, Where(key));
+    const std::optional<std::string> raw = Raw(key, false);
+    return raw ? ParseIntOrThrow(*raw, Where(key)) : fallback;
 }
 
-float ConfigRecord::Float(std::string_view key, float fallback) const {
-    const std::string raw = Raw(key);
-    if (Trim(raw).empty()) {
+template <typename T>
+T ConfigRecord::Decimal(std::string_view key, T fallback) const {
+    const std::optional<std::string> raw = Raw(key, false);
+    if (!raw) {
         return fallback;
     }
-    float value = 0.0f;
-    if (!ParseNumber(raw, value)) {
-        throw ConfigError(Where(key) + ": \"" + raw + "\" is not a decimal number");
+    T value{};
+    if (!ParseNumber(*raw, value)) {
+        throw ConfigError(Where(key) + ": \"" + *raw + "\" is not a decimal number");
     }
     return value;
 }
 
-double ConfigRecord::Double(std::string_view key, double fallback) const {
-    const std::string raw = Raw(key);
-    if (Trim(raw).empty()) {
-        return fallback;
-    }
-    double value = 0.0;
-    if (!ParseNumber(raw, value)) {
-        throw ConfigError(Where(key) + ": \"" + raw + "\" is not a decimal number");
-    }
-    return value;
-}
+float ConfigRecord::Float(std::string_view key, float fallback) const { return Decimal(key, fallback); }
+
+double ConfigRecord::Double(std::string_view key, double fallback) const { return Decimal(key, fallback); }
 
 bool ConfigRecord::Bool(std::string_view key, bool fallback) const {
-    const std::string raw = Raw(key);
-    std::string lower(Trim(raw));
-    if (lower.empty()) {
+    const std::optional<std::string> raw = Raw(key, false);
+    if (!raw) {
         return fallback;
     }
+    std::string lower(Trim(*raw));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "true") {
@@ -124,33 +130,37 @@ bool ConfigRecord::Bool(std::string_view key, bool fallback) const {
     if (lower == "false") {
         return false;
     }
-    throw ConfigError(Where(key) + ": \"" + raw + "\" is not true or false");
+    throw ConfigError(Where(key) + ": \"" + *raw + "\" is not true or false");
 }
 
-std::string ConfigRecord::Text(std::string_view key) const { return Raw(key); }
+std::string ConfigRecord::Text(std::string_view key) const { return Raw(key, true).value_or(""); }
 
 Color ConfigRecord::Colour(std::string_view key) const {
-    const std::string raw = Raw(key);
-    if (Trim(raw).empty()) {
+    const std::optional<std::string> raw = Raw(key, false);
+    if (!raw) {
         return Color::White();
     }
-    const std::vector<std::string_view> parts = Split(raw);
+    const std::vector<std::string_view> parts = Split(*raw);
     if (parts.size() < 3) {
-        throw ConfigError(Where(key) + ": \"" + raw + "\" needs three integers r,g,b");
+        throw ConfigError(Where(key) + ": \"" + *raw + "\" needs three integers r,g,b");
     }
     float channels[3];
     for (int i = 0; i < 3; ++i) {
         const int channel = ParseIntOrThrow(parts[static_cast<std::size_t>(i)], Where(key));
-        if (channel < 0 || channel > 255) {
-            throw ConfigError(Where(key) + ": " + std::to_string(channel) + " is outside 0-255");
+        // One mistyped channel must not drop the whole record: it is taken as the nearest
+        // channel value and told.
+        const int clamped = std::clamp(channel, 0, 255);
+        if (clamped != channel) {
+            Log::Write("Erro  " + Where(key) + ": " + std::to_string(channel) + " is outside 0-255, taken as " +
+                       std::to_string(clamped));
         }
-        channels[i] = static_cast<float>(channel);
+        channels[i] = static_cast<float>(clamped);
     }
     return Utilss::GetColor(channels[0], channels[1], channels[2]);
 }
 
 std::vector<int> ConfigRecord::IntList(std::string_view key) const {
-    const std::string raw = Raw(key);
+    const std::string raw = Raw(key, true).value_or("");
     std::vector<int> items;
     if (Trim(raw).empty()) {
         return items;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@ namespace korvanta {
 
 // Reads the typed values of one configuration record. A value may be a JSON string or a
 // JSON number; an absent key takes the given default. A value that does not parse throws a
-// ConfigError naming the table, the record's position and the key.
+// ConfigError naming the table, the record's position and the key: so does a null, an array
+// or an object anywhere, and an empty text where a number, a true/false or a colour belongs
+// (an empty text is a text and an empty list).
 class ConfigRecord {
 public:
     ConfigRecord(JsonText object, std::string_view table, int position);
@@ -23,7 +26,8 @@ public:
     double Double(std::string_view key, double fallback) const;
     bool Bool(std::string_view key, bool fallback) const;
     std::string Text(std::string_view key) const;
-    // Three integers 0-255 separated by ','; white when the key is absent.
+    // Three integers separated by ','; white when the key is absent. A channel outside 0-255
+    // is taken as the nearest of the two and logged.
     Color Colour(std::string_view key) const;
 
     // A list of integers separated by ','. An item that does not parse is skipped and logged
@@ -35,8 +39,12 @@ public:
     const std::string& Table() const { return m_Table; }
 
 private:
-    std::string Raw(std::string_view key) const;
+    // The value's text; nullopt for an absent key. Throws for a null, an array or an object,
+    // and for an empty or blank text unless emptyAllowed.
+    std::optional<std::string> Raw(std::string_view key, bool emptyAllowed) const;
     std::string Where(std::string_view key) const;
+    template <typename T>
+    T Decimal(std::string_view key, T fallback) const;
 
     JsonText m_Object;
     std::string m_Table;

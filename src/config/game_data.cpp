@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "config/config_error.h"
@@ -173,6 +174,18 @@ std::string GameData::EmptyTableReport() const {
     return names.empty() ? std::string() : "Configuration tables missing, unreadable or empty: " + names;
 }
 
+std::string GameData::MissingEnemyReport() const {
+    std::set<int> missing;
+    // The enemy of a wave repeats every six waves.
+    for (int wave = 1; wave <= 6; ++wave) {
+        const int id = GetEnemyIDByWave(wave);
+        if (GetEnemyConfig(id) == nullptr) missing.insert(id);
+    }
+    std::string ids;
+    for (const int id : missing) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    return ids.empty() ? std::string() : "Configuration text \"Enemy\" has no record for the enemies the waves need: " + ids;
+}
+
 JsonText GameData::ReadTable(std::string_view name) const {
     const std::string quoted = "Configuration text \"" + std::string(name) + "\"";
     const DataText* text = GetDataAssets(name);
@@ -312,6 +325,14 @@ const CharacterInfo* GameData::GetEnemyConfig(int id) const {
 const PartInfo* GameData::GetWeaponConfig(int id) const {
     const auto it = m_WeaponConfigDic.find(id);
     return it == m_WeaponConfigDic.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> GameData::GetBulletNames() const {
+    std::set<std::string> names;
+    for (const auto& [id, weapon] : m_WeaponConfigDic) {
+        if (!weapon.bulletName.empty()) names.insert(weapon.bulletName);
+    }
+    return {names.begin(), names.end()};
 }
 
 const SkillConfig* GameData::GetSkillConfig(int id) const {

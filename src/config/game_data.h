@@ -47,10 +47,16 @@ public:
     // "" when every table holds at least one record; otherwise one line naming the
     // configuration texts that were missing, unreadable or empty. A wave must not start then.
     std::string EmptyTableReport() const;
+    // "" when every enemy a wave can ask for (GetEnemyIDByWave) has a record; otherwise one
+    // line naming the ids without one. No wave may start then either: the first wave that
+    // needs a missing enemy would never end.
+    std::string MissingEnemyReport() const;
 
     const CharacterInfo* GetGunConfig(int id) const;
     const CharacterInfo* GetEnemyConfig(int id) const;
     const PartInfo* GetWeaponConfig(int id) const;
+    // The bullet template names the weapons fire, each once, in name order (a laser fires none).
+    std::vector<std::string> GetBulletNames() const;
     // Copies of the box tables: changing them does not change the tables.
     std::vector<BoxRewardPackage> GetCommonBoxRewards() const { return m_CommonBoxRewardPackages; }
     std::vector<BoxRewardPackage> GetRareBoxRewards() const { return m_RareBoxRewardPackages; }

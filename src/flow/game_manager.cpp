@@ -132,8 +132,11 @@ bool GameManager::Init() {
         data.Load();
     }
     // No wave may start on an empty table: a configuration text that is missing, unreadable
-    // or without a single good record stops the game here with one line naming it.
-    if (const std::string report = data.EmptyTableReport(); !report.empty()) {
+    // or without a single good record stops the game here with one line naming it; so does an
+    // enemy table without an enemy a wave needs.
+    std::string report = data.EmptyTableReport();
+    if (report.empty()) report = data.MissingEnemyReport();
+    if (!report.empty()) {
         StopOnBrokenContent(report);
         return false;
     }
@@ -154,7 +157,10 @@ bool GameManager::Init() {
 
 void GameManager::PreloadBullets(const SpriteManager* catalogue) {
     if (catalogue == nullptr) return;
-    for (const char* name : {"Bullet_1", "Bullet_2", "Bullet_3"}) {
+    // The bullet templates the weapons fire, each under the name their shots ask the pool for,
+    // so the first shot finds its bullets ready.
+    for (const std::string& name : GameData::Instance().GetBulletNames()) {
+        if (SimplePool::Find(name) != nullptr) continue;
         if (const ObjectTemplate* bullet = catalogue->GetBulletTemplate(name)) SimplePool::Preload(bullet, kBulletCopies, name);
     }
 }

@@ -6,8 +6,11 @@
 
 namespace korvanta {
 
-BigNumber KillReward::GoldFor(int level) { return GameData::GetEnemyGoldEarn(level); }
+BigNumber KillReward::GoldFor(const PlayerProfile* profile, int level) {
+    const BigNumber earned = GameData::GetEnemyGoldEarn(level);
+    return profile != nullptr ? profile->GetKillGold(earned) : earned;
+}
 
-void KillReward::Pay(PlayerProfile& profile, const EnemyKilled& kill) { profile.AddGold(GoldFor(kill.level)); }
+void KillReward::Pay(PlayerProfile& profile, const EnemyKilled& kill) { profile.AddGold(GoldFor(&profile, kill.level)); }
 
 }  // namespace korvanta

@@ -294,6 +294,11 @@ int PlayerProfile::LevelUpBigGun() {
     return bl;
 }
 
+void PlayerProfile::RankUpBigGun() {
+    bb.rankUp();
+    EventManager::TriggerEvent(GameEvent::kUpgradeBigGun);
+}
+
 SkillBuild* PlayerProfile::GetSkillBuild(int id) {
     const auto it = std::find_if(spb.begin(), spb.end(), [id](const SkillBuild& s) { return s.id == id; });
     return it == spb.end() ? nullptr : &*it;
@@ -378,6 +383,9 @@ void PlayerProfile::AddAutoTapTime(double time) { AddBoostTime(m_AutoTapTime, at
 bool PlayerProfile::IsInX2AttackSpeed() const { return m_EndTimeX2AS > WallClock::Now(); }
 bool PlayerProfile::IsInX2GoldEarnTime() const { return m_EndTimeX2GE > WallClock::Now(); }
 bool PlayerProfile::IsInAutoTapTime() const { return m_AutoTapTime > WallClock::Now(); }
+BigNumber PlayerProfile::GetKillGold(const BigNumber& gold) const {
+    return IsInX2GoldEarnTime() ? gold * BigNumber(kGoldBoostFactor) : gold;
+}
 std::string PlayerProfile::GetX2ASRemainTime() const { return RemainTime(m_EndTimeX2AS); }
 std::string PlayerProfile::GetX2GoldRemainTime() const { return RemainTime(m_EndTimeX2GE); }
 std::string PlayerProfile::GetAutoTapRemainTime() const { return RemainTime(m_AutoTapTime); }

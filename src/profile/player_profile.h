@@ -30,6 +30,7 @@ class PlayerProfile {
 public:
     static constexpr float kSaveCooldown = 5.0f;
     static constexpr int kFreeBoxRefillSeconds = 28800;
+    static constexpr int kGoldBoostFactor = 2;
 
     // ---- persisted, in save order ----
     int wave = 1;
@@ -116,7 +117,9 @@ public:
     // ---- big gun ----
     int LevelUpBigGun();
     void AddBigGunCard(int amount) { bb.addCard(amount); }
-    void RankUpBigGun() { bb.rankUp(); }
+    // Like a level-up, a rank-up raises "UpgradeBigGun": the big gun on the board takes its
+    // new rank and picture at once.
+    void RankUpBigGun();
     int GetBigGunRank() const { return bb.rank; }
     int GetBigGunLevel() const { return bl; }
     int GetBigGunCard() const { return bb.card; }
@@ -157,6 +160,9 @@ public:
     std::string GetX2ASRemainTime() const;
     std::string GetX2GoldRemainTime() const;
     std::string GetAutoTapRemainTime() const;
+    // The gold a kill pays: the kill's gold, doubled while the double-gold boost runs. The one
+    // place a gold boost applies; offline income and rewards are paid as they are.
+    BigNumber GetKillGold(const BigNumber& gold) const;
 
     // ---- watch-video streak ----
     int GetWatchVideoStreak() const { return wStr; }

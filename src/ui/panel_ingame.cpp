@@ -176,7 +176,19 @@ void PanelIngame::UpdateButtonState() {
     SetActive(m_PanelLockFire, fight);
 }
 
+void PanelIngame::FollowPopup(UIID popup) {
+    GUIManager* manager = GUIManager::Instance();
+    if (PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr) panel->UpdateButtonState(popup);
+}
+
+void PanelIngame::ReleasePopup(UIID popup) {
+    GUIManager* manager = GUIManager::Instance();
+    PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr;
+    if (panel != nullptr && panel->m_ButtonStatePopup == popup) panel->UpdateButtonState(UIID::PANEL_INGAME);
+}
+
 void PanelIngame::UpdateButtonState(UIID currentPopup) {
+    m_ButtonStatePopup = currentPopup;
     int selected = -1;
     switch (currentPopup) {
         case UIID::POPUP_GUN_CARD: selected = 0; break;

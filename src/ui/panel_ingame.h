@@ -68,6 +68,7 @@ public:
 
     UIState m_UIState = UIState::NORMAL;
     float m_BonusCheckTime = kBonusCheckPeriod;
+    UIID m_ButtonStatePopup = UIID::PANEL_INGAME;  // whose button the bar shows selected
 
     // Replaces the game controller's SpawnGunPackageToWaitingBoard as what drops a bought
     // package onto a free waiting slot (true when one was placed): for tests and tools that
@@ -87,6 +88,11 @@ public:
     void UpdateButtonState();
     // Raises the bottom-bar button of that popup and disables it; any other id frees them all.
     void UpdateButtonState(UIID currentPopup);
+    // A popup of the bottom bar (or the reduce-boss offer) that comes up selects its button on
+    // the HUD; one that goes frees the bar only while it still holds it, so a popup hidden
+    // under the next one does not lower the next one's button. Nothing without a HUD.
+    static void FollowPopup(UIID popup);
+    static void ReleasePopup(UIID popup);
     void OnOpenX2GoldEarn();
     void OnOpenX2GunSpeed();
     // Takes the requests of the game flow meant for the panel ("ActiveStartWave", …); false

@@ -28,6 +28,8 @@ void PopupBonus::OnClaim() {
     RewardAdsManager::Instance().IgnoreReward();
     RewardAdsManager::Instance().RefreshCooldown();
     EventManager::TriggerEvent(GameEvent::kCheckBonus);
+    // The plain claim is the one the bonus reports as earned; its video reports nothing.
+    AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
 }
 
 void PopupBonus::OnWatch() {
@@ -35,9 +37,7 @@ void PopupBonus::OnWatch() {
 }
 
 void PopupBonus::OnClaimX3() {
-    if (!PayAndClose(m_IncomeGold * BigNumber(kVideoMultiplier))) return;
-    AfterVideoReward();
-    AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
+    if (PayAndClose(m_IncomeGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
 }
 
 void PopupBonus::OnScreenRequest(const ScreenRequest& request) {

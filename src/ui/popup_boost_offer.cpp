@@ -72,13 +72,8 @@ void PopupBoostOffer::AfterVideo() {
     OnClose();
 }
 
-void PopupBoostOffer::OnEnabled() { Highlight(m_ID); }
+void PopupBoostOffer::OnEnabled() { PanelIngame::FollowPopup(m_ID); }
 
-void PopupBoostOffer::OnDisabled() { Highlight(UIID::PANEL_INGAME); }
-
-void PopupBoostOffer::Highlight(UIID id) const {
-    GUIManager* manager = GUIManager::Instance();
-    if (PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr) panel->UpdateButtonState(id);
-}
+void PopupBoostOffer::OnDisabled() { PanelIngame::ReleasePopup(m_ID); }
 
 }  // namespace korvanta

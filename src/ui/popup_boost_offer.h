@@ -47,7 +47,6 @@ protected:
 
 private:
     void OnVideoDone();
-    void Highlight(UIID id) const;
 };
 
 }  // namespace korvanta

@@ -2,6 +2,7 @@
 
 #include "config/game_data.h"
 #include "profile/profile_manager.h"
+#include "ui/panel_ingame.h"
 #include "ui/ui_box.h"
 #include "ui/ui_buy_box.h"
 
@@ -11,6 +12,10 @@ void PopupBox::OnCreated() {
     m_ID = UIID::POPUP_BOX;
     UICanvas::OnCreated();
 }
+
+void PopupBox::OnEnabled() { PanelIngame::FollowPopup(UIID::POPUP_BOX); }
+
+void PopupBox::OnDisabled() { PanelIngame::ReleasePopup(UIID::POPUP_BOX); }
 
 void PopupBox::InitBuyBox() {
     if (m_UIBuyCommonBox) m_UIBuyCommonBox->Setup(GameData::GetBoxPrice(BoxType::COMMON), [this](int p) { OnBuyCommonBox(p); });

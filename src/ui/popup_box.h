@@ -28,6 +28,9 @@ public:
     void OnBuyEpicBox(int price) { BuyBox(BoxType::EPIC, price); }
 
     void OnCreated() override;
+    // While the list is up, the HUD's box button is raised.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     // The box is added only when the gems were taken.

@@ -18,6 +18,7 @@
 #include "ui/popup_open_box.h"
 #include "ui/ui_box.h"
 #include "ui/ui_buy_box.h"
+#include "ui/ui_free_box.h"
 #include "ui/ui_canvas_members.h"
 #include "ui/ui_gun_detail.h"
 #include "ui/ui_gun_selector.h"
@@ -38,6 +39,10 @@ void RegisterBoxes(ComponentRegistry& registry) {
         .Field("m_TextRemainingBox", &UIBox::m_TextRemainingBox)
         .Field("m_ButtonOpen", &UIBox::m_ButtonOpen)
         .Method("OnOpen", &UIBox::OnOpen);
+    registry.Register<UIFreeBox>("UIFreeBox")
+        .Field("m_ButtonFree", &UIFreeBox::m_ButtonFree)
+        .Field("m_TextLabel", &UIFreeBox::m_TextLabel)
+        .Method("OnTake", &UIFreeBox::OnTake);
     registry.Register<UIBuyBox>("UIBuyBox")
         .Field("m_ButtonBuy", &UIBuyBox::m_ButtonBuy)
         .Field("m_TextBoxPrice", &UIBuyBox::m_TextBoxPrice)

@@ -3,16 +3,21 @@
 #include <utility>
 
 #include "ads/reward_ads_manager.h"
+#include "config/item_package.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/ref.h"
+#include "platform/transform.h"
 #include "profile/profile_manager.h"
+#include "ui/reward_icon_burst.h"
 
 namespace korvanta {
 
 bool PopupGoldOffer::PayAndClose(const BigNumber& gold) {
     if (!m_Claim.Pay(gold)) return false;
+    // The paid gold flies from the popup to the HUD's gold counter.
+    RewardIconBurst::Show(ItemPackage(Item::GOLD, gold), transform().Position());
     OnClose();
     return true;
 }

@@ -18,7 +18,7 @@ protected:
     // A new opening (each Setup): nothing paid yet.
     void OpenOffer() { m_Claim.Open(); }
     bool IsPaid() const { return m_Claim.IsPaid(); }
-    // Pays gold and closes the popup; false (and nothing happens) once this opening paid.
+    // Pays gold, flies it to the HUD's counter and closes the popup; false (and nothing happens) once this opening paid.
     bool PayAndClose(const BigNumber& gold);
     // Asks for a rewarded video; onReward runs only when it was watched to the end.
     void AskVideo(std::function<void()> onReward);

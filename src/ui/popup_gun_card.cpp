@@ -37,15 +37,10 @@ void PopupGunCard::OnSelect(UIGunSelector* uiGunSelector) {
 
 void PopupGunCard::OnEnabled() {
     if (UIGunSelector* first = m_UIGunSelectorPool.At(0)) OnSelect(first);
-    HighlightHudButton(UIID::POPUP_GUN_CARD);
+    PanelIngame::FollowPopup(UIID::POPUP_GUN_CARD);
 }
 
-void PopupGunCard::OnDisabled() { HighlightHudButton(UIID::PANEL_INGAME); }
-
-void PopupGunCard::HighlightHudButton(UIID id) {
-    GUIManager* manager = GUIManager::Instance();
-    if (PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr) panel->UpdateButtonState(id);
-}
+void PopupGunCard::OnDisabled() { PanelIngame::ReleasePopup(UIID::POPUP_GUN_CARD); }
 
 void PopupGunCard::OnFrame() {
     if (m_CurrentGunSelector && m_SelectorPoint) {

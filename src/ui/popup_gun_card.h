@@ -29,6 +29,7 @@ public:
     void Setup();
     void OnSelect(UIGunSelector* uiGunSelector);
 
+    // Opening selects the first tile; while up, the HUD's gun-card button is raised.
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
@@ -39,10 +40,6 @@ public:
 
     // Set up from the game flow's request (the gun list).
     void OnScreenRequest(const ScreenRequest& request) override;
-
-private:
-    // The HUD's gun-card button is lit while the popup is up.
-    static void HighlightHudButton(UIID id);
 };
 
 }  // namespace korvanta

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/box_reward_draw.h"
+#include "ui/gui_manager.h"
 
 namespace korvanta {
 
@@ -62,6 +63,14 @@ bool PopupOpenBox::Setup(BoxType boxType, bool isBonusBox, bool isBossBox) {
     m_IsRevealing = false;
     SetOpenButton(true);
     EventManager::TriggerEvent(GameEvent::kUpdateRemainingBox);
+    return true;
+}
+
+bool PopupOpenBox::ShowBox(BoxType boxType, bool isBonusBox) {
+    GUIManager* manager = GUIManager::Instance();
+    auto* popup = manager != nullptr ? dynamic_cast<PopupOpenBox*>(manager->GetUICanvasByID(UIID::POPUP_OPEN_BOX)) : nullptr;
+    if (popup == nullptr || popup->IsOpening() || !popup->Setup(boxType, isBonusBox, false)) return false;
+    manager->ShowUIPopup(popup, false);
     return true;
 }
 
@@ -141,6 +150,16 @@ Routine PopupOpenBox::FinishReveal(float seconds) {
 void PopupOpenBox::OnClose() {
     if (IsClosing) return;
     UICanvas::OnClose();
+    EndOpening();
+}
+
+void PopupOpenBox::OnDisabled() {
+    if (!m_IsSetUp) return;
+    EndOpening();
+    if (GUIManager* manager = GUIManager::Instance()) manager->RemoveOpenedCanvas(this);
+}
+
+void PopupOpenBox::EndOpening() {
     if (GameManager* game = GameManager::Instance()) game->ResumeGame();
     if (!m_IsSetUp) return;
     m_IsSetUp = false;

@@ -54,6 +54,10 @@ public:
     // and a boss box (0 or 1).
     void OnScreenRequest(const ScreenRequest& request) override;
     bool Setup(BoxType boxType, bool isBonusBox, bool isBossBox);
+    // Opens a box of that type over the current popup (a box of the player's own, or a gift
+    // when isBonusBox). False, and nothing changes, while a box is being opened already or
+    // when the box cannot be set up.
+    static bool ShowBox(BoxType boxType, bool isBonusBox);
     // The open button: reveals the next reward, and closes the popup after the last.
     void OnOpenBox();
     // Whether a box is being shown: set up and not yet closed.
@@ -62,6 +66,10 @@ public:
     void OnCreated() override;
     // Closes, resumes the game and tells that the box is done (once for each box).
     void OnClose() override;
+    // However the popup went (closed, or hidden under a popup shown with close-previous), the
+    // opening is over: the box list opens the next box, and the empty popup does not come
+    // back when the popup over it closes.
+    void OnDisabled() override;
 
 private:
     const std::vector<std::string>& SpritesOf(BoxType boxType) const;
@@ -70,6 +78,8 @@ private:
     void AddGuaranteedRewards(BoxType boxType);
     void SetOpenButton(bool interactable) const;
     Routine FinishReveal(float seconds);
+    // Ends the opening once: the game resumes and "OpenBoxDone" is raised.
+    void EndOpening();
 
     bool m_IsSetUp = false;
     bool m_IsRevealing = false;

@@ -8,15 +8,6 @@
 
 namespace korvanta {
 
-namespace {
-
-void SetBottomBar(UIID id) {
-    GUIManager* manager = GUIManager::Instance();
-    if (PanelIngame* panel = manager != nullptr ? manager->GetPanelIngame() : nullptr) panel->UpdateButtonState(id);
-}
-
-}  // namespace
-
 void PopupReduceBoss::OnCreated() {
     m_ID = UIID::POPUP_REDUCE_BOSS;
     UICanvas::OnCreated();
@@ -41,8 +32,8 @@ void PopupReduceBoss::OnClose() {
     if (GameManager* game = GameManager::Instance()) game->ResumeGame();
 }
 
-void PopupReduceBoss::OnEnabled() { SetBottomBar(UIID::POPUP_REDUCE_BOSS); }
+void PopupReduceBoss::OnEnabled() { PanelIngame::FollowPopup(UIID::POPUP_REDUCE_BOSS); }
 
-void PopupReduceBoss::OnDisabled() { SetBottomBar(UIID::PANEL_INGAME); }
+void PopupReduceBoss::OnDisabled() { PanelIngame::ReleasePopup(UIID::POPUP_REDUCE_BOSS); }
 
 }  // namespace korvanta

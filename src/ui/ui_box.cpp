@@ -8,7 +8,6 @@
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
-#include "ui/gui_manager.h"
 #include "ui/popup_open_box.h"
 
 namespace korvanta {
@@ -26,12 +25,6 @@ void UIBox::Setup() {
     if (m_ButtonOpen) m_ButtonOpen->SetInteractable(m_Amount > 0);
 }
 
-void UIBox::OnOpen() {
-    GUIManager* manager = GUIManager::Instance();
-    if (manager == nullptr) return;
-    auto* popup = dynamic_cast<PopupOpenBox*>(manager->GetUICanvasByID(UIID::POPUP_OPEN_BOX));
-    if (popup == nullptr || popup->IsOpening()) return;
-    if (popup->Setup(m_BoxType, false, false)) manager->ShowUIPopup(popup, false);
-}
+void UIBox::OnOpen() { PopupOpenBox::ShowBox(m_BoxType, false); }
 
 }  // namespace korvanta

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "profile/kill_reward.h"
+#include "profile/profile_manager.h"
 
 namespace korvanta {
 
@@ -24,7 +25,7 @@ void UIEarningGoldFx::ShowKill(const EnemyKilled& kill) {
     if (SimplePool::Find("UIGoldFx") == nullptr) return;
     GameObject* fx = SimplePool::Spawn("UIGoldFx", kill.position, 0.0f);
     if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) {
-        text->SetGold(KillReward::GoldFor(kill.level));
+        text->SetGold(KillReward::GoldFor(ProfileManager::MyProfile(), kill.level));
     }
 }
 

@@ -9,17 +9,15 @@ namespace korvanta {
 void UITimeBox::OnFrame() {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr) return;
+    // The FREE badge shows while the counter holds a box the box list gives away; with none,
+    // the time to the next one shows in its place. No box is given for a video.
     const int state = profile->GetCurrentTimeBoxState();
     if (state != currentState) {
-        if (state == 2) {
-            if (m_PanelFreeBox) m_PanelFreeBox->SetActive(true);
-            if (m_PanelAdsBox) m_PanelAdsBox->SetActive(false);
-        } else if (state == 1) {
-            if (m_PanelAdsBox) m_PanelAdsBox->SetActive(true);
-            if (m_PanelFreeBox) m_PanelFreeBox->SetActive(false);
-        }
+        currentState = state;
+        if (m_PanelFreeBox) m_PanelFreeBox->SetActive(state > 0);
+        if (m_PanelAdsBox) m_PanelAdsBox->SetActive(false);
     }
-    if (currentState == 0 && m_TextRemainingTimeBox) m_TextRemainingTimeBox->SetText(profile->GetRemainingTimeToFreeBox());
+    if (m_TextRemainingTimeBox) m_TextRemainingTimeBox->SetText(state > 0 ? "" : profile->GetRemainingTimeToFreeBox());
 }
 
 }  // namespace korvanta

@@ -8,14 +8,14 @@ namespace korvanta {
 class GameObject;
 class Text;
 
-// The time box on the box button: which box is ready (free or for a video) and the time to
-// the next free one.
+// The time box on the box button: the FREE badge while a free box is ready, else the time to
+// the next one. currentState is the counter last shown (-1 before the first frame).
 class UITimeBox : public Behaviour {
 public:
     Ref<Text> m_TextRemainingTimeBox;
     Ref<GameObject> m_PanelAdsBox;
     Ref<GameObject> m_PanelFreeBox;
-    int currentState = 0;
+    int currentState = -1;
 
     void OnFrame() override;
 };

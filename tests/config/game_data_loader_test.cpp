@@ -104,7 +104,9 @@ TEST_F(GameDataLoaderTest, BadListItemIsSkippedWithItsRecordPosition) {
     EXPECT_TRUE(LinesStartingWith("Erro  ").empty());
 }
 
-// A record whose value does not parse is dropped; the records around it stay.
+// A record whose value does not parse is dropped; the records around it stay. An empty text
+// where a number, a true/false or a colour belongs, and a null, an array or an object
+// anywhere, do not parse: they never stand for the default.
 TEST_F(GameDataLoaderTest, RecordWithAnUnreadableValueIsDropped) {
     struct Case {
         const char* table;
@@ -117,8 +119,15 @@ TEST_F(GameDataLoaderTest, RecordWithAnUnreadableValueIsDropped) {
         {"Gun", R"({"ID":9,"NameTextID":"1.5"})", "\"NameTextID\""},
         {"Gun", R"({"ID":"nine"})", "\"ID\""},
         {"Enemy", R"({"ID":9,"Color":"255,0"})", "three integers"},
-        {"Enemy", R"({"ID":9,"Color":"255,0,300"})", "outside 0-255"},
         {"Enemy", R"({"ID":9,"HP":"lots"})", "\"HP\""},
+        {"Enemy", R"({"ID":9,"HP":""})", "\"HP\" is empty"},
+        {"Enemy", R"({"ID":9,"HP":null})", "\"HP\": null is not a value"},
+        {"Enemy", R"({"ID":9,"Color":" "})", "\"Color\" is empty"},
+        {"Enemy", R"({"ID":9,"Weapons":[1,2]})", "\"Weapons\": [1,2] is not a value"},
+        {"Gun", R"({"ID":9,"Name":{"en":"Rifle"}})", "\"Name\""},
+        {"Gun", R"({"ID":""})", "\"ID\" is empty"},
+        {"Weapon", R"({"ID":9,"Damage":[]})", "\"Damage\""},
+        {"Weapon", R"({"ID":9,"IsShakeCamBullet":""})", "\"IsShakeCamBullet\" is empty"},
         {"Weapon", R"({"ID":9,"AttackSpeed":"fast"})", "\"AttackSpeed\""},
         {"Weapon", R"({"ID":9,"IsRotateBullet":"yes"})", "\"IsRotateBullet\""},
         {"NormalBox", R"({"ID":9,"Item_ID":17})", "not an item kind"},
@@ -149,6 +158,33 @@ TEST_F(GameDataLoaderTest, RecordWithAnUnreadableValueIsDropped) {
         EXPECT_EQ(fresh.GetWeaponConfig(9), nullptr);
         EXPECT_EQ(fresh.GetSkillConfig(9), nullptr);
     }
+}
+
+// A colour channel outside 0-255 is taken as the nearest and told; the record stays. An empty
+// text stays an empty name or list.
+TEST_F(GameDataLoaderTest, AColourChannelOutOfRangeIsClampedAndTheRecordKept) {
+    Load({{"Enemy", R"([{"ID":1,"HP":8,"Color":"300,-5,128","Name":"","Weapons":""}])"}});
+    const CharacterInfo* enemy = m_Data.GetEnemyConfig(1);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FLOAT_EQ(enemy->color.r, 1.0f);
+    EXPECT_FLOAT_EQ(enemy->color.g, 0.0f);
+    EXPECT_FLOAT_EQ(enemy->color.b, 128.0f / 255.0f);
+    EXPECT_EQ(enemy->name, "");
+    EXPECT_TRUE(enemy->weapons.empty());
+    const std::vector<std::string> errors = LinesStartingWith("Erro  ");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"Enemy\" record 0 key \"Color\": 300 is outside 0-255, taken as 255"), std::string::npos);
+    EXPECT_NE(errors[1].find("-5 is outside 0-255, taken as 0"), std::string::npos);
+}
+
+// Every enemy a wave can ask for must have a record; the report names the missing ones.
+TEST_F(GameDataLoaderTest, EnemiesTheWavesNeedWithoutARecordAreReported) {
+    Load({{"Enemy", R"([{"ID":1,"HP":8},{"ID":2,"HP":8},{"ID":3,"HP":8},{"ID":5,"HP":8}])"}});
+    EXPECT_EQ(m_Data.EmptyTableReport(), "");
+    EXPECT_EQ(m_Data.MissingEnemyReport(),
+              "Configuration text \"Enemy\" has no record for the enemies the waves need: 4, 6");
+    Load({{"Enemy", R"([{"ID":1},{"ID":2},{"ID":3},{"ID":4},{"ID":5},{"ID":6}])"}});
+    EXPECT_EQ(m_Data.MissingEnemyReport(), "");
 }
 
 TEST_F(GameDataLoaderTest, ValuesReadFromStringsOrNumbersAndAbsentKeysTakeDefaults) {

@@ -9,6 +9,9 @@
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
 #include "flow_fixture.h"
+#include "foundation/pool.h"
+#include "foundation/simple_pool.h"
+#include "platform/application.h"
 #include "platform/camera.h"
 
 namespace korvanta {
@@ -34,6 +37,41 @@ protected:
         KillAll();
     }
 };
+
+// Start-up fills a pool for every bullet the weapons fire, under the name their shots ask
+// for, so no shot has to build one.
+TEST_F(GameManagerTest, StartUpPreloadsTheBulletsTheWeaponsFire) {
+    StartMainScene(1);
+    const std::vector<std::string> names = GameData::Instance().GetBulletNames();
+    EXPECT_EQ(names, std::vector<std::string>{"Bullet"}) << "the shipped weapons fire one bullet template";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Pool* pool = SimplePool::Find(name);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_GE(pool->FreeCount(), static_cast<std::size_t>(GameManager::kBulletCopies));
+    }
+}
+
+// An enemy table without an enemy that a wave needs stops the game at start-up with the
+// broken-content report, instead of stalling at the first wave that needs it.
+TEST_F(GameManagerTest, AnEnemyTableMissingAWavesEnemyStopsTheStart) {
+    GameData& data = GameData::Instance();
+    data.LoadDataTextsFromResources();
+    std::vector<DataText> texts;
+    for (const std::string& name : GameData::DataTextNames()) {
+        const DataText* text = data.GetDataAssets(name);
+        ASSERT_NE(text, nullptr) << name;
+        texts.push_back(name == "Enemy" ? DataText{name, R"([{"ID":1,"HP":8},{"ID":2,"HP":8},{"ID":3,"HP":8}])"} : *text);
+    }
+    data.SetDataTexts(texts);
+    data.Load();
+    ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
+    Run(kDt);
+    EXPECT_EQ(GameManager::ConfigurationError(),
+              "Configuration text \"Enemy\" has no record for the enemies the waves need: 4, 5, 6");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(GameManager::Instance()->IsStartGame());
+}
 
 TEST_F(GameManagerTest, WinningAMapsLastWaveOpensTheMapCardAndWaitsForIt) {
     m_Screens = {"POPUP_MAP_CARD"};

@@ -143,6 +143,7 @@ TEST_F(PlayerProfileEconomyTest, BigGunLevelsRaiseUpgradeBigGunAndCardsRankItUp)
     EXPECT_EQ(profile.GetSpawningLevel(), BigNumber(2));
     profile.AddBigGunCard(GameData::GetCardToUpgradeRank(1));
     profile.RankUpBigGun();
+    EXPECT_EQ(events["UpgradeBigGun"], 2) << "the big gun on the board takes its new rank";
     EXPECT_EQ(profile.GetBigGunRank(), 2);
     EXPECT_EQ(profile.GetBigGunCard(), 0);
     EXPECT_EQ(profile.GetBigGunData().id, 7);

@@ -114,5 +114,32 @@ TEST_F(MergeTutorialTest, RecyclingEveryPackageStillEndsIt) {
     ExpectTheWaveComesOnce();
 }
 
+// The placing step ends on any gun put on a gun point: a gun moved from one gun point to another
+// counts as a package turned into a gun does; a gun moved back to a waiting slot does not.
+TEST_F(MergeTutorialTest, AGunMovedToAnotherGunPointEndsThePlacingStep) {
+    StartAtTheMergeTutorial();
+    for (int purchase = 0; purchase < 6; ++purchase) Buy();
+    ASSERT_EQ(Step(), 1);
+    const std::vector<Ref<Cell>>& points = SceneBoard()->m_GunPointCells;
+    for (const std::size_t i : {1, 2}) {
+        DragWorld(Packages().front()->transform().Position(), points[i]->transform().Position());
+        ASSERT_NE(points[i]->GetInTileObject(), nullptr) << "a gun stands on gun point " << i;
+    }
+    MergeAPair();
+    TapOkOfTopPopup();
+    ASSERT_EQ(Step(), 2);
+
+    const Cell* slot = SceneBoard()->GetFreeWaitingCell();
+    ASSERT_NE(slot, nullptr);
+    DragWorld(points[2]->transform().Position(), slot->transform().Position());
+    EXPECT_EQ(Step(), 2) << "a gun taken back to a waiting slot is not placed";
+    DragWorld(points[1]->transform().Position(), points[0]->transform().Position());
+    EXPECT_NE(points[0]->GetInTileObject(), nullptr);
+    EXPECT_EQ(points[1]->GetInTileObject(), nullptr);
+    EXPECT_EQ(Current(), TutorialType::NONE);
+    EXPECT_EQ(Stored(TutorialType::MERGE_GUN), 1);
+    ExpectTheWaveComesOnce();
+}
+
 }  // namespace
 }  // namespace korvanta

@@ -110,25 +110,29 @@ TEST_F(HudWidgetsTest, TheBuyButtonsLevelPlateTakesTheColourOfTheLevelsTier) {
     }
 }
 
-TEST_F(HudWidgetsTest, TheBoxButtonShowsTheReadyBoxOrTheTimeToTheNextFreeOne) {
+// The FREE badge follows the free-box counter: shown while it holds a box, and in its place
+// the time to the next one when it is empty; the badge comes back when the counter refills.
+TEST_F(HudWidgetsTest, TheBoxButtonShowsTheFreeBadgeWhileAFreeBoxIsReadyElseTheTimeToTheNext) {
     StartPanel();
-    auto* box = Find("PanelBottom/Content/ButtonBox").GetComponent<UITimeBox>();
     const std::string time = "PanelBottom/Content/ButtonBox/BoxTime";
     const std::string freeBox = "PanelBottom/Content/ButtonBox/FreeBox";
     const std::string adsBox = "PanelBottom/Content/ButtonBox/AdsBox";
     ASSERT_EQ(Profile().GetCurrentTimeBoxState(), 2) << "a new player has both boxes ready";
-    EXPECT_TRUE(Shown(freeBox));
-    EXPECT_FALSE(Shown(adsBox));
-    Profile().ConsumeTimeBox();
-    Frames(1);
-    EXPECT_FALSE(Shown(freeBox));
-    EXPECT_TRUE(Shown(adsBox));
-    Profile().ConsumeTimeBox();
-    Frames(1);
-    EXPECT_EQ(Profile().GetCurrentTimeBoxState(), 0);
-    EXPECT_EQ(box->currentState, 0) << "the widget never changes its own state";
+    for (const int ready : {2, 1, 0}) {
+        SCOPED_TRACE(ready);
+        if (ready < Profile().GetCurrentTimeBoxState()) Profile().ConsumeTimeBox();
+        Frames(1);
+        ASSERT_EQ(Profile().GetCurrentTimeBoxState(), ready);
+        EXPECT_EQ(Shown(freeBox), ready > 0);
+        EXPECT_FALSE(Shown(adsBox)) << "no box is given for a video";
+        EXPECT_EQ(TextOf(time).empty(), ready > 0);
+    }
     EXPECT_EQ(TextOf(time), Profile().GetRemainingTimeToFreeBox());
-    EXPECT_FALSE(TextOf(time).empty());
+    WallClock::SetFixed(LocalDateTime::FromParts(2026, 3, 14, 18, 0, 1).value());
+    Frames(1);
+    EXPECT_EQ(Profile().GetCurrentTimeBoxState(), 1);
+    EXPECT_TRUE(Shown(freeBox));
+    EXPECT_EQ(TextOf(time), "");
 }
 
 TEST_F(HudWidgetsTest, GunSpeedRefreshIsRaisedAfterOneSecondThenEveryTwo) {

@@ -1,0 +1,28 @@
+#include "ui/ui_free_box.h"
+
+#include <string>
+
+#include "foundation/box_type.h"
+#include "platform/button.h"
+#include "platform/text.h"
+#include "profile/profile_manager.h"
+#include "ui/popup_open_box.h"
+
+namespace korvanta {
+
+void UIFreeBox::OnFrame() {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    const bool ready = profile != nullptr && profile->GetCurrentTimeBoxState() > 0;
+    if (m_ButtonFree) m_ButtonFree->SetInteractable(ready);
+    if (!m_TextLabel) return;
+    const std::string next = profile != nullptr ? profile->GetRemainingTimeToFreeBox() : std::string();
+    m_TextLabel->SetText(ready ? std::string("FREE COMMON BOX") : "Free box in " + next);
+}
+
+void UIFreeBox::OnTake() {
+    PlayerProfile* profile = ProfileManager::MyProfile();
+    if (profile == nullptr || profile->GetCurrentTimeBoxState() <= 0) return;
+    if (PopupOpenBox::ShowBox(BoxType::COMMON, true)) profile->ConsumeTimeBox();
+}
+
+}  // namespace korvanta

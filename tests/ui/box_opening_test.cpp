@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boost_popup_fixture.h"
+#include "foundation/event_manager.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/presentation_system.h"
+#include "platform/rect_transform.h"
+#include "platform/text.h"
+#include "ui/panel_ingame.h"
+#include "ui/popup_box.h"
+#include "ui/popup_open_box.h"
+#include "platform/image.h"
+#include "ui/ui_box.h"
+#include "ui/ui_free_box.h"
+
+namespace korvanta {
+namespace {
+
+// The box list opened from the HUD's box button, and the boxes opened from its rows, in the
+// main scene.
+class BoxOpeningTest : public BoostPopupTest {
+protected:
+    void StartWithBoxes(int common) {
+        StartGame(10);
+        m_Touches = std::make_unique<PresentationSystem>(nullptr);  // buttons take touches, nothing is drawn
+        m_Profile->AddBox(BoxType::COMMON, common);
+        EventManager::StartListening("OpenBoxDone", EventListener([this] { ++m_BoxesDone; }));
+        m_Hud = GUIManager::Instance()->GetPanelIngame();
+        ASSERT_NE(m_Hud, nullptr);
+        m_Hud->OnOpenBox();
+        Run(0.5f);
+        m_List = Popup<PopupBox>(UIID::POPUP_BOX);
+        m_Opening = Popup<PopupOpenBox>(UIID::POPUP_OPEN_BOX);
+        ASSERT_TRUE(m_List != nullptr && m_Opening != nullptr);
+        ASSERT_TRUE(IsUp(*m_List));
+    }
+
+    void TearDown() override {
+        m_Touches.reset();
+        BoostPopupTest::TearDown();
+    }
+
+    // The common row's open button, as the player presses it.
+    void OpenCommonBox() {
+        m_List->m_UICommonBox->OnOpen();
+        Run(0.5f);
+    }
+
+    // A tap of the player's finger on the middle of an element.
+    static void TapOn(const GameObject& element) {
+        const RectTransform* rect = element.GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const Rect local = rect->LocalRect();
+        const Vec2 middle = rect->transform().TransformPoint({local.x + local.width / 2, local.y + local.height / 2});
+        const Vec2 screen = Camera::MainView().WorldToScreen(middle);
+        Input::Instance().PressAt(screen);
+        Input::Instance().ReleaseAt(screen);
+        Engine::Instance().RunFrame(kDt);
+    }
+
+    std::unique_ptr<PresentationSystem> m_Touches;
+
+public:
+    PanelIngame* m_Hud = nullptr;
+    PopupBox* m_List = nullptr;
+    PopupOpenBox* m_Opening = nullptr;
+    int m_BoxesDone = 0;
+};
+
+// However the opening popup goes, the opening is over: "OpenBoxDone" once, and the box list
+// opens the next box at once.
+TEST_F(BoxOpeningTest, EveryWayTheOpeningGoesEndsIt) {
+    struct Way {
+        const char* name;
+        std::function<void(BoxOpeningTest&)> away;
+    };
+    const std::vector<Way> ways = {
+        {"closed", [](BoxOpeningTest& t) { t.m_Opening->OnClose(); }},
+        {"back key", [](BoxOpeningTest&) { Input::Instance().PressBack(); }},
+        {"a lost wave's offer over it", [](BoxOpeningTest&) { ASSERT_TRUE(Open("POPUP_LOSING_BONUS", BigNumber(50))); }},
+    };
+    StartWithBoxes(static_cast<int>(ways.size()) + 1);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const int done = m_BoxesDone;
+        OpenCommonBox();
+        ASSERT_TRUE(m_Opening->IsOpening());
+        ASSERT_TRUE(IsUp(*m_Opening));
+        way.away(*this);
+        Run(1.0f);
+        EXPECT_FALSE(m_Opening->IsOpening());
+        EXPECT_EQ(m_BoxesDone, done + 1);
+        EXPECT_FALSE(IsUp(*m_Opening));
+        // Whatever stood over the list goes; the empty opening does not come back.
+        while (UICanvas* top = GUIManager::Instance()->GetCurrentPopup()) {
+            if (top == m_List) break;
+            top->OnClose();
+            Run(1.0f);
+        }
+        EXPECT_FALSE(IsUp(*m_Opening));
+        ASSERT_TRUE(IsUp(*m_List));
+    }
+    const int owned = m_Profile->GetRemainBox(BoxType::COMMON);
+    OpenCommonBox();
+    EXPECT_TRUE(m_Opening->IsOpening()) << "the list's open button opens the next box";
+    EXPECT_EQ(m_Profile->GetRemainBox(BoxType::COMMON), owned - 1);
+}
+
+// The large card shows over the open button: a tap on it reveals the next card, as a tap
+// beside it does.
+TEST_F(BoxOpeningTest, ATapOnTheLargeCardRevealsTheNextCard) {
+    StartWithBoxes(1);
+    OpenCommonBox();
+    ASSERT_TRUE(m_Opening->IsOpening());
+    const GameObject& card = m_Opening->m_UIMainReward->gameObject();
+    TapOn(m_Opening->m_ButtonOpenBox->gameObject());  // the box opens and the first card shows
+    Run(1.5f);
+    ASSERT_TRUE(card.IsActiveInHierarchy());
+    ASSERT_EQ(m_Opening->m_TotalOpenedReward, 1);
+    for (int k = 1; k <= m_Opening->m_TotalReward; ++k) {
+        TapOn(card);
+        Run(1.5f);
+        EXPECT_EQ(m_Opening->m_TotalOpenedReward, k + 1) << "tap " << k << " on the large card";
+    }
+}
+
+// While the free-box counter holds a box, the list's free button opens a common box as a gift
+// and takes it from the counter; with none left it rests.
+TEST_F(BoxOpeningTest, TheFreeBoxButtonGivesACommonBoxWhileTheCounterHoldsOne) {
+    StartWithBoxes(0);
+    UIFreeBox* free = m_List->gameObject().GetComponentInChildren<UIFreeBox>();
+    ASSERT_NE(free, nullptr);
+    ASSERT_EQ(m_Profile->GetCurrentTimeBoxState(), 2);
+    for (const int left : {1, 0}) {
+        SCOPED_TRACE(left);
+        EXPECT_TRUE(free->m_ButtonFree->interactable());
+        const int owned = m_Profile->GetRemainBox(BoxType::COMMON);
+        TapOn(free->m_ButtonFree->gameObject());
+        Run(0.5f);
+        EXPECT_TRUE(m_Opening->IsOpening());
+        EXPECT_EQ(m_Opening->m_SelectedBoxType, BoxType::COMMON);
+        EXPECT_GT(m_Opening->m_TotalReward, 0);
+        EXPECT_EQ(m_Profile->GetCurrentTimeBoxState(), left);
+        EXPECT_GE(m_Profile->GetRemainBox(BoxType::COMMON), owned) << "a gift, not an owned box";
+        m_Opening->OnClose();
+        Run(1.0f);
+    }
+    EXPECT_FALSE(free->m_ButtonFree->interactable());
+    EXPECT_EQ(free->m_TextLabel->text(), "Free box in " + m_Profile->GetRemainingTimeToFreeBox());
+    free->OnTake();
+    Run(0.5f);
+    EXPECT_FALSE(m_Opening->IsOpening());
+    EXPECT_EQ(m_Profile->GetCurrentTimeBoxState(), 0);
+}
+
+// The box list raises the HUD's box button like the other bottom-bar popups, and a popup that
+// goes under the next one leaves the next one's button raised.
+TEST_F(BoxOpeningTest, TheBoxListRaisesTheBoxButtonWhileItIsUp) {
+    StartWithBoxes(0);
+    const auto raised = [this]() {
+        std::vector<int> up;
+        for (std::size_t i = 0; i < m_Hud->m_ImageButtons.size(); ++i) {
+            if (m_Hud->m_ImageButtons[i]->transform().LocalPosition().y == PanelIngame::kSelectedButtonY) {
+                up.push_back(static_cast<int>(i));
+            }
+        }
+        return up;
+    };
+    const std::vector<int> box{3};
+    const std::vector<int> gold{1};
+    EXPECT_EQ(raised(), box);
+    EXPECT_FALSE(m_Hud->m_ButtonBox->interactable());
+    m_Hud->OnOpenX2GoldEarn();  // shown over the list, closing it
+    Run(1.0f);
+    EXPECT_EQ(raised(), gold);
+    EXPECT_TRUE(m_Hud->m_ButtonBox->interactable());
+    GUIManager::Instance()->GetCurrentPopup()->OnClose();
+    Run(1.0f);
+    ASSERT_TRUE(IsUp(*m_List)) << "the list comes back";
+    EXPECT_EQ(raised(), box);
+    m_List->OnClose();
+    Run(1.0f);
+    EXPECT_TRUE(raised().empty());
+    EXPECT_TRUE(m_Hud->m_ButtonBox->interactable());
+}
+
+}  // namespace
+}  // namespace korvanta
