@@ -15,6 +15,8 @@
 #include "platform/process_state.h"
 #include "platform/settings.h"
 #include "platform/social_login_sdk.h"
+#include "profile/profile_field_check.h"
+#include "profile/profile_json.h"
 #include "profile/save_file.h"
 #include "profile/save_sources.h"
 
@@ -93,16 +95,31 @@ void ProfileManager::InitProfile() { LoadProfile(); }
 void ProfileManager::LoadProfile() {
     const std::vector<SaveSource> sources = SaveSources::InLoadOrder();
     m_LoadedFrom.clear();
+    // A copy that loads as written wins over an earlier one that loading would have to
+    // repair; the repairs are made only when no copy is clean.
+    std::vector<const SaveSource*> needRepair;
     for (const SaveSource& source : sources) {
         if (!source.problem.empty()) {
             Log::Write("Erro  " + source.name + " " + source.problem);
-        } else if (TryLoad(source.text)) {
+            continue;
+        }
+        const ProfileJsonRead read = ProfileJson::Read(source.text);
+        const std::string repair = read.ok ? ProfileFieldCheck::FirstRepairNeeded(read) : "";
+        if (!repair.empty()) {
+            Log::Write("Erro  " + source.name + " needs repair: " + repair);
+            needRepair.push_back(&source);
+        } else if (read.ok && TryLoad(source.text)) {
             m_LoadedFrom = source.name;
             break;
         } else {
             Log::Write("Erro  " + source.name + " does not hold a readable profile");
         }
     }
+    for (const SaveSource* source : needRepair) {
+        if (!m_LoadedFrom.empty()) break;
+        if (TryLoad(source->text)) m_LoadedFrom = source->name;
+    }
+    if (sources.empty()) KeepOrphanedCopy();
     // Copies that failed are kept aside before anything is written over them.
     for (const SaveSource& source : sources) {
         if (source.name == m_LoadedFrom) break;
@@ -132,6 +149,24 @@ bool ProfileManager::TryLoad(const std::string& json) {
         Log::Write(std::string("Erro  ") + e.what());
         return false;
     }
+}
+
+// With no save file at all a new player starts, and its first save overwrites the
+// preference copy: a profile still held there is kept in a file of its own first.
+void ProfileManager::KeepOrphanedCopy() {
+    const std::string text = Preferences::Shared().GetString(SaveSources::kPreferenceKey, "");
+    if (text.empty()) return;
+    std::string path;
+    for (int n = 1; path.empty() || Files::Exists(path); ++n) {
+        path = DataFolder::Path() + "/" + SaveFile::kKeptCopyName + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+    }
+    const FileResult kept = Files::ReplaceAtomically(path, text);
+    if (!kept.ok) {
+        Log::Write("Erro  no save file, and the profile copy cannot be kept: " + kept.message);
+        return;
+    }
+    Log::Write("Erro  no save file: a new player starts; the profile copy left in the preferences is kept in " + path +
+               " (korvanta save import " + path + " brings it back)");
 }
 
 void ProfileManager::CreateNewPlayer() {
@@ -214,7 +249,7 @@ ItemPackage ProfileManager::ProcessItemPackage(const ItemPackage& ip) {
             profile.AddGem(amount, true);
             break;
         case Item::NORMAL_BOX:
-            profile.cmBx += amount;
+            profile.AddBox(BoxType::COMMON, amount);
             break;
         case Item::GUN_CARD:
             profile.AddGunCard(ip.id2, amount);

@@ -73,6 +73,7 @@ public:
 private:
     void LoadProfile();
     bool TryLoad(const std::string& json);
+    void KeepOrphanedCopy();
     void CreateNewPlayer();
     void MigrateOldSave();
     void SaveOnLeave();
