@@ -138,7 +138,7 @@ FileText Files::ReadText(const std::string& path) {
 }
 
 FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string tempPath = path + ".tmp";
+    const std::string tempPath = TempPathOf(path);
     FileResult written = WriteTemp(tempPath, bytes);
     if (!written.ok) {
         return written;
@@ -154,6 +154,8 @@ FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std
     SyncFolder(ParentOf(path));
     return Success();
 }
+
+std::string Files::TempPathOf(const std::string& path) { return path + "." + std::to_string(::getpid()) + ".tmp"; }
 
 FileResult Files::ReplaceAtomically(const std::string& path, std::string_view text) {
     return ReplaceAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

@@ -23,6 +23,7 @@
 namespace korvanta {
 
 ProfileManager* ProfileManager::s_Instance = nullptr;
+bool ProfileManager::s_LastSaveFailed = false;
 
 namespace {
 const bool kResetRegistered = (RegisterProcessReset([] { ProfileManager::ResetForTests(); }), true);
@@ -37,6 +38,7 @@ void ProfileManager::SetListeners(Listeners listeners) { StoredListeners() = std
 
 void ProfileManager::ResetForTests() {
     s_Instance = nullptr;
+    s_LastSaveFailed = false;
     StoredListeners() = Listeners{};
 }
 
@@ -203,11 +205,15 @@ void ProfileManager::SaveDataText(const std::string& data) {
         m_LastWriteOk = written.ok;
         if (written.ok) {
             m_SaveFailTime = 0;
+            s_LastSaveFailed = false;
             return;
         }
         Log::Write("Save Error " + written.message);
         ++m_SaveFailTime;
     } while (m_SaveFailTime < kMaxSaveAttempts);
+    // The screens tell the player once, when saving starts to fail.
+    if (!s_LastSaveFailed) EventManager::TriggerEvent("SaveFailed");
+    s_LastSaveFailed = true;
 }
 
 // ---- façade ----

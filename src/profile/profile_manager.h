@@ -51,6 +51,9 @@ public:
     // Where the live profile came from: "/atad/mi.dat", "SuperFetch", "/pi.txt" or "new".
     const std::string& LoadedFrom() const { return m_LoadedFrom; }
     int GetSaveFailTime() const { return m_SaveFailTime; }
+    // Whether the file write of the last save of this process failed (all its attempts);
+    // false before any save. Outlives the manager, for the exit code of the run.
+    static bool LastSaveFailed() { return s_LastSaveFailed; }
     const SavingMachine& GetSavingMachine() const { return m_SavingMachine; }
 
     void OnCreated() override;
@@ -80,6 +83,7 @@ private:
     void StartSocialLogin();
 
     static ProfileManager* s_Instance;
+    static bool s_LastSaveFailed;
 
     SavingMachine m_SavingMachine;
     std::unique_ptr<PlayerProfile> m_LocalProfile = std::make_unique<PlayerProfile>();

@@ -135,6 +135,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("m_PanelTemplate", &GUIManager::m_PanelTemplate);
     RegisterUICanvasMembers(registry.Register<UICanvas>("UICanvas"));
     RegisterUICanvasMembers(registry.Register<PopupNoAds>("PopupNoAds"));
+    RegisterUICanvasMembers(registry.Register<PopupSaveError>("PopupSaveError"));
     RegisterPanel(registry);
     RegisterWidgets(registry);
     RegisterPopupComponents(registry);
