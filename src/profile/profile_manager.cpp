@@ -114,7 +114,7 @@ void ProfileManager::LoadProfile() {
             m_LoadedFrom = source.name;
             break;
         } else {
-            Log::Write("Erro  " + source.name + " does not hold a readable profile");
+            Log::Write("Erro  " + source.name + " does not hold a readable profile" + (read.ok ? "" : ": " + read.error));
         }
     }
     for (const SaveSource* source : needRepair) {
