@@ -27,6 +27,11 @@ printf '{"wave":3,"gData":[{"id":1}]}' >"$work/w3.json"
 [ $? -eq 1 ] || fail "an import into a folder in use should exit 1"
 kill -0 "$first" 2>/dev/null || fail "the first game stopped"
 
+# Once the player has bought something, the quit has a change to save.
+for i in $(seq 1 300); do
+    grep -q '^Buy gun package' "$work/data/korvanta.log" && break
+    sleep 0.1
+done
 saves=$(grep -c '^Save$' "$work/data/korvanta.log")
 kill -HUP "$first"
 wait "$first"
