@@ -35,7 +35,6 @@ bool TakeDataFolder() {
     return false;
 }
 
-
 int ExitCodeAfterSaves() {
     if (!ProfileManager::LastSaveFailed()) return 0;
     std::cerr << "korvanta: the last save could not be written to " << DataFolder::Path()

@@ -97,8 +97,21 @@ void ProfileManager::InitProfile() { LoadProfile(); }
 void ProfileManager::LoadProfile() {
     const std::vector<SaveSource> sources = SaveSources::InLoadOrder();
     m_LoadedFrom.clear();
-    // A copy that loads as written wins over an earlier one that loading would have to
-    // repair; the repairs are made only when no copy is clean.
+    LoadBestSource(sources);
+    if (sources.empty()) KeepOrphanedCopy();
+    KeepFailedFilesAside(sources);
+    if (m_LoadedFrom.empty()) CreateNewPlayer();
+    if (const auto& loaded = StoredListeners().loaded) {
+        const auto source = std::find_if(sources.begin(), sources.end(),
+                                         [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
+        loaded(m_LoadedFrom, source != sources.end() ? source->text : m_LastSavedText);
+    }
+    MigrateOldSave();
+}
+
+// A copy that loads as written wins over an earlier one that loading would have to
+// repair; the repairs are made only when no copy is clean.
+void ProfileManager::LoadBestSource(const std::vector<SaveSource>& sources) {
     std::vector<const SaveSource*> needRepair;
     for (const SaveSource& source : sources) {
         if (!source.problem.empty()) {
@@ -112,17 +125,22 @@ void ProfileManager::LoadProfile() {
             needRepair.push_back(&source);
         } else if (read.ok && TryLoad(source.text)) {
             m_LoadedFrom = source.name;
-            break;
+            return;
         } else {
             Log::Write("Erro  " + source.name + " does not hold a readable profile" + (read.ok ? "" : ": " + read.error));
         }
     }
     for (const SaveSource* source : needRepair) {
-        if (!m_LoadedFrom.empty()) break;
-        if (TryLoad(source->text)) m_LoadedFrom = source->name;
+        if (TryLoad(source->text)) {
+            m_LoadedFrom = source->name;
+            return;
+        }
     }
-    if (sources.empty()) KeepOrphanedCopy();
-    // Copies that failed are kept aside before anything is written over them.
+}
+
+// The files passed over on the way to the loaded copy are kept before anything is written
+// over them.
+void ProfileManager::KeepFailedFilesAside(const std::vector<SaveSource>& sources) const {
     for (const SaveSource& source : sources) {
         if (source.name == m_LoadedFrom) break;
         if (source.isFile && Files::Exists(DataFolder::Path() + source.name)) {
@@ -130,13 +148,6 @@ void ProfileManager::LoadProfile() {
             if (!kept.ok) Log::Write("Erro  cannot keep " + source.name + " aside: " + kept.message);
         }
     }
-    if (m_LoadedFrom.empty()) CreateNewPlayer();
-    if (const auto& loaded = StoredListeners().loaded) {
-        const auto source = std::find_if(sources.begin(), sources.end(),
-                                         [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
-        loaded(m_LoadedFrom, source != sources.end() ? source->text : m_LastSavedText);
-    }
-    MigrateOldSave();
 }
 
 bool ProfileManager::TryLoad(const std::string& json) {

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/item_package.h"
 #include "foundation/big_number.h"
 #include "platform/component.h"
 #include "profile/player_profile.h"
+#include "profile/save_sources.h"
 #include "profile/saving_machine.h"
 
 namespace korvanta {
@@ -75,6 +77,8 @@ public:
 
 private:
     void LoadProfile();
+    void LoadBestSource(const std::vector<SaveSource>& sources);
+    void KeepFailedFilesAside(const std::vector<SaveSource>& sources) const;
     bool TryLoad(const std::string& json);
     void KeepOrphanedCopy();
     void CreateNewPlayer();
