@@ -32,6 +32,8 @@ std::string DataFolderLock::Take() {
         return "the data folder " + folder + " is in use by another korvanta";
     }
     g_LockFd = fd;
+    // Nobody else writes here now: what earlier runs left half-written can go.
+    Files::RemoveLeftoverTempFiles(folder);
     return "";
 }
 

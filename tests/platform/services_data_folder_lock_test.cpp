@@ -30,6 +30,19 @@ TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheRefusalNamesTheFolder) {
     ::close(later);
 }
 
+TEST_F(DataFolderLockTest, TakingItClearsTheTempFilesOfRunsThatDiedMidWrite) {
+    WriteFile("prefs.json.4242.tmp", "half");
+    std::filesystem::create_directories(PathOf("atad"));
+    WriteFile("atad/mi.dat.77.tmp", "half");
+    WriteFile("atad/mi.dat", "whole");
+    WriteFile("notes.tmp", "not ours");
+    ASSERT_EQ(DataFolderLock::Take(), "");
+    EXPECT_FALSE(Files::Exists(PathOf("prefs.json.4242.tmp")));
+    EXPECT_FALSE(Files::Exists(PathOf("atad/mi.dat.77.tmp")));
+    EXPECT_TRUE(Files::Exists(PathOf("atad/mi.dat")));
+    EXPECT_TRUE(Files::Exists(PathOf("notes.tmp")));
+}
+
 TEST_F(DataFolderLockTest, AFolderThatTakesNoFileIsNoConflict) {
     DataFolder::Set(PathOf("file/sub"));
     WriteFile("file", "not a folder");
