@@ -334,9 +334,9 @@ def process_cases():
         except subprocess.TimeoutExpired:
             p.kill()
             return "it did not end"
-        log = open(os.path.join(data, "korvanta.log"), errors="replace").read()
-        return "" if rc == 0 and log.rstrip().endswith("Save") or rc == 0 and "Save" in log.splitlines()[-3:] \
-            else f"{signal.Signals(sig).name} ended it with {rc}"
+        with open(os.path.join(data, "korvanta.log"), errors="replace") as f:
+            saved_last = "Save" in f.read().splitlines()[-3:]
+        return "" if rc == 0 and saved_last else f"{signal.Signals(sig).name} ended it with {rc}, saved: {saved_last}"
     for sig in (signal.SIGHUP, signal.SIGTERM, signal.SIGINT):
         yield (f"signals: {signal.Signals(sig).name}", lambda r, d, sig=sig: hang_up(r, d, sig))
 
