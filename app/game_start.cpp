@@ -1,10 +1,12 @@
 #include "game_start.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "flow/game_components.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
+#include "platform/data_folder_lock.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -12,6 +14,7 @@
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
+#include "profile/profile_manager.h"
 
 namespace korvanta {
 
@@ -25,6 +28,20 @@ void StartPlatform(const LaunchOptions& options) {
     Resources::Instance().SetRoot(Resources::FindRoot(options, executablePath));
     SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
     RegisterGameComponents(ComponentRegistry::Instance());
+}
+
+bool TakeDataFolder() {
+    const std::string refused = DataFolderLock::Take();
+    if (refused.empty()) return true;
+    std::cerr << "korvanta: " << refused << "\n";
+    return false;
+}
+
+int ExitCodeAfterSaves() {
+    if (!ProfileManager::LastSaveFailed()) return 0;
+    std::cerr << "korvanta: the last save could not be written to " << DataFolder::Path()
+              << " (see korvanta.log)\n";
+    return 1;
 }
 
 }  // namespace korvanta
