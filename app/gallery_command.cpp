@@ -246,7 +246,7 @@ private:
         }
         for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_REDUCE_BOSS,
                               UIID::POPUP_UNLOCKED_SLOT, UIID::POPUP_TUTORIAL_MERGE,
-                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS}) {
+                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS, UIID::POPUP_SAVE_ERROR}) {
             const std::string name = NameOf(id);
             if (!Resources::Instance().LoadText("UI/" + std::string(GUIManager::GetTemplateName(static_cast<int>(id)))).ok) {
                 std::cout << "no template yet for " << name << "\n";
@@ -362,6 +362,7 @@ int RunGallery(const LaunchOptions& options, const std::string& dir) {
         return 1;
     }
     StartPlatform(options);
+    if (!TakeDataFolder()) return 1;
     SdlBackendOptions backendOptions;
     backendOptions.headless = true;
     backendOptions.keepFrames = true;
@@ -377,7 +378,7 @@ int RunGallery(const LaunchOptions& options, const std::string& dir) {
     const int code = Gallery(dir, *backend).Run();
     Engine::Instance().Quit();
     Engine::Instance().SetBackend(nullptr);
-    return code;
+    return code != 0 ? code : ExitCodeAfterSaves();
 }
 
 }  // namespace korvanta

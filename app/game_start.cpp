@@ -1,6 +1,7 @@
 #include "game_start.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "flow/game_manager.h"
 #include "game/autoplay_bot.h"
@@ -8,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/component_registry.h"
 #include "platform/data_folder.h"
+#include "platform/data_folder_lock.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -15,6 +17,7 @@
 #include "platform/scene_manager.h"
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
+#include "profile/profile_manager.h"
 
 namespace korvanta {
 
@@ -29,6 +32,20 @@ void StartPlatform(const LaunchOptions& options) {
     SceneManager::Instance().SetSceneSource(TemplateSceneSource(Resources::Instance()));
     RegisterGameComponents(ComponentRegistry::Instance());
     GameManager::SetAutoplayStarter([] { GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>(); });
+}
+
+bool TakeDataFolder() {
+    const std::string refused = DataFolderLock::Take();
+    if (refused.empty()) return true;
+    std::cerr << "korvanta: " << refused << "\n";
+    return false;
+}
+
+int ExitCodeAfterSaves() {
+    if (!ProfileManager::LastSaveFailed()) return 0;
+    std::cerr << "korvanta: the last save could not be written to " << DataFolder::Path()
+              << " (see korvanta.log)\n";
+    return 1;
 }
 
 }  // namespace korvanta

@@ -42,6 +42,7 @@ int Play(const LaunchOptions& options) {
     if (const auto gallery = options.extra.find("--gallery"); gallery != options.extra.end())
         return RunGallery(options, gallery->second);
     StartPlatform(options);
+    if (!TakeDataFolder()) return 1;
     SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
     backendOptions.keepFrames = !options.screenshotPath.empty() || options.screenshotEvery > 0;
@@ -68,7 +69,7 @@ int Play(const LaunchOptions& options) {
     const int code = loop.Run();
     // The controller stops the game on a configuration without a single good record.
     const std::string& report = GameManager::ConfigurationError();
-    if (report.empty()) return code;
+    if (report.empty()) return code != 0 ? code : ExitCodeAfterSaves();
     if (!options.headless) ShowConfigurationError(*backend, report, options.frames, options.screenshotPath);
     return 1;
 }

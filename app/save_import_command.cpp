@@ -16,6 +16,7 @@ constexpr int kBadProfile = 1;
 
 int SaveImport(const LaunchOptions& options) {
     StartPlatform(options);
+    if (!TakeDataFolder()) return kBadProfile;
     Log::SetQuiet(true);
     const std::string& path = options.arguments.front();
     const FileText file = Files::ReadText(path);

@@ -26,9 +26,12 @@ jobs="${KORVANTA_FUZZ_JOBS:-${#targets[@]}}"
 echo "$(date -u '+%F %T') UTC: ${#targets[@]} targets, $minutes min each, $jobs at a time"
 
 fuzz_one() {
-  local name="$1" found="$build/fuzz/found/$1"
+  local name="$1" found="$build/fuzz/found/$1" largest max_len=8192
   mkdir -p "$found"
-  "$build/fuzz/fuzz_$name" -max_total_time=$((minutes * 60)) -max_len=8192 -print_final_stats=1 \
+  # A corpus with a seed above 8 KiB (the deeply nested JSON) keeps it whole, as the test does.
+  largest=$(find "$root/fuzz/corpus/$name" -type f -printf '%s\n' | sort -n | tail -1)
+  [ "${largest:-0}" -gt 8192 ] && max_len=524288
+  "$build/fuzz/fuzz_$name" -max_total_time=$((minutes * 60)) -max_len=$max_len -print_final_stats=1 \
     -artifact_prefix="$build/fuzz/crashes/$name-" "$found" "$root/fuzz/corpus/$name" >"$build/fuzz/$name.log" 2>&1 || true
 }
 export -f fuzz_one

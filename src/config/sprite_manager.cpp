@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <cstdlib>
 #include <string>
@@ -313,9 +314,19 @@ std::string SpriteManager::Required(const SpriteDic& dic, const std::string& nam
 }
 
 std::string SpriteManager::ByRank(const SpriteDic& dic, const std::string& prefix, int rank, std::string_view what) const {
-    for (int r = rank; r >= 1; --r) {
-        if (const std::string* picture = FindIn(dic, prefix + std::to_string(r))) return *picture;
+    // The highest rank not above the one asked for, found in one pass over the names with
+    // this prefix (a saved rank can be any number).
+    int best = 0;
+    const std::string* picture = nullptr;
+    for (auto it = dic.lower_bound(prefix); it != dic.end() && it->first.starts_with(prefix); ++it) {
+        const std::string_view digits = std::string_view(it->first).substr(prefix.size());
+        int r = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), r);
+        if (ec != std::errc() || end != digits.data() + digits.size() || r < 1 || r > rank || r <= best) continue;
+        best = r;
+        picture = &it->second;
     }
+    if (picture != nullptr) return *picture;
     ReportMissing(what, prefix + std::to_string(rank));
     return kPlaceholder;
 }

@@ -43,6 +43,8 @@ inline constexpr std::string_view kPingGold = "PingGold";
 inline constexpr std::string_view kPopupClose = "PopupClose";
 // a popup opened; nobody listens.
 inline constexpr std::string_view kPopupOpen = "PopupOpen";
+// a save could not be written; the screen manager tells the player.
+inline constexpr std::string_view kSaveFailed = "SaveFailed";
 // the panel listens to refresh the package price; nothing raises it (the price is refreshed where it changes).
 inline constexpr std::string_view kSpawnLevelUp = "SpawnLevelUp";
 // a character's armour changed; nobody listens (no armour bar is drawn).

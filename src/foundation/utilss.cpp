@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "platform/crypto.h"
@@ -35,6 +36,12 @@ int Utilss::GetNextMilestone(int level) {
 
 int Utilss::GetNextMilestone2(int level) {
     return level + 9 - (level - 1) % 10;
+}
+
+int Utilss::SaturatingAdd(int value, int amount) {
+    int sum = 0;
+    if (!__builtin_add_overflow(value, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 Color Utilss::GetColor(float r, float g, float b) {

@@ -21,6 +21,8 @@ public:
     // The smallest multiple of 5 (of 10) not below level.
     static int GetNextMilestone(int level);
     static int GetNextMilestone2(int level);
+    // value + amount, held at the bounds of int instead of wrapping.
+    static int SaturatingAdd(int value, int amount);
     // Channels in 0-255; alpha 1.
     static Color GetColor(float r, float g, float b);
     // v turned clockwise by angle degrees.

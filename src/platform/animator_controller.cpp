@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_depth.h"
+
 namespace korvanta {
 
 namespace {
@@ -180,6 +182,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     error.clear();
     auto& cache = Cache();
     if (const auto it = cache.find(text); it != cache.end()) return it->second;
+    if (!JsonDepth::IsWithinLimit(text)) {
+        error = "Animator of " + std::string(where) + ": " + JsonDepth::TooDeepMessage();
+        return nullptr;
+    }
     try {
         const json root = json::parse(text);
         std::shared_ptr<const AnimatorController> controller = AnimatorControllerReader::Read(root);

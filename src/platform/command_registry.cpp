@@ -31,6 +31,21 @@ const CommandInfo* CommandRegistry::Match(const std::vector<std::string>& args, 
     return best;
 }
 
+// "korvanta save: unknown command "bogus" (show, import)" when the first word starts
+// commands of two words, else "korvanta: unknown command "bogus"".
+std::string CommandRegistry::UnknownCommand(const std::vector<std::string>& args) const {
+    const std::string first = args.empty() ? "" : args[0];
+    std::string second;
+    for (const CommandInfo& command : m_Commands) {
+        if (!command.name.starts_with(first + " ")) continue;
+        second += (second.empty() ? "" : ", ") + command.name.substr(first.size() + 1);
+    }
+    if (second.empty()) return "korvanta: unknown command \"" + first + "\"";
+    const bool named = args.size() > 1 && !args[1].empty() && args[1][0] != '-';
+    return "korvanta " + first + ": " + (named ? "unknown command \"" + args[1] + "\"" : std::string("needs a command")) +
+           " (" + second + ")";
+}
+
 std::string CommandRegistry::Usage(const CommandInfo& command) const {
     std::string text = "usage: korvanta" + (command.name.empty() ? "" : " " + command.name) + " [options]" +
                        (command.argumentsHelp.empty() ? "" : " " + command.argumentsHelp) + "\n" +
@@ -52,7 +67,7 @@ int CommandRegistry::Run(const std::vector<std::string>& args, std::ostream& out
     const CommandInfo* command = Match(args, words);
     if (command == nullptr || (words == 0 && !args.empty() && !args[0].empty() && args[0][0] != '-' &&
                                command->maxArguments == 0)) {
-        err << "korvanta: unknown command \"" << (args.empty() ? "" : args[0]) << "\" (try korvanta --help)\n";
+        err << UnknownCommand(args) << " (try korvanta --help)\n";
         return kUsageError;
     }
     const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(words), args.end());

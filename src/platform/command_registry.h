@@ -36,6 +36,7 @@ private:
     // The command named by the leading words of args and how many words it took.
     const CommandInfo* Match(const std::vector<std::string>& args, std::size_t& words) const;
     std::string Usage(const CommandInfo& command) const;
+    std::string UnknownCommand(const std::vector<std::string>& args) const;
 
     std::vector<CommandInfo> m_Commands;
 };

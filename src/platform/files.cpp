@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/process_state.h"
 
@@ -138,7 +140,7 @@ FileText Files::ReadText(const std::string& path) {
 }
 
 FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string tempPath = path + ".tmp";
+    const std::string tempPath = TempPathOf(path);
     FileResult written = WriteTemp(tempPath, bytes);
     if (!written.ok) {
         return written;
@@ -154,6 +156,36 @@ FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std
     SyncFolder(ParentOf(path));
     return Success();
 }
+
+namespace {
+
+// "<name>.<digits>.tmp", the form TempPathOf gives.
+bool IsTempName(const std::string& name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() <= kEnd.size() || !name.ends_with(kEnd)) return false;
+    const std::string stem = name.substr(0, name.size() - kEnd.size());
+    const std::size_t dot = stem.find_last_of('.');
+    return dot != std::string::npos && dot + 1 < stem.size() &&
+           std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dot + 1), stem.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RemoveTempFilesIn(const std::filesystem::path& folder, int levels) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_directory(ec)) {
+            if (levels > 0) RemoveTempFilesIn(entry.path(), levels - 1);
+        } else if (IsTempName(entry.path().filename().string())) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
+}  // namespace
+
+void Files::RemoveLeftoverTempFiles(const std::string& folder) { RemoveTempFilesIn(folder, 1); }
+
+std::string Files::TempPathOf(const std::string& path) { return path + "." + std::to_string(::getpid()) + ".tmp"; }
 
 FileResult Files::ReplaceAtomically(const std::string& path, std::string_view text) {
     return ReplaceAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

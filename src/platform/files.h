@@ -35,10 +35,17 @@ public:
     static bool Exists(const std::string& path);
     static FileBytes ReadBytes(const std::string& path);
     static FileText ReadText(const std::string& path);
-    // Writes path + ".tmp" in the same folder, flushes it to disk, then renames it over path,
-    // so a reader sees either the whole old file or the whole new one.
+    // Writes TempPathOf(path) in the same folder, flushes it to disk, then renames it over
+    // path, so a reader sees either the whole old file or the whole new one.
     static FileResult ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
     static FileResult ReplaceAtomically(const std::string& path, std::string_view text);
+    // The temp file ReplaceAtomically writes first: path + "." + this process's id + ".tmp",
+    // so two processes writing the same file never write into one temp file.
+    static std::string TempPathOf(const std::string& path);
+    // Deletes the temp files of ReplaceAtomically that processes which died before their
+    // rename left in folder and its direct subfolders. Only for a folder no other process
+    // writes into (the data folder under its lock).
+    static void RemoveLeftoverTempFiles(const std::string& folder);
     // Deleting a file that does not exist is success.
     static FileResult Delete(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json_compact.h"
+#include "platform/json_depth.h"
 
 namespace korvanta {
 namespace {
@@ -24,6 +25,7 @@ std::string WithoutExceptionTag(const std::string& message) {
 }  // namespace
 
 JsonParse JsonText::Parse(std::string_view text) {
+    if (!JsonDepth::IsWithinLimit(text)) return {false, JsonDepth::TooDeepMessage(), JsonText()};
     try {
         auto document = std::make_shared<const Document>(Document::parse(text));
         return {true, "", JsonText(std::shared_ptr<const void>(std::move(document)))};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace korvanta {
@@ -19,7 +20,7 @@ const std::vector<OptionInfo>& CommonOptions() {
         {"--headless", "", "run with no window, at a fixed frame time"},
         {"--frames", "N", "stop after N frames"},
         {"--waves", "N", "stop after N waves"},
-        {"--dt", "S", "frame time in seconds of a headless run (default 1/60)"},
+        {"--dt", "S", "frame time in seconds of a headless run, 0.001 to 1 (default 1/60)"},
         {"--seed", "N", "seed of the game's random generator"},
         {"--data-dir", "DIR", "folder for saves, preferences, settings and the log"},
         {"--assets", "DIR", "the assets folder"},
@@ -81,7 +82,9 @@ bool ApplyCommon(const std::string& name, const std::vector<std::string>& values
     else if (name == "--waves") o.waves = Positive(name, v(0));
     else if (name == "--dt") {
         o.dt = Finite(name, v(0));
-        if (o.dt <= 0.0 || o.dt > 1.0) throw ParseError(name + ": must be above 0 and at most 1 second, got \"" + v(0) + "\"");
+        if (o.dt < LaunchOptions::kShortestDt || o.dt > LaunchOptions::kLongestDt) {
+            throw ParseError(name + ": must be from 0.001 to 1 second, got \"" + v(0) + "\"");
+        }
     } else if (name == "--seed") o.seed = Number<std::uint64_t>(name, v(0));
     else if (name == "--data-dir") o.dataDir = NonEmpty(name, v(0));
     else if (name == "--assets") o.assetsDir = NonEmpty(name, v(0));
@@ -113,6 +116,7 @@ LaunchOptionParser::LaunchOptionParser(std::vector<OptionInfo> commandOptions)
 
 LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::string>& args) const {
     Result result;
+    std::set<std::string> given;
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& arg = args[i];
@@ -130,6 +134,8 @@ LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::stri
             const bool own = option != nullptr;
             if (!own) option = FindOption(CommonOptions(), name);
             if (option == nullptr) throw ParseError("unknown option " + name);
+            // No option repeats: a second value would silently win over the first.
+            if (!given.insert(option->name).second) throw ParseError(name + ": given twice");
             const std::size_t count = ValueCount(*option);
             std::vector<std::string> values;
             if (inlineValue) {

@@ -16,6 +16,9 @@ enum class PlayerKind { NONE, SCRIPTED, BOT };
 // and readable by every module through Current().
 struct LaunchOptions {
     static constexpr double kDefaultDt = 1.0 / 60.0;
+    // The frame times a headless run accepts: below a millisecond a run would hardly move.
+    static constexpr double kShortestDt = 0.001;
+    static constexpr double kLongestDt = 1.0;
 
     std::string command;         // the subcommand; "" plays the game
     std::vector<std::string> arguments;  // positional arguments of the subcommand

@@ -15,6 +15,14 @@ bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
+// The SVG reader takes a file cut short without complaint and draws what it got, often
+// nothing: a file that does not end with its closing tag is taken as damaged.
+bool IsWholeSvg(const std::string& path) {
+    const FileText file = Files::ReadText(path);
+    const std::size_t end = file.text.find_last_not_of(" \t\r\n");
+    return file.ok && end != std::string::npos && EndsWith(std::string_view(file.text).substr(0, end + 1), "</svg>");
+}
+
 }  // namespace
 
 PictureCatalog& PictureCatalog::Instance() {
@@ -71,6 +79,10 @@ Picture PictureCatalog::Load(const std::string& name, std::string& error) const 
     for (const char* ext : {".svg", ".png"}) {
         const std::string path = base + ext;
         if (!Files::Exists(path)) continue;
+        if (EndsWith(path, ".svg") && !IsWholeSvg(path)) {
+            error = "damaged picture file " + path + " (cut short: no closing </svg>)";
+            return {};
+        }
         const TextureId texture = m_Device->LoadTexture(path, error);
         if (texture == 0) return {};
         return {texture, m_Device->TextureSize(texture), false};

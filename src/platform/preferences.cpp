@@ -9,6 +9,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/json_depth.h"
 #include "platform/json_writer.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
@@ -131,11 +132,14 @@ void Preferences::Load() {
         }
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(read.text, nullptr, false);
+    const bool tooDeep = !JsonDepth::IsWithinLimit(read.text);
+    const nlohmann::json document =
+        tooDeep ? nlohmann::json() : nlohmann::json::parse(read.text, nullptr, false);
     if (!document.is_object()) {
         // Keep the damaged file for a look later; the next change writes a fresh one.
         std::rename(m_FilePath.c_str(), (m_FilePath + ".damaged").c_str());
-        Log::Warn("Preferences damaged, starting empty: " + m_FilePath + " is not a JSON object");
+        Log::Warn("Preferences damaged, starting empty: " + m_FilePath + " is " +
+                   (tooDeep ? JsonDepth::TooDeepMessage() : "not a JSON object"));
         return;
     }
     for (const auto& [key, value] : document.items()) {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "platform/json_depth.h"
+
 namespace korvanta {
 
 namespace {
@@ -79,11 +81,12 @@ void AddNote(const SoundNote& note, int sampleRate, std::vector<double>& mix) {
 }  // namespace
 
 bool SoundSynth::Read(std::string_view text, std::string_view where, Recipes& recipes, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     const auto fail = [&](const std::string& what) {
         error = std::string(where) + ": " + what;
         return false;
     };
+    if (!JsonDepth::IsWithinLimit(text)) return fail(JsonDepth::TooDeepMessage());
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     const auto rate = json.find("sampleRate");
     if (rate == json.end() || !rate->is_number_integer() || *rate < 8000 || *rate > 96000)

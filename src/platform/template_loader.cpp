@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_depth.h"
+
 namespace korvanta {
 
 namespace {
@@ -343,6 +345,10 @@ private:
 ObjectTemplate::ReadResult ObjectTemplate::Read(std::string_view text, std::string fileName,
                                                 const ComponentRegistry& registry, const TemplateLookup& lookup) {
     ReadResult result;
+    if (!JsonDepth::IsWithinLimit(text)) {
+        result.error = fileName + ": does not parse: " + JsonDepth::TooDeepMessage();
+        return result;
+    }
     json root;
     try {
         root = json::parse(text);

@@ -1,12 +1,18 @@
 #include "profile/gun_data.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "config/game_data.h"
+#include "foundation/utilss.h"
 
 namespace korvanta {
 
+void GunData::addCard(int amount) { card = Utilss::SaturatingAdd(card, amount); }
+
 void GunData::rankUp() {
-    card -= GameData::GetCardToUpgradeRank(rank);
-    ++rank;
+    card = Utilss::SaturatingAdd(card, -GameData::GetCardToUpgradeRank(rank));
+    rank = Utilss::SaturatingAdd(rank, 1);
 }
 
 bool GunData::IsGoodToRankUp() const { return card >= GameData::GetCardToUpgradeRank(rank); }
@@ -20,9 +26,19 @@ std::string GunData::getRankProgressString() const {
     return std::to_string(card) + "/" + std::to_string(GameData::GetCardToUpgradeRank(rank + 1));
 }
 
+void GunData::levelUp() { level = Utilss::SaturatingAdd(level, 1); }
+
 void GunData::prestige() {
     level = 1;
-    ++pres;
+    pres = Utilss::SaturatingAdd(pres, 1);
+}
+
+// 25 for every prestige, held at the bounds of int.
+int GunData::getPrestigeLevel() const { return Utilss::SaturatingAdd(getPrestigeBonusDamagePer(), 25); }
+
+int GunData::getPrestigeBonusDamagePer() const {
+    return static_cast<int>(std::clamp(25LL * pres, static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
 }
 
 float GunData::getLevelProgress() const {

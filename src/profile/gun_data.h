@@ -19,7 +19,7 @@ public:
     GunData(int _id, int _rank, int _card, int _level, int _pres)
         : id(_id), rank(_rank), card(_card), level(_level), pres(_pres) {}
 
-    void addCard(int amount) { card += amount; }
+    void addCard(int amount);
     // Pays the cards of the rank held now, then ranks up.
     void rankUp();
     bool IsGoodToRankUp() const;
@@ -27,14 +27,14 @@ public:
     float getRankProgress() const;
     std::string getRankProgressString() const;
 
-    void levelUp() { ++level; }
+    void levelUp();
     // The level cap of the current prestige.
-    int getPrestigeLevel() const { return 25 * pres + 25; }
+    int getPrestigeLevel() const;
     bool IsGoodToLevelUp() const { return level < getPrestigeLevel(); }
     bool IsGoodToPrestige() const { return level == getPrestigeLevel(); }
     void prestige();
     // Extra damage in percent.
-    int getPrestigeBonusDamagePer() const { return 25 * pres; }
+    int getPrestigeBonusDamagePer() const;
     float getLevelProgress() const;
     std::string getLevelProgressString() const;
 

@@ -80,15 +80,20 @@ void PlayerProfile::LoadLocalProfile() {
     const LocalDateTime now = WallClock::Now();
     if (X2AS.empty()) X2AS = now.ToText();
     m_EndTimeX2AS = ParseOr(X2AS, now);
+    CutBoostFromTheFuture(m_EndTimeX2AS, X2AS, "X2AS");
     if (X2GE.empty()) X2GE = now.ToText();
     m_EndTimeX2GE = ParseOr(X2GE, now);
+    CutBoostFromTheFuture(m_EndTimeX2GE, X2GE, "X2GE");
     if (plD.empty()) plD = LocalDateTime::Today().ToText();
     m_PlayDateTime = ParseOr(plD, LocalDateTime::Today());
+    BringDayBackToToday(m_PlayDateTime, plD, "plD");
     CheckPassDay();
     if (atTap.empty()) atTap = now.ToText();
     m_AutoTapTime = ParseOr(atTap, now);
+    CutBoostFromTheFuture(m_AutoTapTime, atTap, "atTap");
     if (wStrT.empty()) wStrT = now.ToText();
     m_WatchStreakTime = ParseOr(wStrT, now);
+    BringDayBackToToday(m_WatchStreakTime, wStrT, "wStrT");
     LoadOfflineIncome();
     Log::Write("Done Load Data");
 }
@@ -179,7 +184,7 @@ BigNumber PlayerProfile::ConsumeGold(const BigNumber& amount) {
 
 int PlayerProfile::AddGem(int amount, bool isUpdate) {
     if (amount <= 0) return gem;
-    gem += amount;
+    gem = Utilss::SaturatingAdd(gem, amount);
     if (isUpdate) EventManager::TriggerEvent(GameEvent::kUpdateGem);
     return gem;
 }
@@ -206,13 +211,13 @@ int PlayerProfile::GetRemainBox(BoxType boxType) const {
 void PlayerProfile::AddBox(BoxType boxType, int amount) {
     switch (boxType) {
         case BoxType::COMMON:
-            cmBx += amount;
+            cmBx = Utilss::SaturatingAdd(cmBx, amount);
             break;
         case BoxType::RARE:
-            rrBx += amount;
+            rrBx = Utilss::SaturatingAdd(rrBx, amount);
             break;
         case BoxType::EPIC:
-            epBx += amount;
+            epBx = Utilss::SaturatingAdd(epBx, amount);
             break;
     }
 }
@@ -289,7 +294,7 @@ void PlayerProfile::UpdateGunLevelDic() {
 // ---- big gun, skills ----
 
 int PlayerProfile::LevelUpBigGun() {
-    ++bl;
+    bl = Utilss::SaturatingAdd(bl, 1);
     EventManager::TriggerEvent(GameEvent::kUpgradeBigGun);
     return bl;
 }
@@ -338,7 +343,7 @@ void PlayerProfile::ClearCellData(int id) {
 int PlayerProfile::GetCurrentWorld() const { return Utilss::GetWorldByLevel(wave); }
 
 int PlayerProfile::WaveUp() {
-    const int next = wave + 1;
+    const int next = Utilss::SaturatingAdd(wave, 1);
     wave = next;
     if (next > reLv) reLv = next;
     // The boss holds the player on the wave before it.
@@ -355,7 +360,7 @@ void PlayerProfile::WaveDown(int amount) {
     // A loss never goes below the first level after the last boss passed.
     const int floor = ((wave - 1) / 5) * 5;
     Log::Write("Thresh " + std::to_string(floor));
-    wave -= amount;
+    wave = Utilss::SaturatingAdd(wave, -std::max(amount, 0));
     if (wave <= floor) wave = floor + 1;
 }
 
@@ -369,8 +374,29 @@ void PlayerProfile::UnStuckBoss() {
 void PlayerProfile::AddBoostTime(LocalDateTime& endTime, std::string& text, double time) {
     const LocalDateTime now = WallClock::Now();
     if (endTime < now) endTime = now;
-    endTime = endTime.AddSeconds(time);
+    endTime = std::min(endTime.AddSeconds(time), now.AddSeconds(kLongestBoostSeconds));
     text = endTime.ToText();
+}
+
+// A boost ending further ahead than any grant reaches was granted under a clock set
+// ahead and since set back: it keeps the longest run a grant can give.
+void PlayerProfile::CutBoostFromTheFuture(LocalDateTime& endTime, std::string& text, const char* name) {
+    const LocalDateTime latest = WallClock::Now().AddSeconds(kLongestBoostSeconds);
+    if (endTime <= latest) return;
+    Log::Write("Erro  profile field " + std::string(name) + " = \"" + text + "\" lies beyond the longest boost; cut to " +
+               latest.ToText());
+    endTime = latest;
+    text = endTime.ToText();
+}
+
+// A day still to come was counted under a clock set ahead: it is taken as today, so the
+// day count goes on from here.
+void PlayerProfile::BringDayBackToToday(LocalDateTime& day, std::string& text, const char* name) {
+    const LocalDateTime today = LocalDateTime::Today();
+    if (day.Date() <= today) return;
+    Log::Write("Erro  profile field " + std::string(name) + " = \"" + text + "\" is a day still to come; taken as today");
+    day = today;
+    text = day.ToText();
 }
 
 std::string PlayerProfile::RemainTime(const LocalDateTime& endTime) {

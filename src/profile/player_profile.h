@@ -31,6 +31,8 @@ public:
     static constexpr float kSaveCooldown = 5.0f;
     static constexpr int kFreeBoxRefillSeconds = 28800;
     static constexpr int kGoldBoostFactor = 2;
+    // However many grants are stacked, a boost runs at most a day ahead of now.
+    static constexpr double kLongestBoostSeconds = 24 * 3600;
 
     // ---- persisted, in save order ----
     int wave = 1;
@@ -205,6 +207,8 @@ private:
     void LoadOfflineIncome();
     void CheckPassDay();
     static void AddBoostTime(LocalDateTime& endTime, std::string& text, double time);
+    static void CutBoostFromTheFuture(LocalDateTime& endTime, std::string& text, const char* name);
+    static void BringDayBackToToday(LocalDateTime& day, std::string& text, const char* name);
     static std::string RemainTime(const LocalDateTime& endTime);
 
     TimeRefillUnit truTB;

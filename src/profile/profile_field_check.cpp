@@ -1,22 +1,28 @@
 #include "profile/profile_field_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/local_date_time.h"
 #include "profile/player_profile.h"
+#include "profile/profile_json.h"
 
 namespace korvanta {
 
 namespace {
 
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
 class Repairs {
 public:
-    void AtLeast(int& value, int minimum, const std::string& name) {
-        if (value >= minimum) return;
-        lines.push_back("profile field " + name + " = " + std::to_string(value) + " is below " +
-                        std::to_string(minimum) + "; set to " + std::to_string(minimum));
-        value = minimum;
+    void Within(int& value, int minimum, int maximum, const std::string& name) {
+        if (value < minimum) {
+            Set(value, minimum, name, "below");
+        } else if (value > maximum) {
+            Set(value, maximum, name, "above");
+        }
     }
 
     void Amount(std::string& text, const std::string& name) {
@@ -32,7 +38,21 @@ public:
         text.clear();
     }
 
+    void Gun(GunData& gun, const std::string& name) {
+        Within(gun.rank, 1, ProfileFieldCheck::kMaxRank, name + " rank");
+        Within(gun.card, 0, kNoLimit, name + " card");
+        Within(gun.pres, 0, ProfileFieldCheck::kMaxPrestige, name + " pres");
+        Within(gun.level, 1, gun.getPrestigeLevel(), name + " level");
+    }
+
     std::vector<std::string> lines;
+
+private:
+    void Set(int& value, int bound, const std::string& name, const char* side) {
+        lines.push_back("profile field " + name + " = " + std::to_string(value) + " is " + side + " " +
+                        std::to_string(bound) + "; set to " + std::to_string(bound));
+        value = bound;
+    }
 };
 
 }  // namespace
@@ -49,13 +69,16 @@ std::optional<BigNumber> ProfileFieldCheck::ReadAmount(std::string_view text) {
 
 std::vector<std::string> ProfileFieldCheck::Repair(PlayerProfile& profile) {
     Repairs fix;
-    fix.AtLeast(profile.wave, 1, "wave");
-    fix.AtLeast(profile.reLv, 1, "reLv");
-    fix.AtLeast(profile.bl, 1, "bl");
-    fix.AtLeast(profile.gem, 0, "gem");
-    fix.AtLeast(profile.cmBx, 0, "cmBx");
-    fix.AtLeast(profile.rrBx, 0, "rrBx");
-    fix.AtLeast(profile.epBx, 0, "epBx");
+    fix.Within(profile.wave, 1, kMaxLevel, "wave");
+    fix.Within(profile.reLv, 1, kMaxLevel, "reLv");
+    fix.Within(profile.bl, 1, kMaxLevel, "bl");
+    fix.Within(profile.gem, 0, kNoLimit, "gem");
+    fix.Within(profile.cmBx, 0, kNoLimit, "cmBx");
+    fix.Within(profile.rrBx, 0, kNoLimit, "rrBx");
+    fix.Within(profile.epBx, 0, kNoLimit, "epBx");
+    fix.Within(profile.wStr, 0, 5, "wStr");
+    fix.Within(profile.ps, 0, kNoLimit, "ps");
+    fix.Within(profile.plc, 1, kMaxLevel, "plc");
     fix.Amount(profile.gold, "gold");
     fix.Amount(profile.OG, "OG");
     fix.DateTime(profile.X2AS, "X2AS");
@@ -64,19 +87,35 @@ std::vector<std::string> ProfileFieldCheck::Repair(PlayerProfile& profile) {
     fix.DateTime(profile.wStrT, "wStrT");
     fix.DateTime(profile.LOT, "LOT");
     fix.DateTime(profile.plD, "plD");
-    for (GunData& gun : profile.gData) {
-        const std::string name = "gData gun " + std::to_string(gun.id);
-        fix.AtLeast(gun.rank, 1, name + " rank");
-        fix.AtLeast(gun.level, 1, name + " level");
+    for (SkillBuild& skill : profile.spb) {
+        fix.Within(skill.point, 0, SkillBuild::kMaxPoint, "spb skill " + std::to_string(skill.id) + " point");
     }
-    fix.AtLeast(profile.bb.rank, 1, "bb rank");
-    fix.AtLeast(profile.bb.level, 1, "bb level");
-    for (CellData& cell : profile.boardData) fix.AtLeast(cell.level, 1, "boardData cell " + std::to_string(cell.id) + " level");
+    for (GunData& gun : profile.gData) fix.Gun(gun, "gData gun " + std::to_string(gun.id));
+    fix.Gun(profile.bb, "bb");
+    for (CellData& cell : profile.boardData) {
+        fix.Within(cell.level, 1, kMaxLevel, "boardData cell " + std::to_string(cell.id) + " level");
+    }
     if (profile.gData.empty()) {
         fix.lines.push_back("profile field gData is empty; the player owns gun 1");
         profile.gData.emplace_back(1, 1, 0, 1, 0);
     }
     return fix.lines;
+}
+
+std::string ProfileFieldCheck::FirstRepairNeeded(const ProfileJsonRead& read) {
+    if (!read.problems.empty()) return read.problems.front();
+    PlayerProfile copy = read.profile;
+    const std::vector<std::string> repairs = Repair(copy);
+    if (!repairs.empty()) return repairs.front();
+    for (const CellData& cell : read.profile.boardData) {
+        const auto owned = std::any_of(read.profile.gData.begin(), read.profile.gData.end(),
+                                       [&cell](const GunData& gun) { return gun.id == cell.gunID; });
+        if (!owned) {
+            return "board cell " + std::to_string(cell.id) + " holds gun " + std::to_string(cell.gunID) +
+                   ", which gData does not own";
+        }
+    }
+    return "";
 }
 
 }  // namespace korvanta

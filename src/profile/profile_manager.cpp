@@ -18,12 +18,15 @@
 #include "platform/settings.h"
 #include "platform/social_login_sdk.h"
 #include "profile/kill_reward.h"
+#include "profile/profile_field_check.h"
+#include "profile/profile_json.h"
 #include "profile/save_file.h"
 #include "profile/save_sources.h"
 
 namespace korvanta {
 
 ProfileManager* ProfileManager::s_Instance = nullptr;
+bool ProfileManager::s_LastSaveFailed = false;
 
 namespace {
 const bool kResetRegistered = (RegisterProcessReset([] { ProfileManager::ResetForTests(); }), true);
@@ -38,6 +41,7 @@ void ProfileManager::SetListeners(Listeners listeners) { StoredListeners() = std
 
 void ProfileManager::ResetForTests() {
     s_Instance = nullptr;
+    s_LastSaveFailed = false;
     StoredListeners() = Listeners{};
 }
 
@@ -104,24 +108,9 @@ void ProfileManager::InitProfile() { LoadProfile(); }
 void ProfileManager::LoadProfile() {
     const std::vector<SaveSource> sources = SaveSources::InLoadOrder();
     m_LoadedFrom.clear();
-    for (const SaveSource& source : sources) {
-        if (!source.problem.empty()) {
-            Log::Write("Erro  " + source.name + " " + source.problem);
-        } else if (TryLoad(source.text)) {
-            m_LoadedFrom = source.name;
-            break;
-        } else {
-            Log::Write("Erro  " + source.name + " does not hold a readable profile");
-        }
-    }
-    // Copies that failed are kept aside before anything is written over them.
-    for (const SaveSource& source : sources) {
-        if (source.name == m_LoadedFrom) break;
-        if (source.isFile && Files::Exists(DataFolder::Path() + source.name)) {
-            const FileResult kept = SaveFile::KeepAside(DataFolder::Path() + source.name);
-            if (!kept.ok) Log::Write("Erro  cannot keep " + source.name + " aside: " + kept.message);
-        }
-    }
+    LoadBestSource(sources);
+    if (sources.empty()) KeepOrphanedCopy();
+    KeepFailedFilesAside(sources);
     if (m_LoadedFrom.empty()) CreateNewPlayer();
     if (const auto& loaded = StoredListeners().loaded) {
         const auto source = std::find_if(sources.begin(), sources.end(),
@@ -129,6 +118,47 @@ void ProfileManager::LoadProfile() {
         loaded(m_LoadedFrom, source != sources.end() ? source->text : m_LastSavedText);
     }
     MigrateOldSave();
+}
+
+// A copy that loads as written wins over an earlier one that loading would have to
+// repair; the repairs are made only when no copy is clean.
+void ProfileManager::LoadBestSource(const std::vector<SaveSource>& sources) {
+    std::vector<const SaveSource*> needRepair;
+    for (const SaveSource& source : sources) {
+        if (!source.problem.empty()) {
+            Log::Write("Erro  " + source.name + " " + source.problem);
+            continue;
+        }
+        const ProfileJsonRead read = ProfileJson::Read(source.text);
+        const std::string repair = read.ok ? ProfileFieldCheck::FirstRepairNeeded(read) : "";
+        if (!repair.empty()) {
+            Log::Write("Erro  " + source.name + " needs repair: " + repair);
+            needRepair.push_back(&source);
+        } else if (read.ok && TryLoad(source.text)) {
+            m_LoadedFrom = source.name;
+            return;
+        } else {
+            Log::Write("Erro  " + source.name + " does not hold a readable profile" + (read.ok ? "" : ": " + read.error));
+        }
+    }
+    for (const SaveSource* source : needRepair) {
+        if (TryLoad(source->text)) {
+            m_LoadedFrom = source->name;
+            return;
+        }
+    }
+}
+
+// The files passed over on the way to the loaded copy are kept before anything is written
+// over them.
+void ProfileManager::KeepFailedFilesAside(const std::vector<SaveSource>& sources) const {
+    for (const SaveSource& source : sources) {
+        if (source.name == m_LoadedFrom) break;
+        if (source.isFile && Files::Exists(DataFolder::Path() + source.name)) {
+            const FileResult kept = SaveFile::KeepAside(DataFolder::Path() + source.name);
+            if (!kept.ok) Log::Write("Erro  cannot keep " + source.name + " aside: " + kept.message);
+        }
+    }
 }
 
 bool ProfileManager::TryLoad(const std::string& json) {
@@ -143,6 +173,24 @@ bool ProfileManager::TryLoad(const std::string& json) {
         Log::Write(std::string("Erro  ") + e.what());
         return false;
     }
+}
+
+// With no save file at all a new player starts, and its first save overwrites the
+// preference copy: a profile still held there is kept in a file of its own first.
+void ProfileManager::KeepOrphanedCopy() {
+    const std::string text = Preferences::Shared().GetString(SaveSources::kPreferenceKey, "");
+    if (text.empty()) return;
+    std::string path;
+    for (int n = 1; path.empty() || Files::Exists(path); ++n) {
+        path = DataFolder::Path() + "/" + SaveFile::kKeptCopyName + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+    }
+    const FileResult kept = Files::ReplaceAtomically(path, text);
+    if (!kept.ok) {
+        Log::Write("Erro  no save file, and the profile copy cannot be kept: " + kept.message);
+        return;
+    }
+    Log::Write("Erro  no save file: a new player starts; the profile copy left in the preferences is kept in " + path +
+               " (korvanta save import " + path + " brings it back)");
 }
 
 void ProfileManager::CreateNewPlayer() {
@@ -179,11 +227,15 @@ void ProfileManager::SaveDataText(const std::string& data) {
         m_LastWriteOk = written.ok;
         if (written.ok) {
             m_SaveFailTime = 0;
+            s_LastSaveFailed = false;
             return;
         }
         Log::Write("Save Error " + written.message);
         ++m_SaveFailTime;
     } while (m_SaveFailTime < kMaxSaveAttempts);
+    // The screens tell the player once, when saving starts to fail.
+    if (!s_LastSaveFailed) EventManager::TriggerEvent(GameEvent::kSaveFailed);
+    s_LastSaveFailed = true;
 }
 
 // ---- façade ----
@@ -225,7 +277,7 @@ ItemPackage ProfileManager::ProcessItemPackage(const ItemPackage& ip) {
             profile.AddGem(amount, true);
             break;
         case Item::NORMAL_BOX:
-            profile.cmBx += amount;
+            profile.AddBox(BoxType::COMMON, amount);
             break;
         case Item::GUN_CARD:
             profile.AddGunCard(ip.id2, amount);

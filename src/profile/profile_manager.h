@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/item_package.h"
 #include "foundation/big_number.h"
 #include "platform/component.h"
 #include "profile/player_profile.h"
+#include "profile/save_sources.h"
 #include "profile/saving_machine.h"
 
 namespace korvanta {
@@ -54,6 +56,9 @@ public:
     // Where the live profile came from: "/atad/mi.dat", "SuperFetch", "/pi.txt" or "new".
     const std::string& LoadedFrom() const { return m_LoadedFrom; }
     int GetSaveFailTime() const { return m_SaveFailTime; }
+    // Whether the file write of the last save of this process failed (all its attempts);
+    // false before any save. Outlives the manager, for the exit code of the run.
+    static bool LastSaveFailed() { return s_LastSaveFailed; }
     const SavingMachine& GetSavingMachine() const { return m_SavingMachine; }
 
     void OnCreated() override;
@@ -75,13 +80,17 @@ public:
 
 private:
     void LoadProfile();
+    void LoadBestSource(const std::vector<SaveSource>& sources);
+    void KeepFailedFilesAside(const std::vector<SaveSource>& sources) const;
     bool TryLoad(const std::string& json);
+    void KeepOrphanedCopy();
     void CreateNewPlayer();
     void MigrateOldSave();
     void SaveOnLeave();
     void StartSocialLogin();
 
     static ProfileManager* s_Instance;
+    static bool s_LastSaveFailed;
 
     SavingMachine m_SavingMachine;
     std::unique_ptr<PlayerProfile> m_LocalProfile = std::make_unique<PlayerProfile>();

@@ -15,6 +15,9 @@ public:
     static constexpr const char* kOldSaveFile = "/pi.txt";
     // Where a save that could not be read is kept before anything is written over it.
     static constexpr const char* kKeptAsideSuffix = ".bad";
+    // The file name (before ".json", or "-2.json" and on when taken) of the preference copy
+    // kept when a new player starts for want of a save file.
+    static constexpr const char* kKeptCopyName = "kept-profile";
 
     static std::string SaveFilePath();
     static std::string OldSaveFilePath();

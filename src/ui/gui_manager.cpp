@@ -12,6 +12,7 @@
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
 #include "platform/resources.h"
@@ -35,12 +36,12 @@ constexpr const char* kMainCanvasName = "MainCanvas";
 constexpr const char* kPanelName = "PanelIngame";
 
 // Template names under "UI/", by id - 1.
-constexpr std::array<std::string_view, 21> kTemplateNames{
+constexpr std::array<std::string_view, 22> kTemplateNames{
     "PopupUpgradeBigGun", "",          "PopupX2GunSpeed",    "PopupX2Gold",        "PopupOpenBox",
     "PopupUpgradeSkill",  "",          "PopupGunCard",       "PopupBox",           "PopupUpGun",
     "PopupOfflineIncome", "PopupReduceBoss", "PopupMapCard", "PopupUnlockSlot",    "PopupTutorialMerge",
     "PopupBonus",         "",          "PopupLevelUp",       "PopupLosingBonus",   "PopupAutoTap",
-    "PopupNoAds"};
+    "PopupNoAds",         "PopupSaveError"};
 
 }  // namespace
 
@@ -62,6 +63,16 @@ void GUIManager::OnCreated() {
         return manager != nullptr && manager->HandleScreenRequest(request);
     });
     PlacePanel();
+    EventManager::StartListening(GameEvent::kSaveFailed, EventListener::Bind(this, &GUIManager::ShowSaveError));
+}
+
+void GUIManager::OnDestroyed() {
+    EventManager::StopListening(GameEvent::kSaveFailed, EventListener::Bind(this, &GUIManager::ShowSaveError));
+}
+
+// A window tells the player; a headless run says so in its exit code.
+void GUIManager::ShowSaveError() {
+    if (!LaunchOptions::Current().headless) ShowUIPopup(UIID::POPUP_SAVE_ERROR, false);
 }
 
 void GUIManager::PlacePanel() {

@@ -115,12 +115,14 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroyed() override;
     ~GUIManager() override;
 
     static void ResetForTests() { s_Instance = nullptr; }
 
 private:
     void PlacePanel();
+    void ShowSaveError();
     Vec2 ParkPosition() const;
     static void Purge(std::vector<Ref<UICanvas>>& list);
     static bool Contains(const std::vector<Ref<UICanvas>>& list, const UICanvas* c);

@@ -8,4 +8,8 @@ namespace korvanta {
 // behaviour of its own: it opens and closes like any popup.
 class PopupNoAds : public UICanvas {};
 
+// The notice shown in a window when saving starts to fail (a full or read-only disk): what
+// is played from now on may be lost. It opens and closes like any popup.
+class PopupSaveError : public UICanvas {};
+
 }  // namespace korvanta

@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/component_registry.h"
 #include "platform/image.h"
+#include "platform/json_depth.h"
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
@@ -35,6 +36,7 @@ namespace {
 
 // "m_EnemySprites": [{"id": 1, "sprite": "enemies/enemy_1"}, ...]
 bool ReadEnemySprites(UILevel& level, const FieldValue& value) {
+    if (!JsonDepth::IsWithinLimit(value.text)) return false;
     const nlohmann::json rows = nlohmann::json::parse(value.text, nullptr, false);
     if (!rows.is_array()) return false;
     level.m_EnemySprites.clear();
@@ -141,6 +143,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("m_PanelTemplate", &GUIManager::m_PanelTemplate);
     RegisterUICanvasMembers(registry.Register<UICanvas>("UICanvas"));
     RegisterUICanvasMembers(registry.Register<PopupNoAds>("PopupNoAds"));
+    RegisterUICanvasMembers(registry.Register<PopupSaveError>("PopupSaveError"));
     RegisterPanel(registry);
     RegisterWidgets(registry);
     RegisterPopupComponents(registry);

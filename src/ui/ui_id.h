@@ -25,6 +25,7 @@ enum class UIID : int {
     POPUP_LOSING_BONUS = 19,
     POPUP_AUTO_TAP = 20,
     POPUP_NO_ADS = 21,
+    POPUP_SAVE_ERROR = 22,
 };
 
 }  // namespace korvanta

@@ -25,6 +25,7 @@ const std::vector<std::pair<const char*, UIID>>& UIIDNames() {
         {"POPUP_LOSING_BONUS", UIID::POPUP_LOSING_BONUS},
         {"POPUP_AUTO_TAP", UIID::POPUP_AUTO_TAP},
         {"POPUP_NO_ADS", UIID::POPUP_NO_ADS},
+        {"POPUP_SAVE_ERROR", UIID::POPUP_SAVE_ERROR},
     };
     return names;
 }

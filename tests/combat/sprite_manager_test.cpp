@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "combat_fixture.h"
@@ -57,6 +58,10 @@ TEST_F(SpriteManagerTest, MissingEntriesGiveNothingRedThePlaceholderOrTheHighest
     EXPECT_EQ(catalogue->GetBulletTemplate("Bullet_9"), nullptr);
     EXPECT_EQ(catalogue->GetBulletSpriteByName("nothing"), nullptr);
     EXPECT_EQ(catalogue->GetGunSprite(2, 7), "guns/gun_2_4") << "ranks above the last picture show the highest";
+    // A saved rank can be anything: the highest picture is found at once, not rank by rank.
+    EXPECT_EQ(catalogue->GetUIGunSprite(2, std::numeric_limits<int>::max()), "guns/gun_2_4");
+    EXPECT_EQ(catalogue->GetUIBigGunSprite(std::numeric_limits<int>::max()), "bigun/bigun_5");
+    EXPECT_EQ(catalogue->GetGunSprite(1, 0), SpriteManager::kPlaceholder);
     EXPECT_EQ(catalogue->GetGunPackageBorderSprite(9), "packages/package_border_4");
     EXPECT_EQ(catalogue->GetGunSprite(9, 1), SpriteManager::kPlaceholder);
     EXPECT_TRUE(Logged("no board gun picture gun_9_1, the placeholder stands in"));

@@ -67,6 +67,14 @@ TEST(LaunchOptionParserTest, ThePlayerIsScriptedHeadlessNobodyInAWindowOrTheOneA
     }
 }
 
+TEST(LaunchOptionParserTest, FrameTimesFromAMillisecondToASecondAreTaken) {
+    for (const char* dt : {"0.001", "1", "0.5", "1e-3"}) {
+        const auto result = LaunchOptionParser().Parse({"--dt", dt});
+        EXPECT_TRUE(result.ok) << dt << ": " << result.error;
+        EXPECT_DOUBLE_EQ(result.options.dt, std::stod(dt));
+    }
+}
+
 TEST(LaunchOptionParserTest, RefusesBadCommandLinesNamingTheOption) {
     struct Case {
         Args args;
@@ -85,6 +93,12 @@ TEST(LaunchOptionParserTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--dt", "-0.1"}, "--dt"},
         {{"--dt", "nan"}, "--dt"},
         {{"--dt", "5"}, "--dt"},
+        {{"--dt", "1e-300"}, "--dt"},
+        {{"--dt", "0.0009"}, "--dt"},
+        {{"--dt", "1.001"}, "--dt"},
+        {{"--frames", "10", "--frames", "20"}, "--frames: given twice"},
+        {{"--headless", "--headless"}, "--headless: given twice"},
+        {{"--seed=1", "--seed", "1"}, "--seed: given twice"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "1.5"}, "--seed"},
         {{"--clock-offset", "inf"}, "--clock-offset"},
@@ -170,6 +184,21 @@ TEST_F(CommandRegistryTest, BadCommandLinesExitWithTwoAndOneLine) {
         const std::string line = err.str();
         ASSERT_FALSE(line.empty());
         EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    }
+}
+
+TEST_F(CommandRegistryTest, AnUnknownSubCommandIsNamedWithTheOnesThereAre) {
+    registry.Add({"save import", "Imports a save.", "FILE", 1, 1, {}, [this](const LaunchOptions& o) { return Record("save import", o); }});
+    const std::pair<Args, std::string> cases[] = {
+        {{"save", "bogus"}, "korvanta save: unknown command \"bogus\" (show, import)"},
+        {{"save"}, "korvanta save: needs a command (show, import)"},
+        {{"save", "--data-dir", "d"}, "korvanta save: needs a command (show, import)"},
+        {{"fly"}, "korvanta: unknown command \"fly\""},
+    };
+    for (const auto& [args, said] : cases) {
+        EXPECT_EQ(Run(args), CommandRegistry::kUsageError) << said;
+        EXPECT_EQ(err.str(), said + " (try korvanta --help)\n");
+        EXPECT_TRUE(ran.empty());
     }
 }
 

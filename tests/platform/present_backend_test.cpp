@@ -177,6 +177,23 @@ TEST_F(PresentHeadless, MissingPictureDrawsThePlaceholderAndIsLoggedOnce) {
     ExpectColor(image, 100 - 20, 150 + 4, {1, 0, 1, 1});  // magenta between the cross bars
 }
 
+TEST_F(PresentHeadless, ADamagedPictureFileDrawsThePlaceholderAndIsLoggedOnceByFileName) {
+    // Cut short inside a shape: the SVG reader would draw what it got without a word.
+    const std::string cut = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><path d=\"M1 1 Q3";
+    const std::string path = (m_Folder / "assets/sprites/test/cut.svg").string();
+    Files::ReplaceAtomically(path, cut);
+    PictureCatalog& catalog = PictureCatalog::Instance();
+    const Picture& damaged = catalog.Get("test/cut");
+    EXPECT_TRUE(damaged.missing);
+    EXPECT_EQ(catalog.Get("test/cut").texture, catalog.Get("placeholder").texture);
+    int mentions = 0;
+    for (const std::string& line : Log::RecentLines()) mentions += line.find(path) != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+    Files::ReplaceAtomically((m_Folder / "assets/sprites/test/spaced.svg").string(),
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"></svg>\n\n");
+    EXPECT_FALSE(catalog.Get("test/spaced").missing) << "white space after the closing tag is no damage";
+}
+
 TEST_F(PresentHeadless, EveryUseOfThePlaceholderIsCountedUnderTheNameThatWasAskedFor) {
     PictureCatalog& catalog = PictureCatalog::Instance();
     catalog.Get("bar");

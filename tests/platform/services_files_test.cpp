@@ -16,7 +16,7 @@ TEST_F(FilesTest, ReplaceWritesWholeFilesAndReadsThemBack) {
     EXPECT_EQ(Files::ReadBytes(path).bytes, bytes);
     ASSERT_TRUE(Files::ReplaceAtomically(path, std::string_view("shorter")).ok);
     EXPECT_EQ(Files::ReadText(path).text, "shorter");
-    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+    EXPECT_FALSE(Files::Exists(Files::TempPathOf(path)));
     ASSERT_TRUE(Files::Delete(path).ok);
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_TRUE(Files::Delete(path).ok) << "deleting a missing file is success";
@@ -27,12 +27,12 @@ TEST_F(FilesTest, AFailedReplaceLeavesTheOldFileWhole) {
     ASSERT_TRUE(Files::ReplaceAtomically(path, std::string_view("old save")).ok);
 
     // The temp file cannot be created: a folder stands in its way.
-    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(Files::TempPathOf(path).c_str(), 0755), 0);
     const FileResult blocked = Files::ReplaceAtomically(path, std::string_view("new save"));
     EXPECT_FALSE(blocked.ok);
-    EXPECT_NE(blocked.message.find(path + ".tmp"), std::string::npos) << blocked.message;
+    EXPECT_NE(blocked.message.find(Files::TempPathOf(path)), std::string::npos) << blocked.message;
     EXPECT_EQ(Files::ReadText(path).text, "old save");
-    ::rmdir((path + ".tmp").c_str());
+    ::rmdir(Files::TempPathOf(path).c_str());
 
     // The process dies between writing the temp file and the rename.
     Files::SimulateCrashBeforeRename(true);

@@ -67,7 +67,7 @@ TEST_F(PreferencesTest, AWriteTornBeforeTheRenameLeavesThePreviousValues) {
         EXPECT_EQ(LoggedWith("Preferences not saved").size(), 1u);
     }
     Files::SimulateCrashBeforeRename(false);
-    EXPECT_TRUE(Files::Exists(PathOf("prefs.json.tmp"))) << "the crash left its temp file";
+    EXPECT_TRUE(Files::Exists(Files::TempPathOf(PathOf("prefs.json")))) << "the crash left its temp file";
     const Preferences reloaded(PathOf("prefs.json"));
     EXPECT_EQ(reloaded.GetInt("tmb", -1), 2);
 }

@@ -56,7 +56,7 @@ TEST_F(ProfileSaveTest, ASaveKilledBetweenTheTempFileAndTheRenameLeavesThePrevio
     Profile().wave = 9;
     Files::SimulateCrashBeforeRename(true);
     Profile().SaveDataToLocal(false);
-    EXPECT_TRUE(Exists("/atad/mi.dat.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(Files::TempPathOf(PathOf("/atad/mi.dat"))));
     Files::SimulateCrashBeforeRename(false);
     Relaunch();
     EXPECT_EQ(m_Manager->LoadedFrom(), "/atad/mi.dat");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/game_data.h"
+#include "foundation/utilss.h"
 #include "platform/wall_clock.h"
 #include "profile/player_profile.h"
 #include "profile_fixture.h"
@@ -116,6 +117,50 @@ TEST_F(WallClockJumpTest, ALastOnlineTimeFarInThePastOrFutureStaysWithinTheIncom
         ExpectSoundGold(loaded, "last online " + stored);
         ExpectSoundTimers(loaded, "last online " + stored);
     }
+}
+
+}  // namespace
+}  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST_F(WallClockJumpTest, BoostsAndDaysFromAClockSetAheadAreCutWhenItComesBack) {
+    const double kYear = 365 * kDay;
+    WallClock::Advance(kYear);
+    PlayerProfile ahead;
+    ahead.CreateNewProfile();
+    ahead.AddX2AttackSpeedTime(1800);
+    ahead.AddX2GoldEarnTime(1800);
+    ahead.AddAutoTapTime(900);
+    ahead.SaveWatchStreakDate();
+    ahead.PrepareDataToSave();
+    WallClock::SetFixed(Start());
+    const PlayerProfile back = Loaded(ahead.ToJsonString());
+    const std::string longest = Utilss::GetTimeStringFromSecond(PlayerProfile::kLongestBoostSeconds);
+    for (const std::string& remain : {back.GetX2ASRemainTime(), back.GetX2GoldRemainTime(), back.GetAutoTapRemainTime()}) {
+        EXPECT_EQ(remain, longest) << "a year ahead keeps at most the longest run a grant gives";
+    }
+    EXPECT_EQ(back.plD, Start().Date().ToText()) << "a play day still to come is today";
+    EXPECT_EQ(back.wStrT, Start().Date().ToText());
+    EXPECT_EQ(back.GetTotalPlayDate(), 1);
+
+    // From there the days count on as usual.
+    PlayerProfile kept = back;
+    kept.PrepareDataToSave();
+    WallClock::Advance(kDay);
+    const PlayerProfile nextDay = Loaded(kept.ToJsonString());
+    EXPECT_EQ(nextDay.GetTotalPlayDate(), 2);
+    EXPECT_TRUE(nextDay.IsGoodToCountWatchStreak());
+}
+
+TEST_F(WallClockJumpTest, StackedGrantsRunAtMostTheLongestBoost) {
+    PlayerProfile profile;
+    profile.CreateNewProfile();
+    for (int video = 0; video < 100; ++video) profile.AddX2AttackSpeedTime(1800);
+    EXPECT_EQ(profile.GetX2ASRemainTime(), Utilss::GetTimeStringFromSecond(PlayerProfile::kLongestBoostSeconds));
+    profile.AddAutoTapTime(1e300);
+    EXPECT_EQ(profile.GetAutoTapRemainTime(), Utilss::GetTimeStringFromSecond(PlayerProfile::kLongestBoostSeconds));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "flow/game_manager.h"
+#include "foundation/event_manager.h"
 #include "platform/button.h"
 #include "platform/input.h"
+#include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/rect_transform.h"
@@ -162,10 +164,30 @@ TEST_F(GUIManagerTest, ScreensAreMadeFromTheirTemplatesOnFirstUse) {
     Settle();
     EXPECT_FALSE(noAds->gameObject().IsActiveSelf()) << "its button closes it";
 
-    for (const int id : {2, 7, 17, 22, -1}) {
+    for (const int id : {2, 7, 17, 23, -1}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(m_Manager->GetUICanvasByID(id), nullptr) << "no template name";
     }
+}
+
+TEST_F(GUIManagerTest, SavesThatStartFailingOpenTheNoticeInAWindowOnly) {
+    GameObject::Create("Events")->AddComponent<EventManager>();
+    GUIManager* manager = GameObject::Create("GUIManager")->AddComponent<GUIManager>();  // hears the events
+    EventManager::TriggerEvent("SaveFailed");
+    Settle();
+    ASSERT_NE(manager->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(manager->GetCurrentPopup()->ID(), UIID::POPUP_SAVE_ERROR);
+    EXPECT_TRUE(Visible(*manager->GetCurrentPopup()));
+    manager->HideAllUIPopup();
+    Settle();
+
+    LaunchOptions headless;
+    headless.headless = true;
+    LaunchOptions::SetCurrent(headless);
+    EventManager::TriggerEvent("SaveFailed");
+    Settle();
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr) << "a headless run says it in its exit code";
+    LaunchOptions::ResetForTests();
 }
 
 TEST_F(GUIManagerTest, AMissingTemplateIsLoggedAndSkipped) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "platform/input.h"
@@ -14,6 +15,19 @@ namespace korvanta {
 namespace {
 
 constexpr std::uint64_t kFrameMilliseconds = 16;
+
+// SDL turns SIGINT and SIGTERM into its quit event; a hang-up (the terminal closed) ends
+// the game the same way: it saves, then exits.
+volatile std::sig_atomic_t g_HangUp = 0;
+
+void OnHangUp(int /*signal*/) { g_HangUp = 1; }
+
+void CatchHangUp() {
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 }  // namespace
 
@@ -40,6 +54,7 @@ bool SdlBackend::Start(const SdlBackendOptions& options, std::string& error) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
+    CatchHangUp();
     IMG_Init(IMG_INIT_PNG);
     const Uint32 flags = m_Headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -155,6 +170,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
 bool SdlBackend::PollInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    if (g_HangUp != 0) m_QuitAsked = true;
     return !m_QuitAsked;
 }
 

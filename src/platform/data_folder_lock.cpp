@@ -1,0 +1,46 @@
+#include "platform/data_folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/process_state.h"
+
+namespace korvanta {
+
+namespace {
+
+// The open lock file of this process; -1 while the lock is not held.
+int g_LockFd = -1;
+
+const bool kResetRegistered = (RegisterProcessReset([] { DataFolderLock::ResetForTests(); }), true);
+
+}  // namespace
+
+std::string DataFolderLock::Take() {
+    if (g_LockFd >= 0) return "";
+    const std::string folder = DataFolder::Path();
+    Files::CreateFolder(folder);
+    // A folder where the lock file cannot be made (read-only, missing) cannot be saved into
+    // by anyone either; the saves say so when they fail.
+    const int fd = ::open((folder + kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return "";
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return "the data folder " + folder + " is in use by another korvanta";
+    }
+    g_LockFd = fd;
+    // Nobody else writes here now: what earlier runs left half-written can go.
+    Files::RemoveLeftoverTempFiles(folder);
+    return "";
+}
+
+void DataFolderLock::ResetForTests() {
+    if (g_LockFd < 0) return;
+    ::close(g_LockFd);
+    g_LockFd = -1;
+}
+
+}  // namespace korvanta

@@ -1,0 +1,52 @@
+#!/bin/sh
+# The data folder on the real executable: a second korvanta on it exits 1 with one line
+# naming the folder while the first plays on; a hang-up ends the first as a quit does (it
+# saves); a run whose last save cannot be written exits 1, as does an import into it.
+set -u
+korvanta="$1"
+assets="$2"
+work="$3"
+rm -rf "$work" && mkdir -p "$work" || exit 1
+fail() { echo "$1"; [ -n "${first:-}" ] && kill "$first" 2>/dev/null; exit 1; }
+
+# The first game plays until it is told to stop.
+"$korvanta" --headless --frames 100000000 --data-dir "$work/data" --assets "$assets" >"$work/first.out" 2>&1 &
+first=$!
+for i in $(seq 1 100); do
+    [ -s "$work/data/atad/mi.dat" ] && break
+    sleep 0.1
+done
+[ -s "$work/data/atad/mi.dat" ] || fail "the first game wrote no save"
+
+"$korvanta" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >/dev/null 2>"$work/second.err"
+[ $? -eq 1 ] || fail "a second game on the same folder should exit 1"
+[ "$(wc -l <"$work/second.err")" -eq 1 ] || fail "second game: expected one line, got $(cat "$work/second.err")"
+grep -q "$work/data" "$work/second.err" || fail "second game: the line does not name the folder: $(cat "$work/second.err")"
+printf '{"wave":3,"gData":[{"id":1}]}' >"$work/w3.json"
+"$korvanta" save import "$work/w3.json" --data-dir "$work/data" 2>"$work/import.err"
+[ $? -eq 1 ] || fail "an import into a folder in use should exit 1"
+kill -0 "$first" 2>/dev/null || fail "the first game stopped"
+
+# Once the player has bought something, the quit has a change to save.
+for i in $(seq 1 300); do
+    grep -q '^Buy gun package' "$work/data/korvanta.log" && break
+    sleep 0.1
+done
+saves=$(grep -c '^Save$' "$work/data/korvanta.log")
+kill -HUP "$first"
+wait "$first"
+[ $? -eq 0 ] || fail "a hang-up should end the game with 0"
+first=""
+[ "$(grep -c '^Save$' "$work/data/korvanta.log")" -gt "$saves" ] || fail "the hang-up did not save"
+
+"$korvanta" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >/dev/null 2>&1 \
+    || fail "once the first game ended, the folder is free"
+
+# A folder where the save cannot go: the run and an import say so and exit 1.
+mkdir -p "$work/blocked" && : >"$work/blocked/atad"
+"$korvanta" --headless --frames 10 --data-dir "$work/blocked" --assets "$assets" >/dev/null 2>"$work/blocked.err"
+[ $? -eq 1 ] || fail "a run whose save failed should exit 1"
+[ "$(grep -c 'the last save could not be written' "$work/blocked.err")" -eq 1 ] || fail "no line about the failed save"
+"$korvanta" save import "$work/w3.json" --data-dir "$work/blocked" 2>/dev/null
+[ $? -eq 1 ] || fail "an import that cannot be written should exit 1"
+exit 0
