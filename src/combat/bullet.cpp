@@ -73,10 +73,11 @@ void Bullet::SetSize(float size) {
 }
 
 void Bullet::ApplyEffect(const std::vector<Buff*>& buffes) {
-    for (Buff* buff : buffes) {
+    for (const Buff* buff : buffes) {
         if (buff == nullptr) continue;
-        buff->SetValue2(m_Damage);
-        m_BuffInfos.push_back(buff);
+        std::unique_ptr<Buff> copy = Buff::Copy(*buff);
+        copy->SetValue2(m_Damage);
+        m_BuffInfos.push_back(std::move(copy));
     }
 }
 
@@ -178,9 +179,7 @@ void Bullet::HitEnemy(Collider2D& other) {
 
 void Bullet::ApplyEffectOnShoot(IngameObject* io) {
     if (io == nullptr) return;
-    for (Buff* buff : m_BuffInfos) {
-        if (buff != nullptr) io->AddBuff(buff);
-    }
+    for (const std::unique_ptr<Buff>& buff : m_BuffInfos) io->AddBuff(buff.get());
 }
 
 void Bullet::Execute() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 
 namespace korvanta {
 
-class BulletInfo;
 class Collider2D;
 class ParticleEmitter;
 class SpriteRenderer;
@@ -48,13 +48,13 @@ public:
     float m_Size = 1.0f;
     bool IsExecuted = false;
     Color m_BulletColor = Color::White();
-    const BulletInfo* m_BulletInfo = nullptr;
     StateMachine<Bullet> m_StateMachine{this};
     Vec2 m_Direction{};
     float m_LifeTime = 0.0f;
     float m_LifeTime2 = 0.0f;
     float m_MaxLifeTime2 = kFlightTime;
-    std::vector<Buff*> m_BuffInfos;
+    // The bullet's own copies of the weapon's buffs, made as it fires.
+    std::vector<std::unique_ptr<Buff>> m_BuffInfos;
     std::string m_EndEffectName = "None";
     bool IsRotate = false;
     bool IsScaling = true;
@@ -87,7 +87,8 @@ public:
     void SetSize(float size);
     void InitColor(Color c) { m_BulletColor = c; }
     Color BulletColor() const { return m_BulletColor; }
-    // Appends the templates (not copies), each carrying this bullet's damage as Value2.
+    // Appends copies of the templates, each carrying this bullet's damage as Value2: what a
+    // bullet passes on does not change when its weapon fires again or is gone.
     void ApplyEffect(const std::vector<Buff*>& buffes);
     // Also switches the area blast on for any percentage but 0.
     void SetAoeDamage(float percentage);

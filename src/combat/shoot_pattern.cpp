@@ -60,7 +60,6 @@ void ShootPattern::ConfigBullet(Bullet& bl) {
     const BulletInfo& info = *m_BulletInfo;
     const float k = GetBonusBulletSpeed() / 100.0f;
     const BigNumber damage = GetDamage();
-    bl.m_BulletInfo = m_BulletInfo;
     bl.InitBullet(damage, info.bulletSpeed * (1.0f + k), info.bulletMaxSpeed * (1.0f + k), info.bulletMinSpeed,
                   info.bulletAccel, info.bulletAccelTurn, info.enemyTarget, info.bulletSpriteName, 0,
                   info.criticalChance);

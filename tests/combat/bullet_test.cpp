@@ -103,6 +103,25 @@ TEST_F(BulletTest, SlowAndPoisonArriveWithTheBulletFromTheGun) {
     EXPECT_NEAR(Lost(poisoned, kTough), d.ToDouble() * 1.25, 1e-3) << "one tick of a quarter after 0.5 s";
 }
 
+TEST_F(BulletTest, ABulletCarriesItsOwnCopyOfTheWeaponsBuffsFromTheMomentItFires) {
+    Buff poison;
+    poison.Init(BuffTypeID::POISON, 10.0f, 2.0f, false);
+    Bullet* first = LooseBullet(1, 1, 1, 0);
+    first->ApplyEffect({&poison});
+    Bullet* second = LooseBullet(1, 1, 1, 0);
+    second->AmplifyDamage(400.0f);
+    second->ApplyEffect({&poison});
+    poison.Init(BuffTypeID::POISON, 99.0f, 2.0f, false);  // the weapon levels up in between
+
+    ASSERT_EQ(first->m_BuffInfos.size(), 1u);
+    EXPECT_EQ(first->m_BuffInfos[0]->BuffType(), BuffTypeID::POISON);
+    EXPECT_NE(dynamic_cast<const PoisionBuff*>(first->m_BuffInfos[0].get()), nullptr);
+    EXPECT_EQ(first->m_BuffInfos[0]->Value(), 10.0f);
+    EXPECT_EQ(first->m_BuffInfos[0]->Value2(), BigNumber(10)) << "its own damage, not the last shot's";
+    EXPECT_EQ(second->m_BuffInfos[0]->Value2(), second->m_Damage);
+    EXPECT_EQ(poison.Value2(), BigNumber()) << "the weapon's template stays as it is";
+}
+
 TEST_F(BulletTest, FlightKeepsTheSpeedWithinItsLimitsAndNeverStepsMoreThanAUnit) {
     Bullet* steady = LooseBullet(10, 20, 5, 0);
     RunFrames(20, 0.05f);
