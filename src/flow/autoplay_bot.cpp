@@ -208,7 +208,7 @@ bool AutoplayBot::MergePieces() {
 }
 
 bool AutoplayBot::FillGunPoints() {
-    const Board* board = GameObject::FindObjectOfType<Board>();
+    const Board* board = m_Board.Get();
     const GunPackageManager* manager = GunPackageManager::Instance();
     if (board == nullptr || manager == nullptr) return false;
     BaseGun* strongestPackage = nullptr;
@@ -235,8 +235,8 @@ bool AutoplayBot::FillGunPoints() {
 // ---- the HUD ----
 
 bool AutoplayBot::BuyPackage() {
-    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
-    const Board* board = GameObject::FindObjectOfType<Board>();
+    const PanelIngame* panel = m_Panel.Get();
+    const Board* board = m_Board.Get();
     const PlayerProfile* profile = Profile();
     if (panel == nullptr || board == nullptr || profile == nullptr) return false;
     if (board->GetFreeWaitingCell() == nullptr || !profile->IsEnoughGold(PanelIngame::NextPackageCost())) return false;
@@ -262,7 +262,7 @@ bool AutoplayBot::FollowUpgrade() {
 }
 
 bool AutoplayBot::FightBoss() {
-    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
+    const PanelIngame* panel = m_Panel.Get();
     if (panel == nullptr || !IsUsable(panel->m_ButtonFightBoss.Get())) {
         m_BossButtonTime = 0.0f;
         return false;
@@ -274,7 +274,7 @@ bool AutoplayBot::FightBoss() {
 }
 
 void AutoplayBot::FireBigGun() {
-    const Board* board = GameObject::FindObjectOfType<Board>();
+    const Board* board = m_Board.Get();
     if (board == nullptr || board->m_Ways.empty()) return;
     const WayCell* road = board->m_Ways[board->m_Ways.size() / 2].Get();
     if (road == nullptr) return;

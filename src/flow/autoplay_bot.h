@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/gesture_player.h"
+#include "flow/known_object.h"
 #include "flow/tutorial_follower.h"
 #include "flow/upgrade_route.h"
 #include "flow/video_habit.h"
@@ -13,7 +14,9 @@
 namespace korvanta {
 
 class BaseGun;
+class Board;
 class Button;
+class PanelIngame;
 class GunPackageManager;
 class UICanvas;
 
@@ -65,6 +68,8 @@ private:
     GesturePlayer m_Gestures;
     UpgradeRoute m_Upgrades;
     VideoHabit m_Videos = VideoHabit::FromLaunch();
+    KnownObject<Board> m_Board;
+    KnownObject<PanelIngame> m_Panel;
     float m_ThinkTime = 0.0f;
     Ref<UICanvas> m_Popup;
     float m_PopupTime = 0.0f;

@@ -4,6 +4,7 @@
 #include "board/player.h"
 #include "config/box_type.h"
 #include "config/game_data.h"
+#include "flow/known_object.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
@@ -19,7 +20,8 @@ namespace korvanta {
 namespace {
 
 bool BigGunAreaShown() {
-    const Player* player = GameObject::FindObjectOfType<Player>();
+    static KnownObject<Player> known;
+    const Player* player = known.Get();
     const BigGun* bigGun = player != nullptr ? player->GetBigGun() : nullptr;
     const GameObject* area = bigGun != nullptr ? bigGun->m_ButtonUpgrade.Get() : nullptr;
     return area != nullptr && area->IsActiveInHierarchy();
@@ -31,7 +33,8 @@ bool IsPressable(const Button* button) {
 
 // The HUD's boost buttons and whether each boost runs.
 std::array<UpgradeSituation::BoostState, 3> Boosts(const PlayerProfile& profile) {
-    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
+    static KnownObject<PanelIngame> known;
+    const PanelIngame* panel = known.Get();
     const auto offered = [panel](const Ref<Button> PanelIngame::*button) {
         return panel != nullptr && IsPressable((panel->*button).Get());
     };
