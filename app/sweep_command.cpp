@@ -16,6 +16,7 @@
 #include "platform/command_registry.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "sweep_report.h"
 
 namespace korvanta {
@@ -90,8 +91,8 @@ std::string ReadPlan(const LaunchOptions& options, SweepPlan& plan) {
 // What runs one seed: the game headless with the bot, in a data folder of its own.
 class SeedRun {
 public:
-    SeedRun(const SweepPlan& plan, const LaunchOptions& options, std::string folder, std::uint64_t seed)
-        : m_Plan(plan), m_Options(options), m_Folder(std::move(folder)), m_Seed(seed) {}
+    SeedRun(const SweepPlan& plan, std::string assets, std::string folder, std::uint64_t seed)
+        : m_Plan(plan), m_Assets(std::move(assets)), m_Folder(std::move(folder)), m_Seed(seed) {}
 
     SweepRun Play(const std::string& program, const std::string& settings) const {
         SweepRun run(m_Seed);
@@ -120,20 +121,23 @@ private:
                                          "--until-wave",  std::to_string(m_Plan.waves),
                                          "--stall-minutes", std::to_string(m_Plan.stallMinutes),
                                          "--max-minutes", std::to_string(m_Plan.maxHours * 60.0)};
-        if (!m_Options.assetsDir.empty()) args.insert(args.end(), {"--assets", m_Options.assetsDir});
+        args.insert(args.end(), {"--assets", m_Assets});
         return args;
     }
 
     const SweepPlan& m_Plan;
-    const LaunchOptions& m_Options;
+    const std::string m_Assets;
     const std::string m_Folder;
     const std::uint64_t m_Seed;
 };
 
 // Plays every seed of the plan, plan.jobs at a time, with a progress line on err.
 std::vector<SweepRun> PlayAll(const SweepPlan& plan, const LaunchOptions& options, const std::string& folder) {
+    // This very program, even when its file has been built again meanwhile, on the same
+    // assets folder.
+    const std::string program = "/proc/self/exe";
     std::error_code ec;
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string assets = Resources::FindRoot(options, std::filesystem::read_symlink(program, ec).string());
     const std::string settings = DataFolder::Path() + "/settings.json";
     const std::string settingsCopy = Files::Exists(settings) ? settings : "";
     const std::size_t count = static_cast<std::size_t>(plan.lastSeed - plan.firstSeed + 1);
@@ -144,7 +148,7 @@ std::vector<SweepRun> PlayAll(const SweepPlan& plan, const LaunchOptions& option
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             const std::uint64_t seed = plan.firstSeed + i;
-            const SeedRun seedRun(plan, options, folder + "/seed-" + std::to_string(seed), seed);
+            const SeedRun seedRun(plan, assets, folder + "/seed-" + std::to_string(seed), seed);
             runs[i] = seedRun.Play(program, settingsCopy);
             int seen = best.load();
             while (runs[i].BestWave() > seen && !best.compare_exchange_weak(seen, runs[i].BestWave())) {

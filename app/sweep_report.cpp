@@ -214,30 +214,38 @@ std::string SweepReport::ToSvg() const {
     const double plotWidth = kWidth - kLeft - kRight;
     const double plotHeight = kHeight - kTop - kBottom;
     std::vector<double> p10(static_cast<std::size_t>(m_Waves) + 1, -1), p50 = p10, p90 = p10;
-    double most = 1;  // hours
+    double most = 1;  // minutes
     for (int wave = 1; wave <= m_Waves; ++wave) {
         const std::vector<double> times = TimesTo(wave);
         if (times.empty()) continue;
         const std::size_t w = static_cast<std::size_t>(wave);
-        p10[w] = Percentile(times, 10) / 3600;
-        p50[w] = Percentile(times, 50) / 3600;
-        p90[w] = Percentile(times, 90) / 3600;
+        p10[w] = Percentile(times, 10) / 60;
+        p50[w] = Percentile(times, 50) / 60;
+        p90[w] = Percentile(times, 90) / 60;
         most = std::max(most, p90[w]);
     }
-    most = std::ceil(most);
+    // A round step of the time axis, ten lines at most.
+    double step = 1;
+    for (const double round : {1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 240.0, 480.0, 960.0}) {
+        step = round;
+        if (most / round <= 10) break;
+    }
+    most = std::ceil(most / step) * step;
     const auto x = [&](int wave) { return Fixed(kLeft + plotWidth * wave / m_Waves, 1); };
-    const auto y = [&](double hours) { return Fixed(kTop + plotHeight * (1 - hours / most), 1); };
+    const auto y = [&](double minutes) { return Fixed(kTop + plotHeight * (1 - minutes / most), 1); };
+    const auto label = [](double minutes) {
+        return minutes >= 60 && std::fmod(minutes, 60) == 0 ? Fixed(minutes / 60, 0) + " h" : Fixed(minutes, 0) + " min";
+    };
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << kHeight
         << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
         << "<text x=\"" << kLeft << "\" y=\"22\" font-size=\"15\">Game time to the first win of each wave, "
         << m_Runs.size() << " games, videos " << m_Videos << "</text>\n";
-    const double hourStep = std::max(1.0, std::ceil(most / 10));
-    for (double h = 0; h <= most; h += hourStep) {
-        svg << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + plotWidth << "\" y1=\"" << y(h) << "\" y2=\"" << y(h)
-            << "\" stroke=\"#e4e4e4\"/>\n<text x=\"" << kLeft - 8 << "\" y=\"" << Fixed(std::stod(y(h)) + 4, 1)
-            << "\" text-anchor=\"end\">" << h << " h</text>\n";
+    for (double t = 0; t <= most; t += step) {
+        svg << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + plotWidth << "\" y1=\"" << y(t) << "\" y2=\"" << y(t)
+            << "\" stroke=\"#e4e4e4\"/>\n<text x=\"" << kLeft - 8 << "\" y=\"" << Fixed(std::stod(y(t)) + 4, 1)
+            << "\" text-anchor=\"end\">" << label(t) << "</text>\n";
     }
     for (const int wave : Milestones(m_Waves)) {
         svg << "<line x1=\"" << x(wave) << "\" x2=\"" << x(wave) << "\" y1=\"" << kTop << "\" y2=\"" << kTop + plotHeight
