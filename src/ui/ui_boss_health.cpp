@@ -1,5 +1,7 @@
 #include "ui/ui_boss_health.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "combat/enemy.h"
@@ -60,8 +62,12 @@ void UIBossHealth::Show(const Enemy& boss) {
     // Texts only change with the hit points.
     if (boss.GetHP() == m_ShownHp) return;
     m_ShownHp = boss.GetHP();
-    if (Image* fill = m_ImageFill.Get()) fill->SetFillAmount(boss.GetCurrentHpProgress());
-    if (Text* hp = m_TextHp.Get()) hp->SetText(boss.GetHP().ToString3() + " / " + boss.GetMaxHp().ToString3());
+    const float progress = boss.GetCurrentHpProgress();
+    if (Image* fill = m_ImageFill.Get()) fill->SetFillAmount(progress);
+    // In percent, rounded up: a boss still walking never shows 0 %, and early bosses have
+    // fewer hit points than a whole one.
+    const int percent = static_cast<int>(std::ceil(std::clamp(progress, 0.0f, 1.0f) * 100.0f));
+    if (Text* hp = m_TextHp.Get()) hp->SetText(std::to_string(percent) + " %");
 }
 
 void UIBossHealth::Hide() {

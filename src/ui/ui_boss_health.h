@@ -12,8 +12,8 @@ class Image;
 class Text;
 
 // The boss's hit points at the top of the screen while it walks the road: its name, a bar
-// that empties as it is shot and the hit points left over the full. Hidden whenever no boss
-// is on the road.
+// that empties as it is shot and the share of hit points left. Hidden whenever no boss is on
+// the road.
 class UIBossHealth : public Behaviour {
 public:
     // Seconds between looks for a boss while none is known.

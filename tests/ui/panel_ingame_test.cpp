@@ -255,12 +255,15 @@ TEST_F(PanelIngameTest, TheBossBarShowsTheWalkingBossesHitPointsAndGoesWithIt) {
     Frames(20);  // a look for the boss comes every quarter second
     ASSERT_TRUE(Shown("BossHealth/Bar"));
     EXPECT_EQ(TextOf("BossHealth/Bar/Name"), "Boss Slime");
-    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "400 / 400");
+    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "100 %");
 
     boss->Damaged(BigNumber(100), Color{1, 1, 1, 1}, "");
     Frames(1);
-    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "300 / 400");
+    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "75 %");
     EXPECT_FLOAT_EQ(Find("BossHealth/Bar/Fill").GetComponent<Image>()->fillAmount(), 0.75f);
+    boss->Damaged(BigNumber(299.5), Color{1, 1, 1, 1}, "");
+    Frames(1);
+    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "1 %") << "a boss still standing never shows 0 %";
 
     object->SetActive(false);  // back to its pool
     Frames(1);
