@@ -41,7 +41,7 @@ std::vector<Canvas*> UIEvents::CanvasesTopFirst() {
 }
 
 UIEvents::TreeState UIEvents::CurrentTree() {
-    return {FrameClock::Instance().FrameCount(), ObjectWorld::Instance().TreeGeneration(), Canvas::ShownGeneration()};
+    return {ObjectWorld::Instance().TreeGeneration(), Canvas::ShownGeneration()};
 }
 
 Graphic* UIEvents::Raycast(Vec2 screen) const {
@@ -50,7 +50,8 @@ Graphic* UIEvents::Raycast(Vec2 screen) const {
     // hidden since: the same answer.
     const bool inFrame = Engine::Instance().CurrentPhase() >= 0;
     const std::uint64_t activity = ObjectWorld::Instance().ActivityGeneration();
-    if (inFrame && m_LastRay && m_LastRay->tree == tree && m_LastRay->activity == activity &&
+    const std::uint64_t frame = FrameClock::Instance().FrameCount();
+    if (inFrame && m_LastRay && m_LastRay->frame == frame && m_LastRay->tree == tree && m_LastRay->activity == activity &&
         m_LastRay->screen == screen && (m_LastRay->hit == nullptr || m_LastRay->hit.IsAlive())) {
         return m_LastRay->hit.Get();
     }
@@ -67,7 +68,7 @@ Graphic* UIEvents::Raycast(Vec2 screen) const {
             break;
         }
     }
-    m_LastRay = LastRay{tree, activity, screen, hit};
+    m_LastRay = LastRay{frame, tree, activity, screen, hit};
     return hit;
 }
 

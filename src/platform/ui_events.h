@@ -42,10 +42,9 @@ public:
 
 private:
     Button* ButtonAt(Vec2 screen) const;
-    // What a walk of the canvases depends on: the frame (sorting orders may change from one
-    // to the next), the tree's shape and which canvases show.
+    // What a walk of the canvases depends on: the tree's shape and which canvases show (the
+    // game sets no sorting order or render mode after a canvas is shown).
     struct TreeState {
-        std::uint64_t frame = 0;
         std::uint64_t tree = 0;
         std::uint64_t shown = 0;
         friend bool operator==(const TreeState&, const TreeState&) = default;
@@ -60,6 +59,7 @@ private:
         std::vector<Canvas*> canvases;
     };
     struct LastRay {
+        std::uint64_t frame = 0;
         TreeState tree;
         std::uint64_t activity = 0;
         Vec2 screen;
