@@ -8,11 +8,14 @@
 
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/ads_sdk.h"
 #include "platform/engine.h"
+#include "platform/frame_clock.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/scene_manager.h"
+#include "platform/wall_clock.h"
 #include "frame_stats.h"
 #include "wave_reporter.h"
 
@@ -40,6 +43,9 @@ int GameLoop::RunFrames() {
     using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Instance();
     Clock::time_point last = Clock::now();
+    // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
+    // (loads, videos) move with the frames, so a run takes the same game time at any speed.
+    if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
     int frame = 0;
     while (m_Options.frames == 0 || frame < m_Options.frames) {
         double dt = m_Options.dt;
@@ -52,6 +58,10 @@ int GameLoop::RunFrames() {
         const Clock::time_point begun = Clock::now();
         const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
         const bool goOn = engine.RunFrame(static_cast<float>(dt));
+        if (m_Options.headless) {
+            WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
+            AdsSdk::AdvanceSharedClock(FrameClock::Instance().Time());
+        }
         if (m_FrameStats != nullptr) {
             m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
                               FrameStats::ThreadSeconds() - threadBegun);
