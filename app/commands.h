@@ -14,6 +14,7 @@ void AddCheckAssetsCommand(CommandRegistry& registry);
 void AddNotificationsCommand(CommandRegistry& registry);
 void AddSaveShowCommand(CommandRegistry& registry);
 void AddSaveImportCommand(CommandRegistry& registry);
+void AddSweepCommand(CommandRegistry& registry);
 
 // The play command's --gallery: a picture of every screen, popup and world's board in DIR.
 int RunGallery(const LaunchOptions& options, const std::string& dir);

@@ -9,8 +9,14 @@
 #include "commands.h"
 #include "board/board.h"
 #include "combat/cell.h"
+#include "board/way_cell.h"
+#include "combat/boss.h"
 #include "foundation/box_type.h"
+#include "config/game_data.h"
 #include "flow/game_manager.h"
+#include "foundation/screen_request.h"
+#include "foundation/screen_requests.h"
+#include "flow/spawner.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/engine.h"
@@ -55,6 +61,8 @@ constexpr int kLoadingFrames = 40;  // the loading screen with its bar under way
 constexpr int kStartFrames = 420;   // loading, the first wave's banner and its first enemies
 constexpr int kSettleFrames = 45;   // a popup's appearing animation
 constexpr int kWorldFrames = 240;   // a rebuilt board with a wave under fire
+constexpr int kBannerFrames = 40;   // a wave banner grown to its full size
+constexpr int kBannerGoneFrames = 150;  // and gone again
 constexpr int kMapWaves = 20;
 
 // Writes a picture of every screen and popup and of every world's board, for looking at.
@@ -86,6 +94,7 @@ public:
         ShootPopups(*gui);
         ShootTutorials(*gui, *profile);
         ShootWorlds(*profile);
+        ShootBoss(*profile);
         ReportPlaceholders();
         return m_Failed ? 1 : 0;
     }
@@ -331,6 +340,32 @@ private:
             Shoot("board_world_" + std::to_string(world));
             game->ResumeGame();
         }
+    }
+
+    // A boss wave: its warning banner, then the boss on the road with a third of its hit
+    // points shot away and its bar at the top, the game held still for the picture.
+    void ShootBoss(PlayerProfile& profile) {
+        GameManager* game = GameManager::Instance();
+        const Board* board = game != nullptr ? game->m_Board.Get() : nullptr;
+        Spawner* spawner = game != nullptr ? game->m_Spawner.Get() : nullptr;
+        if (board == nullptr || spawner == nullptr || board->m_Ways.size() < 3) return;
+        constexpr int kBossWave = 10;
+        profile.wave = kBossWave;
+        if (GUIManager* gui = GUIManager::Instance()) gui->HideAllUIPopup();
+        game->PauseGame();
+        ScreenRequests::Send(ScreenRequest{"ActiveStartWave", StartWaveBanner{kBossWave, true}, false});
+        Frames(kBannerFrames);
+        Shoot("screen_boss_warning");
+        const WayCell* road = board->m_Ways[2].Get();
+        Boss* boss = road != nullptr ? spawner->SpawnBoss(GameData::GetEnemyIDByWave(kBossWave), road->transform().Position(),
+                                                          kBossWave, false)
+                                     : nullptr;
+        if (boss == nullptr) return;
+        boss->Damaged(boss->GetMaxHp() * BigNumber(0.35), Color{1, 1, 1, 1}, "");
+        Frames(kBannerGoneFrames);
+        Shoot("screen_boss_fight");
+        boss->Deactive();
+        game->ResumeGame();
     }
 
     // Packages of three kinds in the first waiting slots, from a low level to the highest plate.

@@ -8,12 +8,15 @@
 
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/ads_sdk.h"
 #include "platform/engine.h"
 #include "platform/fixed_step.h"
+#include "platform/frame_clock.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/scene_manager.h"
+#include "platform/wall_clock.h"
 #include "frame_stats.h"
 #include "wave_reporter.h"
 
@@ -41,6 +44,9 @@ int GameLoop::RunFrames() {
     using Clock = std::chrono::steady_clock;
     FixedStep pace(m_Options.dt, kLongestRealFrame);
     Clock::time_point last = Clock::now();
+    // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
+    // (loads, videos) move with the frames, so a run takes the same game time at any speed.
+    if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
     int frame = 0;
     while (m_Options.frames == 0 || frame < m_Options.frames) {
         int steps = 1;
@@ -67,6 +73,10 @@ bool GameLoop::RunStep(int frame, bool lastOfFrame) {
     const Clock::time_point begun = Clock::now();
     const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
     const bool goOn = Engine::Instance().RunFrame(static_cast<float>(m_Options.dt));
+    if (m_Options.headless) {
+        WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
+        AdsSdk::AdvanceSharedClock(FrameClock::Instance().Time());
+    }
     if (m_FrameStats != nullptr) {
         m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
                           FrameStats::ThreadSeconds() - threadBegun);

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     korvanta::AddNotificationsCommand(registry);
     korvanta::AddSaveShowCommand(registry);
     korvanta::AddSaveImportCommand(registry);
+    korvanta::AddSweepCommand(registry);
     return registry.Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -9,6 +9,7 @@
 #include "configuration_error_screen.h"
 #include "frame_stats.h"
 #include "flow/game_manager.h"
+#include "game/video_habit.h"
 #include "game_loop.h"
 #include "game_start.h"
 #include "gun_check_report.h"
@@ -24,21 +25,34 @@ namespace korvanta {
 
 namespace {
 
-// The game-time limit of --max-minutes (0 without it); false for a bad value.
-bool ReadMaxMinutes(const LaunchOptions& options, double& minutes) {
-    const auto it = options.extra.find("--max-minutes");
+// The positive number of an option (0 without it); false for a bad value.
+bool ReadPositive(const LaunchOptions& options, const char* name, double& value) {
+    const auto it = options.extra.find(name);
     if (it == options.extra.end()) return true;
     char* end = nullptr;
-    minutes = std::strtod(it->second.c_str(), &end);
-    return !it->second.empty() && *end == '\0' && std::isfinite(minutes) && minutes > 0.0;
+    value = std::strtod(it->second.c_str(), &end);
+    return !it->second.empty() && *end == '\0' && std::isfinite(value) && value > 0.0;
+}
+
+// One line on stderr for a bad option; false when all are good.
+bool ReadRunLimits(const LaunchOptions& options, double& maxMinutes, double& untilWave, double& stallMinutes) {
+    const char* bad = nullptr;
+    if (!ReadPositive(options, "--max-minutes", maxMinutes)) bad = "--max-minutes needs a positive number of minutes";
+    else if (!ReadPositive(options, "--until-wave", untilWave) || untilWave != std::floor(untilWave) || untilWave > 1e6)
+        bad = "--until-wave needs a positive whole wave number";
+    else if (!ReadPositive(options, "--stall-minutes", stallMinutes)) bad = "--stall-minutes needs a positive number of minutes";
+    else if (const auto videos = options.extra.find("--videos");
+             videos != options.extra.end() && !VideoHabit::Parse(videos->second))
+        bad = "--videos must be none, offered or all";
+    if (bad != nullptr) std::cerr << "korvanta: " << bad << " (try korvanta --help)\n";
+    return bad == nullptr;
 }
 
 int Play(const LaunchOptions& options) {
     double maxMinutes = 0.0;
-    if (!ReadMaxMinutes(options, maxMinutes)) {
-        std::cerr << "korvanta: --max-minutes needs a positive number of minutes (try korvanta --help)\n";
-        return CommandRegistry::kUsageError;
-    }
+    double untilWave = 0.0;
+    double stallMinutes = 0.0;
+    if (!ReadRunLimits(options, maxMinutes, untilWave, stallMinutes)) return CommandRegistry::kUsageError;
     if (const auto gallery = options.extra.find("--gallery"); gallery != options.extra.end())
         return RunGallery(options, gallery->second);
     StartPlatform(options);
@@ -59,6 +73,7 @@ int Play(const LaunchOptions& options) {
     PresentationSystem presentation(draws ? backend->Device() : nullptr);
     if (options.extra.contains("--check-guns")) StartGunCheckReport();
     WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
+    reporter.SetGoal(static_cast<int>(untilWave), stallMinutes * 60.0);
     // The bot starts with the game (GameManager); the scripted stand-in plays from here.
     std::optional<ScriptedPlayer> player;
     if (options.Player() == PlayerKind::SCRIPTED) player.emplace();
@@ -83,6 +98,9 @@ void AddPlayCommand(CommandRegistry& registry) {
                   0,
                   0,
                   {{"--max-minutes", "M", "stop after M minutes of game time"},
+                   {"--until-wave", "N", "stop once wave N is won"},
+                   {"--stall-minutes", "M", "stop once M minutes of game time pass without a win beyond the best"},
+                   {"--videos", "none|offered|all", "which rewarded videos the autoplay bot watches (default none)"},
                    {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"},
                    {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
                    {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"},

@@ -56,11 +56,18 @@ void WaveReporter::AfterFrame() {
         if (m_MemoryReport) m_Out << " rss=" << ProcessMemory::ResidentKiB();
         m_Out << std::endl;
         ++m_Printed;
+        if (pending.outcome.won && pending.outcome.wave > m_BestWon) {
+            m_BestWon = pending.outcome.wave;
+            m_BestTime = pending.time;
+        }
     }
     m_Pending.clear();
+    const double now = FrameClock::Instance().Time();
     const bool wavesDone = m_MaxWaves > 0 && m_Printed >= m_MaxWaves;
-    const bool timeUp = m_MaxGameSeconds > 0.0 && FrameClock::Instance().Time() >= m_MaxGameSeconds;
-    if (wavesDone || timeUp) Application::Quit();
+    const bool timeUp = m_MaxGameSeconds > 0.0 && now >= m_MaxGameSeconds;
+    const bool goalWon = m_UntilWave > 0 && m_BestWon >= m_UntilWave;
+    const bool stalled = m_StallSeconds > 0.0 && now - m_BestTime >= m_StallSeconds;
+    if (wavesDone || timeUp || goalWon || stalled) Application::Quit();
 }
 
 }  // namespace korvanta

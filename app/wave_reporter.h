@@ -18,6 +18,13 @@ public:
     WaveReporter(const WaveReporter&) = delete;
     WaveReporter& operator=(const WaveReporter&) = delete;
 
+    // Also ends the run once wave untilWave is won, or once stallGameSeconds of game time pass
+    // without a win beyond the best so far (0: none).
+    void SetGoal(int untilWave, double stallGameSeconds) {
+        m_UntilWave = untilWave;
+        m_StallSeconds = stallGameSeconds;
+    }
+
     // After each frame: prints the outcomes of the frame (the gold of its last kill counted)
     // and asks the app to quit when a limit is reached.
     void AfterFrame();
@@ -33,6 +40,10 @@ private:
     double m_MaxGameSeconds;
     bool m_MemoryReport;
     int m_Printed = 0;
+    int m_UntilWave = 0;
+    double m_StallSeconds = 0.0;
+    int m_BestWon = 0;
+    double m_BestTime = 0.0;
     std::vector<Pending> m_Pending;
 };
 

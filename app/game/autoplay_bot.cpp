@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "ads/ads_manager.h"
+#include "ads/reward_video_screen.h"
 #include "board/base_gun.h"
 #include "board/board.h"
 #include "combat/cell.h"
@@ -33,8 +35,7 @@ namespace {
 constexpr std::array<std::string_view, 12> kWantedButtons{"claim", "collect", "upgrade", "fight", "get", "ok",
                                                           "accept", "continue", "next", "open", "buy", "yes"};
 constexpr std::array<std::string_view, 6> kClosingButtons{"close", "back", "later", "skip", "exit", "no"};
-// A video plays on the wall clock, so in a headless run it would hold the screen for many
-// game minutes, a different number each run: the bot passes on every video.
+// Taken only when the bot's video habit wants the popup's video.
 constexpr std::array<std::string_view, 1> kVideoButtons{"watch"};
 
 std::vector<std::string> Words(std::string_view name) {
@@ -79,6 +80,8 @@ bool IsBossFight() {
 
 void AutoplayBot::OnFrame() {
     if (m_Gestures.PlayNextStep()) return;
+    // A video holds the screen until it ends.
+    if (IsVideoPlaying()) return;
     if (m_TutorialFollower.OnFrame()) return;
     const float dt = FrameClock::Instance().DeltaTime();
     m_PopupTime += dt;
@@ -99,7 +102,7 @@ void AutoplayBot::Think() {
     }
     if (FightBoss() || MergePieces() || FillGunPoints()) return;
     // Gold goes to the plan's level-ups first; packages take what it cannot spend yet.
-    if ((m_Upgrades.Start(kThinkPeriod) && FollowUpgrade()) || BuyPackage()) return;
+    if ((m_Upgrades.Start(kThinkPeriod, m_Videos.IsRested()) && FollowUpgrade()) || BuyPackage()) return;
     FireBigGun();
 }
 
@@ -123,10 +126,12 @@ bool AutoplayBot::AnswerPopup() {
     // Popups that lead to one another (an upgrade screen opening the next) are left once
     // they have held the game long enough.
     const bool leave = m_PopupPresses >= kPressesPerPopup || m_PopupStreak > kPopupPatience;
-    const Button* button = PickPopupButton(*popup, leave);
+    const bool watch = m_Videos.MayWatch(popup->ID());
+    const Button* button = PickPopupButton(*popup, leave, watch);
     // A popup with no way out but forward (the map card) is answered forward.
-    if (button == nullptr && leave) button = PickPopupButton(*popup, false);
+    if (button == nullptr && leave) button = PickPopupButton(*popup, false, false);
     if (button != nullptr && TapButton(button)) {
+        if (Rank(kVideoButtons, Words(button->gameObject().name())) < kVideoButtons.size()) m_Videos.Watched();
         ++m_PopupPresses;
         m_PopupTime = 0.0f;
     } else {
@@ -136,14 +141,17 @@ bool AutoplayBot::AnswerPopup() {
     return true;
 }
 
-const Button* AutoplayBot::PickPopupButton(const UICanvas& popup, bool closeOnly) {
+const Button* AutoplayBot::PickPopupButton(const UICanvas& popup, bool closeOnly, bool watch) {
     const Button* best = nullptr;
     std::size_t bestRank = kWantedButtons.size() + kClosingButtons.size() + 1;
     for (const Button* button : popup.gameObject().GetComponentsInChildren<Button>()) {
         Vec2 screen;
         if (!IsUsable(button) || !ButtonScreenPoint(*button, screen)) continue;
         const std::vector<std::string> name = Words(button->gameObject().name());
-        if (Rank(kVideoButtons, name) < kVideoButtons.size()) continue;
+        if (Rank(kVideoButtons, name) < kVideoButtons.size()) {
+            if (watch && !closeOnly) return button;
+            continue;
+        }
         const std::size_t closing = Rank(kClosingButtons, name);
         std::size_t rank = kWantedButtons.size() + closing;
         if (!closeOnly && closing == kClosingButtons.size()) rank = Rank(kWantedButtons, name);
@@ -200,7 +208,7 @@ bool AutoplayBot::MergePieces() {
 }
 
 bool AutoplayBot::FillGunPoints() {
-    const Board* board = GameObject::FindObjectOfType<Board>();
+    const Board* board = m_Board.Get();
     const GunPackageManager* manager = GunPackageManager::Instance();
     if (board == nullptr || manager == nullptr) return false;
     BaseGun* strongestPackage = nullptr;
@@ -227,8 +235,8 @@ bool AutoplayBot::FillGunPoints() {
 // ---- the HUD ----
 
 bool AutoplayBot::BuyPackage() {
-    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
-    const Board* board = GameObject::FindObjectOfType<Board>();
+    const PanelIngame* panel = m_Panel.Get();
+    const Board* board = m_Board.Get();
     const PlayerProfile* profile = Profile();
     if (panel == nullptr || board == nullptr || profile == nullptr) return false;
     if (board->GetFreeWaitingCell() == nullptr || !profile->IsEnoughGold(PanelIngame::NextPackageCost())) return false;
@@ -239,6 +247,7 @@ bool AutoplayBot::FollowUpgrade() {
     UpgradeRoute::Tap tap;
     switch (m_Upgrades.Next(kThinkPeriod, tap)) {
         case UpgradeRoute::Turn::TAP:
+            if (tap.video) m_Videos.Watched();
             if (tap.button == nullptr) {
                 QueueTap(ScreenOfWorld(tap.world));
             } else {
@@ -253,7 +262,7 @@ bool AutoplayBot::FollowUpgrade() {
 }
 
 bool AutoplayBot::FightBoss() {
-    const PanelIngame* panel = GameObject::FindObjectOfType<PanelIngame>();
+    const PanelIngame* panel = m_Panel.Get();
     if (panel == nullptr || !IsUsable(panel->m_ButtonFightBoss.Get())) {
         m_BossButtonTime = 0.0f;
         return false;
@@ -265,7 +274,7 @@ bool AutoplayBot::FightBoss() {
 }
 
 void AutoplayBot::FireBigGun() {
-    const Board* board = GameObject::FindObjectOfType<Board>();
+    const Board* board = m_Board.Get();
     if (board == nullptr || board->m_Ways.empty()) return;
     const WayCell* road = board->m_Ways[board->m_Ways.size() / 2].Get();
     if (road == nullptr) return;
@@ -290,6 +299,12 @@ bool AutoplayBot::TapButton(const Button* button) {
     if (!IsUsable(button) || !ButtonScreenPoint(*button, screen)) return false;
     QueueTap(screen);
     return true;
+}
+
+bool AutoplayBot::IsVideoPlaying() {
+    const AdsManager* ads = AdsManager::Instance();
+    const RewardVideoScreen* screen = ads != nullptr ? ads->VideoScreen() : nullptr;
+    return screen != nullptr && IsShown(&screen->gameObject());
 }
 
 Vec2 AutoplayBot::ScreenOfWorld(Vec2 world) { return GesturePlayer::ScreenOfWorld(world); }

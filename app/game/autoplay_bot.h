@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "game/gesture_player.h"
+#include "game/known_object.h"
 #include "game/tutorial_follower.h"
 #include "game/upgrade_route.h"
+#include "game/video_habit.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
@@ -12,7 +14,9 @@
 namespace korvanta {
 
 class BaseGun;
+class Board;
 class Button;
+class PanelIngame;
 class GunPackageManager;
 class UICanvas;
 
@@ -21,7 +25,7 @@ class UICanvas;
 // positions fed to Input. It answers popups, merges equal pieces, keeps the strongest
 // pieces on the gun points, buys packages, follows the upgrade plan through the upgrade
 // screens, fights a boss again once it has had time to grow stronger, and taps to fire the
-// big gun.
+// big gun. It watches the videos its habit lets it (--videos), and sits through each one.
 class AutoplayBot : public Behaviour {
 public:
     static constexpr float kThinkPeriod = 0.15f;   // seconds between decisions
@@ -56,11 +60,16 @@ private:
     static Vec2 ScreenOfWorld(Vec2 world);
     // The screen point of a button's middle when a press there reaches it.
     static bool ButtonScreenPoint(const Button& button, Vec2& screen);
-    static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly);
+    // The watch button wins when watch is true; closeOnly leaves video buttons out.
+    static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly, bool watch);
+    static bool IsVideoPlaying();
 
     TutorialFollower m_TutorialFollower;  // a running tutorial is played first
     GesturePlayer m_Gestures;
     UpgradeRoute m_Upgrades;
+    VideoHabit m_Videos = VideoHabit::FromLaunch();
+    KnownObject<Board> m_Board;
+    KnownObject<PanelIngame> m_Panel;
     float m_ThinkTime = 0.0f;
     Ref<UICanvas> m_Popup;
     float m_PopupTime = 0.0f;

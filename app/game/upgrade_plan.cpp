@@ -1,11 +1,14 @@
 #include "game/upgrade_plan.h"
 
+#include <utility>
+
 #include "foundation/box_type.h"
 
 namespace korvanta {
 
 UpgradeStep UpgradePlan::Next(const UpgradeSituation& situation) {
     if (const UpgradeStep free = FreeStep(situation); free.kind != UpgradeStep::Kind::NONE) return free;
+    if (const UpgradeStep video = VideoStep(situation); video.kind != UpgradeStep::Kind::NONE) return video;
     const PricedStep cheapest = CheapestLevelUp(situation);
     if (cheapest.step.kind == UpgradeStep::Kind::NONE || situation.gold < cheapest.price) return {};
     return cheapest.step;
@@ -22,6 +25,23 @@ UpgradeStep UpgradePlan::FreeStep(const UpgradeSituation& situation) {
         if (gun.canRankUp) return {Kind::RANK_UP_GUN, gun.id};
     }
     if (situation.bigGunReachable && situation.bigGunCanRankUp) return {Kind::RANK_UP_BIG_GUN, 0};
+    return {};
+}
+
+UpgradeStep UpgradePlan::VideoStep(const UpgradeSituation& situation) {
+    using Kind = UpgradeStep::Kind;
+    if (!situation.videoDue) return {};
+    for (const UpgradeSituation::Gun& gun : situation.guns) {
+        if (gun.canPrestige && !(situation.gold < gun.prestigeBuyBack)) return {Kind::PRESTIGE_GUN, gun.id};
+    }
+    using Boost = UpgradeSituation::Boost;
+    constexpr std::pair<Boost, Kind> kBoosts[] = {{Boost::DOUBLE_SPEED, Kind::WATCH_DOUBLE_SPEED},
+                                                  {Boost::DOUBLE_GOLD, Kind::WATCH_DOUBLE_GOLD},
+                                                  {Boost::AUTO_TAP, Kind::WATCH_AUTO_TAP}};
+    for (const auto& [boost, kind] : kBoosts) {
+        const UpgradeSituation::BoostState& state = situation.boosts[static_cast<std::size_t>(boost)];
+        if (state.offered && !state.running) return {kind, 0};
+    }
     return {};
 }
 

@@ -56,8 +56,12 @@ UIID UpgradeRoute::ScreenOf(const UpgradeStep& step) {
         case Kind::FREE_DOUBLE_SPEED: return UIID::POPUP_DOUBLE_SPEED;
         case Kind::FREE_DOUBLE_GOLD: return UIID::POPUP_DOUBLE_GOLD;
         case Kind::OPEN_BOX: return UIID::POPUP_BOX;
+        case Kind::WATCH_DOUBLE_SPEED: return UIID::POPUP_DOUBLE_SPEED;
+        case Kind::WATCH_DOUBLE_GOLD: return UIID::POPUP_DOUBLE_GOLD;
+        case Kind::WATCH_AUTO_TAP: return UIID::POPUP_AUTO_TAP;
         case Kind::RANK_UP_GUN:
-        case Kind::LEVEL_UP_GUN: return UIID::POPUP_GUN_CARD;
+        case Kind::LEVEL_UP_GUN:
+        case Kind::PRESTIGE_GUN: return UIID::POPUP_GUN_CARD;
         case Kind::RANK_UP_BIG_GUN:
         case Kind::LEVEL_UP_BIG_GUN: return UIID::POPUP_UPGRADE_BIG_GUN;
         case Kind::NONE: break;
@@ -65,16 +69,17 @@ UIID UpgradeRoute::ScreenOf(const UpgradeStep& step) {
     return UIID::PANEL_INGAME;
 }
 
-bool UpgradeRoute::Start(float elapsed) {
+bool UpgradeRoute::Start(float elapsed, bool videoDue) {
     m_RetryWait -= elapsed;
     if (Busy() || m_RetryWait > 0.0f || TopPopup() != nullptr) return false;
-    const UpgradeStep step = UpgradePlan::Next(UpgradeSituation::FromGame());
+    const UpgradeStep step = UpgradePlan::Next(UpgradeSituation::FromGame(videoDue));
     if (step.kind == Kind::NONE) return false;
     m_Step = step;
     m_Phase = Phase::OPENING;
     m_Time = 0.0f;
     m_Settle = 0.0f;
     m_Acted = false;
+    m_VideoDue = videoDue;
     m_Steps = 0;
     return true;
 }
@@ -120,7 +125,9 @@ UpgradeRoute::Turn UpgradeRoute::Opening(const UICanvas* top, Tap& tap) {
 UpgradeRoute::Turn UpgradeRoute::Inside(UICanvas& screen, Tap& tap) {
     if (m_Phase == Phase::INSIDE && m_Acted) {
         // Done here: the next step, if it is on the same screen, is done before leaving.
-        const UpgradeStep next = UpgradePlan::Next(UpgradeSituation::FromGame());
+        // One video a visit: the next step waits for the next one.
+        if (IsVideo(m_Step)) m_VideoDue = false;
+        const UpgradeStep next = UpgradePlan::Next(UpgradeSituation::FromGame(m_VideoDue));
         if (next.kind != Kind::NONE && ScreenOf(next) == screen.ID() && ++m_Steps < kStepsPerVisit) {
             m_Step = next;
             m_Acted = false;
@@ -153,7 +160,18 @@ bool UpgradeRoute::Opener(Tap& tap) const {
         case UIID::POPUP_DOUBLE_SPEED: return Fill(panel->m_ButtonX2GunSpeed.Get(), tap);
         case UIID::POPUP_DOUBLE_GOLD: return Fill(panel->m_ButtonX2Gold.Get(), tap);
         case UIID::POPUP_BOX: return Fill(panel->m_ButtonBox.Get(), tap);
+        case UIID::POPUP_AUTO_TAP: return Fill(panel->m_ButtonAutoTap.Get(), tap);
         case UIID::POPUP_GUN_CARD: return Fill(panel->m_ButtonGunCard.Get(), tap);
+        default: return false;
+    }
+}
+
+bool UpgradeRoute::IsVideo(const UpgradeStep& step) {
+    switch (step.kind) {
+        case Kind::WATCH_DOUBLE_SPEED:
+        case Kind::WATCH_DOUBLE_GOLD:
+        case Kind::WATCH_AUTO_TAP:
+        case Kind::PRESTIGE_GUN: return true;
         default: return false;
     }
 }
@@ -161,7 +179,11 @@ bool UpgradeRoute::Opener(Tap& tap) const {
 bool UpgradeRoute::Action(UICanvas& screen, Tap& tap) {
     m_Acted = true;
     m_Settle = kSettle - kActionWait;
+    tap.video = IsVideo(m_Step);
     switch (m_Step.kind) {
+        case Kind::WATCH_DOUBLE_SPEED:
+        case Kind::WATCH_DOUBLE_GOLD:
+        case Kind::WATCH_AUTO_TAP: return Fill(NamedButton(screen, "ButtonWatch"), tap);
         case Kind::FREE_DOUBLE_SPEED:
         case Kind::FREE_DOUBLE_GOLD: {
             const auto* popup = dynamic_cast<const PopupBoostOffer*>(&screen);
@@ -172,15 +194,18 @@ bool UpgradeRoute::Action(UICanvas& screen, Tap& tap) {
             return popup != nullptr && Fill(OpenButtonOf(*popup, m_Step.id), tap);
         }
         case Kind::RANK_UP_GUN:
-        case Kind::LEVEL_UP_GUN: {
+        case Kind::LEVEL_UP_GUN:
+        case Kind::PRESTIGE_GUN: {
             const auto* popup = dynamic_cast<const PopupGunCard*>(&screen);
             const UIGunDetail* detail = popup != nullptr ? popup->m_UIGunDetail.Get() : nullptr;
             if (detail == nullptr) return false;
             if (detail->m_GunID != m_Step.id) {  // its tile first
                 m_Acted = false;
+                tap.video = false;
                 const UIGunSelector* tile = TileOf(*popup, m_Step.id);
                 return tile != nullptr && Fill(tile->gameObject().GetComponent<Button>(), tap);
             }
+            if (m_Step.kind == Kind::PRESTIGE_GUN) return Fill(detail->m_ButtonPrestige.Get(), tap);
             const bool rank = m_Step.kind == Kind::RANK_UP_GUN;
             return Fill((rank ? detail->m_ButtonUpgradeRank : detail->m_ButtonLevelUp).Get(), tap);
         }
@@ -196,11 +221,13 @@ bool UpgradeRoute::Action(UICanvas& screen, Tap& tap) {
     return false;
 }
 
-const Button* UpgradeRoute::CloseButton(const UICanvas& screen) {
+const Button* UpgradeRoute::NamedButton(const UICanvas& screen, std::string_view name) {
     for (const Button* button : screen.gameObject().GetComponentsInChildren<Button>()) {
-        if (button->gameObject().name() == "ButtonClose") return button;
+        if (button->gameObject().name() == name) return button;
     }
     return nullptr;
 }
+
+const Button* UpgradeRoute::CloseButton(const UICanvas& screen) { return NamedButton(screen, "ButtonClose"); }
 
 }  // namespace korvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/upgrade_plan.h"
 #include "platform/math_types.h"
 #include "ui/ui_id.h"
@@ -33,10 +35,12 @@ public:
     struct Tap {
         const Button* button = nullptr;
         Vec2 world{};
+        bool video = false;  // the tap starts a rewarded video
     };
 
     // Begins the plan's next step; false when the plan has none or a step was dropped lately.
-    bool Start(float elapsed);
+    // videoDue: the player would watch a video now.
+    bool Start(float elapsed, bool videoDue = false);
     // The next move of the step under way, elapsed seconds after the last call.
     Turn Next(float elapsed, Tap& tap);
     bool Busy() const { return m_Step.kind != UpgradeStep::Kind::NONE; }
@@ -56,6 +60,9 @@ private:
     // The press that does the step on its screen (selecting a gun's tile comes first).
     bool Action(UICanvas& screen, Tap& tap);
     static const Button* CloseButton(const UICanvas& screen);
+    static const Button* NamedButton(const UICanvas& screen, std::string_view name);
+    // The step is paid with a video.
+    static bool IsVideo(const UpgradeStep& step);
 
     UpgradeStep m_Step;
     Phase m_Phase = Phase::OPENING;
@@ -63,6 +70,7 @@ private:
     float m_Settle = 0.0f;
     float m_RetryWait = 0.0f;
     bool m_Acted = false;
+    bool m_VideoDue = false;
     int m_Steps = 0;
 };
 

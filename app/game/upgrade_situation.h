@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/big_number.h"
+#include "profile/gun_data.h"
 
 namespace korvanta {
 
@@ -15,6 +16,13 @@ struct UpgradeSituation {
         BigNumber levelUpPrice;
         bool canLevelUp = false;  // below both its own cap and the big gun's
         bool canRankUp = false;
+        bool canPrestige = false;   // at its prestige's level cap
+        BigNumber prestigeBuyBack;  // the gold that levels it back up after a prestige
+    };
+    enum class Boost { DOUBLE_SPEED, DOUBLE_GOLD, AUTO_TAP };
+    struct BoostState {
+        bool offered = false;  // its HUD button can be pressed
+        bool running = false;
     };
 
     BigNumber gold;
@@ -25,9 +33,13 @@ struct UpgradeSituation {
     std::array<int, 3> boxes{};  // owned, by BoxType
     bool freeDoubleSpeed = false;
     bool freeDoubleGold = false;
+    std::array<BoostState, 3> boosts{};  // by Boost
+    bool videoDue = false;  // the player would watch a video now
 
     // The situation of the running game; an empty one without a profile.
-    static UpgradeSituation FromGame();
+    static UpgradeSituation FromGame(bool videoDue = false);
+    // The gold that brings a gun kind from level 1 back to level after its next prestige.
+    static BigNumber BuyBackPrice(const GunData& gun);
 };
 
 }  // namespace korvanta

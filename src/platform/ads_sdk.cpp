@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/launch_options.h"
 #include "platform/process_state.h"
 #include "platform/settings.h"
 
@@ -24,9 +25,21 @@ AdsSdk& AdsSdk::Shared() {
     (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
-        g_Shared = std::make_unique<AdsSdk>(AdsSdkConfig::FromSettings(Settings::Shared()));
+        AdsSdkConfig config = AdsSdkConfig::FromSettings(Settings::Shared());
+        config.gameClock = LaunchOptions::Current().headless;
+        g_Shared = std::make_unique<AdsSdk>(config);
     }
     return *g_Shared;
+}
+
+void AdsSdk::AdvanceSharedClock(double gameSeconds) {
+    AdsSdk* shared = nullptr;
+    {
+        std::lock_guard lock(g_SharedMutex);
+        shared = g_Shared.get();
+    }
+    // Outside the lock: the events raised may reach for Shared().
+    if (shared != nullptr) shared->AdvanceClock(gameSeconds);
 }
 
 void AdsSdk::ResetForTests() {

@@ -22,8 +22,12 @@ class AdsSdk {
 public:
     explicit AdsSdk(const AdsSdkConfig& config);
 
-    // The game's SDK, configured from Settings::Shared().
+    // The game's SDK, configured from Settings::Shared(); on the game clock in a headless run.
     static AdsSdk& Shared();
+    // The frame loop of a headless run, every frame: Shared()'s clock moves to the game time
+    // and what falls due raises its events. Nothing when there is no Shared() yet.
+    static void AdvanceSharedClock(double gameSeconds);
+    void AdvanceClock(double gameSeconds) { m_Core->AdvanceTo(gameSeconds); }
 
     // Reports completion with the status "Ready" on the worker thread.
     void Initialize(std::function<void(const std::string& status)> onComplete);

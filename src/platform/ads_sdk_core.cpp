@@ -11,10 +11,14 @@ constexpr std::size_t kKeptRequests = 200;
 
 AdsSdkConfig AdsSdkConfig::FromSettings(const Settings& settings) {
     return {settings.GetNumber("AdsFillRate"), settings.GetNumber("AdsLoadDelaySeconds"),
-            settings.GetNumber("AdsVideoSeconds"), static_cast<std::uint64_t>(settings.GetNumber("AdsRandomSeed"))};
+            settings.GetNumber("AdsVideoSeconds"), static_cast<std::uint64_t>(settings.GetNumber("AdsRandomSeed")),
+            false};
 }
 
-AdsSdkCore::AdsSdkCore(const AdsSdkConfig& config) : m_Config(config), m_Random(config.seed) {}
+AdsSdkCore::AdsSdkCore(const AdsSdkConfig& config)
+    : m_Config(config),
+      m_Random(config.seed),
+      m_Worker(config.gameClock ? SdkWorker::Timing::STEPPED : SdkWorker::Timing::REAL) {}
 
 bool AdsSdkCore::StartLoad(std::string kind, const std::string& adUnitId, const AdRequest& request) {
     std::lock_guard lock(m_Mutex);

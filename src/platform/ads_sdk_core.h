@@ -15,12 +15,14 @@ class Settings;
 
 // How the simulated ads SDK behaves: the share of loads that fill, how long a load takes,
 // how long an ad plays before the SDK closes it, and the seed of the SDK's own random
-// generator (never the game's, so --seed runs do not depend on the ads).
+// generator (never the game's, so --seed runs do not depend on the ads). On the game clock
+// its delays are game seconds, stepped by the frame loop (a headless run); otherwise real ones.
 struct AdsSdkConfig {
     double fillRate = 1;
     double loadDelaySeconds = 0.5;
     double videoSeconds = 5;
     std::uint64_t seed = 1;
+    bool gameClock = false;
 
     static AdsSdkConfig FromSettings(const Settings& settings);
 };
@@ -37,6 +39,8 @@ public:
     double LoadDelaySeconds() const { return m_Config.loadDelaySeconds; }
     double VideoSeconds() const { return m_Config.videoSeconds; }
     std::vector<AdRequestRecord> Requests() const;
+    // On the game clock: moves it to seconds and raises what is due by then.
+    void AdvanceTo(double seconds) { m_Worker.AdvanceTo(seconds); }
 
 private:
     const AdsSdkConfig m_Config;

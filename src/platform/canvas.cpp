@@ -83,9 +83,20 @@ void Canvas::DrawTree(Transform& node, const DrawContext& context, float opacity
     }
 }
 
+namespace {
+std::uint64_t g_ShownGeneration = 0;
+}  // namespace
+
+std::uint64_t Canvas::ShownGeneration() { return g_ShownGeneration; }
+
 void Canvas::OnEnabled() {
+    ++g_ShownGeneration;
     if (IsScreenSpace()) Fit(Camera::MainView());
 }
+
+void Canvas::OnDisabled() { ++g_ShownGeneration; }
+
+void Canvas::OnDestroyed() { ++g_ShownGeneration; }
 
 void Canvas::Draw(const DrawContext& context) {
     Layout(context.camera);

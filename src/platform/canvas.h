@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math_types.h"
@@ -48,6 +49,10 @@ public:
     void Draw(const DrawContext& context) override;
     // A screen canvas fits itself to the main camera as soon as it is shown.
     void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    // Grows whenever a canvas shows or hides.
+    static std::uint64_t ShownGeneration();
     // The UI elements under a world point that take hits, the topmost first, stopping at
     // the first element that blocks. Hidden parts and groups that let hits through are skipped.
     void Raycast(Vec2 world, std::vector<Graphic*>& hits) const;

@@ -108,6 +108,7 @@ void GameObject::MarkDestroying() {
 }
 
 void GameObject::Detach() {
+    ObjectWorld::Instance().NoteTreeChange();
     if (Transform* parent = m_Transform.m_Parent) {
         std::erase(parent->m_Children, &m_Transform);
         m_Transform.m_Parent = nullptr;

@@ -16,6 +16,7 @@ ObjectWorld& ObjectWorld::Instance() {
 }
 
 GameObject& ObjectWorld::Create(std::string name, Transform* parent) {
+    NoteTreeChange();
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject& object = *owned;
     m_Objects.emplace(&object, std::move(owned));
@@ -46,6 +47,7 @@ void ObjectWorld::Release(const std::vector<GameObject*>& roots) {
 }
 
 void ObjectWorld::Activate(GameObject& object) {
+    ++m_ActivityGeneration;
     object.m_ActiveInHierarchy = true;
     for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
         Behaviour* behaviour = object.m_Components[i]->AsBehaviour();
@@ -70,6 +72,7 @@ void ObjectWorld::Activate(GameObject& object) {
 }
 
 void ObjectWorld::Deactivate(GameObject& object) {
+    ++m_ActivityGeneration;
     object.m_ActiveInHierarchy = false;
     for (const auto& component : object.m_Components) {
         Behaviour* behaviour = component->AsBehaviour();
@@ -200,6 +203,7 @@ void ObjectWorld::CallDestroyed(GameObject& object) {
 }
 
 void ObjectWorld::Delete(GameObject& object) {
+    NoteTreeChange();
     const std::vector<Transform*> children = object.m_Transform.m_Children;
     for (Transform* child : children) Delete(child->gameObject());
     for (const auto& component : object.m_Components) {

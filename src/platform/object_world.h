@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,12 @@ public:
 
     std::size_t LiveBehaviourCount() const { return m_Live.size() - m_LiveHoles; }
     std::size_t ObjectCount() const { return m_Objects.size(); }
+    // Grows whenever an object is made, moved in the tree or taken out of it: whoever keeps
+    // the order of some objects knows when to look again.
+    std::uint64_t TreeGeneration() const { return m_TreeGeneration; }
+    void NoteTreeChange() { ++m_TreeGeneration; }
+    // Grows whenever an object is activated or deactivated.
+    std::uint64_t ActivityGeneration() const { return m_ActivityGeneration; }
 
     // Deletes every object with no life-cycle call.
     void Reset();
@@ -75,6 +82,8 @@ private:
     std::vector<Ref<GameObject>> m_ToDestroy;
     std::vector<GameObject*> m_Building;
     int m_Hold = 0;
+    std::uint64_t m_TreeGeneration = 0;
+    std::uint64_t m_ActivityGeneration = 0;
 };
 
 }  // namespace korvanta

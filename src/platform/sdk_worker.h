@@ -14,9 +14,16 @@ namespace korvanta {
 // once its delay is over, in the order they fall due (jobs due at the same moment run in the
 // order they were posted). Jobs still waiting when the worker stops are dropped, as a real
 // SDK goes quiet once it is torn down.
+//
+// A stepped worker keeps time by the game instead of the real clock: its delays count from
+// the last AdvanceTo, and AdvanceTo runs every job due by then before it returns, still on
+// the worker's thread. A headless run, hundreds of game seconds a real second, thus sees its
+// SDK take the same game time at every run.
 class SdkWorker {
 public:
-    SdkWorker();
+    enum class Timing { REAL, STEPPED };
+
+    explicit SdkWorker(Timing timing = Timing::REAL);
     SdkWorker(const SdkWorker&) = delete;
     SdkWorker& operator=(const SdkWorker&) = delete;
     ~SdkWorker();
@@ -26,6 +33,10 @@ public:
     // True on the worker's own thread.
     bool IsWorkerThread() const;
 
+    // Stepped: the worker's clock moves to seconds (never back) and the jobs due by then run
+    // before this returns. Call it from one thread, never from a job. Real: does nothing.
+    void AdvanceTo(double seconds);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -34,8 +45,16 @@ private:
     struct Queue {
         std::mutex mutex;
         std::condition_variable wake;
+        std::condition_variable idle;
         std::multimap<Clock::time_point, std::function<void()>> jobs;
         bool stopping = false;
+        bool stepped = false;
+        bool running = false;  // a job is under way
+        Clock::time_point steppedNow{};
+
+        Clock::time_point Now() const { return stepped ? steppedNow : Clock::now(); }
+        // Stepped: the first job is due by the stepped clock.
+        bool HasDueJob() const { return !jobs.empty() && jobs.begin()->first <= steppedNow; }
     };
 
     static void Run(const std::shared_ptr<Queue>& queue);

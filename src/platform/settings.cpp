@@ -90,6 +90,9 @@ std::vector<Settings::Entry> Settings::Defaults() {
         // Seconds of game time between saves while playing, on top of the saves when the app
         // leaves; 0: none. A save still waits for the save cooldown.
         number("AutoSaveSeconds", 0, 0, 3600),
+        // The autoplay bot watching what a typical player watches (--videos offered) lets
+        // this many minutes of game time pass between two videos.
+        number("AutoplayVideoGapMinutes", 4, 0, 600),
     };
 }
 

@@ -120,6 +120,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    ObjectWorld::Instance().NoteTreeChange();
     if (m_Parent != nullptr) {
         MoveTo(m_Parent->m_Children, this, index);
     } else if (Scene* scene = m_GameObject->scene()) {

@@ -7,7 +7,10 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
+#include "platform/engine.h"
+#include "platform/frame_clock.h"
 #include "platform/input.h"
+#include "platform/object_world.h"
 #include "platform/process_state.h"
 
 namespace korvanta {
@@ -37,16 +40,36 @@ std::vector<Canvas*> UIEvents::CanvasesTopFirst() {
     return top;
 }
 
+UIEvents::TreeState UIEvents::CurrentTree() {
+    return {ObjectWorld::Instance().TreeGeneration(), Canvas::ShownGeneration()};
+}
+
 Graphic* UIEvents::Raycast(Vec2 screen) const {
+    const TreeState tree = CurrentTree();
+    // The same press asked about again by the frame's behaviours, with nothing shown or
+    // hidden since: the same answer.
+    const bool inFrame = Engine::Instance().CurrentPhase() >= 0;
+    const std::uint64_t activity = ObjectWorld::Instance().ActivityGeneration();
+    const std::uint64_t frame = FrameClock::Instance().FrameCount();
+    if (inFrame && m_LastRay && m_LastRay->frame == frame && m_LastRay->tree == tree && m_LastRay->activity == activity &&
+        m_LastRay->screen == screen && (m_LastRay->hit == nullptr || m_LastRay->hit.IsAlive())) {
+        return m_LastRay->hit.Get();
+    }
+    if (!m_Canvases || m_Canvases->tree != tree) m_Canvases = KnownCanvases{tree, CanvasesTopFirst()};
     const CameraView view = Camera::MainView();
     const Vec2 world = view.ScreenToWorld(screen);
     std::vector<Graphic*> hits;
-    for (Canvas* canvas : CanvasesTopFirst()) {
+    Graphic* hit = nullptr;
+    for (Canvas* canvas : m_Canvases->canvases) {
         canvas->Layout(view);
         canvas->Raycast(world, hits);
-        if (!hits.empty()) return hits.front();
+        if (!hits.empty()) {
+            hit = hits.front();
+            break;
+        }
     }
-    return nullptr;
+    m_LastRay = LastRay{frame, tree, activity, screen, hit};
+    return hit;
 }
 
 void UIEvents::SetSelectedObject(GameObject* object) { m_Selected = object; }

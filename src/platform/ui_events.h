@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/camera_view.h"
@@ -40,9 +42,31 @@ public:
 
 private:
     Button* ButtonAt(Vec2 screen) const;
+    // What a walk of the canvases depends on: the tree's shape and which canvases show (the
+    // game sets no sorting order or render mode after a canvas is shown).
+    struct TreeState {
+        std::uint64_t tree = 0;
+        std::uint64_t shown = 0;
+        friend bool operator==(const TreeState&, const TreeState&) = default;
+    };
+    static TreeState CurrentTree();
 
     Ref<Button> m_Pressed;
     Ref<GameObject> m_Selected;
+    // The player, the big gun and the buttons all ask about the same press in one frame.
+    struct KnownCanvases {
+        TreeState tree;
+        std::vector<Canvas*> canvases;
+    };
+    struct LastRay {
+        std::uint64_t frame = 0;
+        TreeState tree;
+        std::uint64_t activity = 0;
+        Vec2 screen;
+        Ref<Graphic> hit;
+    };
+    mutable std::optional<KnownCanvases> m_Canvases;
+    mutable std::optional<LastRay> m_LastRay;
 };
 
 }  // namespace korvanta

@@ -11,6 +11,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
+#include "foundation/utilss.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/frame_clock.h"
@@ -152,10 +153,13 @@ void PanelIngame::ShowModeButtons(bool isShow) {
 // ---- called by the rest of the game ----
 
 void PanelIngame::ActiveStartWave(int wave, bool /*isBoss*/) {
-    if (!m_TextStartWave) return;
-    m_TextStartWave->SetText("Level " + std::to_string(wave));
+    // A boss wave is announced by the warning banner, the boss walking in right after it.
+    const bool boss = Utilss::GetNextMilestone(wave) == wave && m_TextBossWarning;
+    Text* banner = boss ? m_TextBossWarning.Get() : m_TextStartWave.Get();
+    if (banner == nullptr) return;
+    banner->SetText((boss ? "Boss level " : "Level ") + std::to_string(wave));
     // The banner's animator: on the text or on the banner holding it.
-    if (auto* animator = m_TextStartWave->gameObject().GetComponentInParent<Animator>()) animator->SetTrigger("StartWave");
+    if (auto* animator = banner->gameObject().GetComponentInParent<Animator>()) animator->SetTrigger("StartWave");
 }
 
 void PanelIngame::ActiveRecycle(bool isActive) {

@@ -58,6 +58,7 @@ public:
     Ref<Image> m_ImageSpawnLevel;  // the plate behind it, coloured like the pieces' plates
     Ref<Text> m_TextSpawnCost;
     Ref<Text> m_TextStartWave;
+    Ref<Text> m_TextBossWarning;  // the red banner that comes instead before a boss
     Ref<Text> m_TextAutoTappingRemainingTime;
     Ref<GameObject> m_Recycle;
     const ObjectTemplate* m_RewardEffect = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/panel_ingame.h"
 #include "ui/popup_components.h"
 #include "ui/popup_no_ads.h"
+#include "ui/ui_boss_health.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_canvas_members.h"
 #include "ui/ui_earning_gold_fx.h"
@@ -77,6 +78,7 @@ void RegisterPanel(ComponentRegistry& registry) {
         .Field("m_ImageSpawnLevel", &PanelIngame::m_ImageSpawnLevel)
         .Field("m_TextSpawnCost", &PanelIngame::m_TextSpawnCost)
         .Field("m_TextStartWave", &PanelIngame::m_TextStartWave)
+        .Field("m_TextBossWarning", &PanelIngame::m_TextBossWarning)
         .Field("m_TextAutoTappingRemainingTime", &PanelIngame::m_TextAutoTappingRemainingTime)
         .Field("m_Recycle", &PanelIngame::m_Recycle)
         .Field("m_RewardEffect", &PanelIngame::m_RewardEffect)
@@ -99,6 +101,11 @@ void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<UITapHint>("UITapHint")
         .Field("m_Hint", &UITapHint::m_Hint)
         .Field("m_QuietSeconds", &UITapHint::m_QuietSeconds);
+    registry.Register<UIBossHealth>("UIBossHealth")
+        .Field("m_Bar", &UIBossHealth::m_Bar)
+        .Field("m_ImageFill", &UIBossHealth::m_ImageFill)
+        .Field("m_TextName", &UIBossHealth::m_TextName)
+        .Field("m_TextHp", &UIBossHealth::m_TextHp);
     registry.Register<UIGem>("UIGem").Field("m_TextAmount", &UIGem::m_TextAmount);
     registry.Register<UILevel>("UILevel")
         .Field("m_TextLevel", &UILevel::m_TextLevel)

@@ -17,7 +17,8 @@ using Gun = UpgradeSituation::Gun;
 UpgradeSituation Base() {
     UpgradeSituation s;
     s.gold = BigNumber(1000);
-    s.guns = {Gun{1, BigNumber(300), true, false}, Gun{2, BigNumber(500), true, false}};
+    s.guns = {Gun{1, BigNumber(300), true, false, false, BigNumber()},
+              Gun{2, BigNumber(500), true, false, false, BigNumber()}};
     s.bigGunReachable = true;
     s.bigGunPrice = BigNumber(800);
     return s;
@@ -94,7 +95,39 @@ INSTANTIATE_TEST_SUITE_P(
                  {Kind::FREE_DOUBLE_SPEED, 0}},
         PlanCase{"free double gold once double speed was taken",
                  [](UpgradeSituation& s) { s.freeDoubleGold = true; }, {Kind::FREE_DOUBLE_GOLD, 0}},
-        PlanCase{"no profile, no plan", [](UpgradeSituation& s) { s = UpgradeSituation{}; }, {}}),
+        PlanCase{"no profile, no plan", [](UpgradeSituation& s) { s = UpgradeSituation{}; }, {}},
+        PlanCase{"a gun at its prestige cap is prestiged, with a video, once the gold buys its levels back",
+                 [](UpgradeSituation& s) {
+                     s.videoDue = true;
+                     s.guns[1] = Gun{2, BigNumber(500), false, false, true, BigNumber(1000)};
+                 },
+                 {Kind::PRESTIGE_GUN, 2}},
+        PlanCase{"no prestige while the gold cannot buy the levels back",
+                 [](UpgradeSituation& s) {
+                     s.videoDue = true;
+                     s.guns[1] = Gun{2, BigNumber(500), false, false, true, BigNumber(1001)};
+                 },
+                 {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"no prestige and no boost video while no video is due",
+                 [](UpgradeSituation& s) {
+                     s.guns[1] = Gun{2, BigNumber(500), false, false, true, BigNumber(1)};
+                     s.boosts[0].offered = true;
+                 },
+                 {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"a boost that ran out is renewed with a video; running ones and hidden buttons are passed",
+                 [](UpgradeSituation& s) {
+                     s.videoDue = true;
+                     s.boosts = {UpgradeSituation::BoostState{true, true}, UpgradeSituation::BoostState{false, false},
+                                 UpgradeSituation::BoostState{true, false}};
+                 },
+                 {Kind::WATCH_AUTO_TAP, 0}},
+        PlanCase{"what costs nothing still comes before a video",
+                 [](UpgradeSituation& s) {
+                     s.videoDue = true;
+                     s.boosts[0].offered = true;
+                     s.boxes = {1, 0, 0};
+                 },
+                 {Kind::OPEN_BOX, static_cast<int>(BoxType::COMMON)}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

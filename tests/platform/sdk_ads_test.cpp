@@ -45,6 +45,27 @@ TEST(AdsSdkTest, AWatchedVideoRaisesItsEventsInOrderOnTheWorkerThread) {
     EXPECT_FALSE(video.IsLoaded()) << "a watched video must be loaded again";
 }
 
+TEST(AdsSdkTest, OnTheGameClockLoadsAndVideosTakeGameSecondsAndStillRaiseOnTheWorker) {
+    SdkEventRecorder events;
+    AdsSdk sdk(AdsSdkConfig{1, 0.5, 5, 7, true});
+    RewardedVideoAd& video = sdk.SharedRewardedVideo();
+    video.SetEvents(RecordAll(events));
+    video.LoadAd(AdRequest(), "unit-video");
+    sdk.AdvanceClock(0.4);
+    EXPECT_TRUE(events.Names().empty()) << "a load takes half a game second";
+    sdk.AdvanceClock(0.5);
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"loaded"}));
+    ASSERT_TRUE(video.Show());
+    sdk.AdvanceClock(0.5);
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"loaded", "opening", "started"}));
+    sdk.AdvanceClock(5.49);
+    sdk.AdvanceClock(1.0);  // the clock never goes back
+    EXPECT_EQ(events.Names().size(), 3u) << "the video plays five game seconds";
+    sdk.AdvanceClock(5.5);
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"loaded", "opening", "started", "completed", "rewarded", "closed"}));
+    EXPECT_TRUE(events.NoneOnThisThread());
+}
+
 TEST(AdsSdkTest, AVideoClosedBeforeItsEndGivesNoReward) {
     SdkEventRecorder events;
     AdsSdk sdk(Config(1, 600));

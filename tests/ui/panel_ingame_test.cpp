@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/boss.h"
+#include "config/character_info.h"
 #include "config/game_data.h"
 #include "foundation/screen_requests.h"
 #include "platform/button.h"
@@ -11,6 +13,7 @@
 #include "ads/reward_ads_manager.h"
 #include "platform/random.h"
 #include "ui/popup_bonus.h"
+#include "ui/ui_boss_health.h"
 #include "ui/ui_level.h"
 #include "panel_fixture.h"
 
@@ -225,6 +228,47 @@ TEST_F(PanelIngameTest, TheHudButtonsSetTheirPopupsUpAndShowThem) {
     ASSERT_NE(bonus, nullptr);
     Random::Shared().Seed(42);
     EXPECT_EQ(bonus->m_IncomeGold, GameData::GetBonusGold(3, Profile().wave)) << "the bonus for one more pass";
+}
+
+TEST_F(PanelIngameTest, ABossWaveIsAnnouncedByTheWarningBannerInsteadOfTheLevelBanner) {
+    PanelIngame& panel = StartPanel(9);
+    panel.ActiveStartWave(9, true);
+    EXPECT_EQ(TextOf("StartWave/Label"), "Level 9");
+    panel.ActiveStartWave(10, true);
+    EXPECT_EQ(TextOf("BossWarning/Label"), "Boss level 10");
+    EXPECT_EQ(TextOf("StartWave/Label"), "Level 9") << "the plain banner stays down before a boss";
+    panel.ActiveStartWave(11, true);
+    EXPECT_EQ(TextOf("StartWave/Label"), "Level 11");
+}
+
+TEST_F(PanelIngameTest, TheBossBarShowsTheWalkingBossesHitPointsAndGoesWithIt) {
+    StartPanel(10);
+    EXPECT_FALSE(Shown("BossHealth/Bar"));
+    GameObject* object = GameObject::Create("Boss");
+    Boss* boss = object->AddComponent<Boss>();
+    boss->m_EnemyType = EnemyType::BOSS;
+    CharacterInfo info;
+    info.init(1, "Slime", BigNumber(1), BigNumber(0), "enemy_1");
+    boss->InitCharacterInfo(info);
+    boss->InitSpecification(BigNumber(400), BigNumber(0), 0.0f, 0.0f, 0.0f, 10, 1);
+    boss->RegisterInScene();
+    Frames(20);  // a look for the boss comes every quarter second
+    ASSERT_TRUE(Shown("BossHealth/Bar"));
+    EXPECT_EQ(TextOf("BossHealth/Bar/Name"), "Boss Slime");
+    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "100 %");
+
+    boss->Damaged(BigNumber(100), Color{1, 1, 1, 1}, "");
+    Frames(1);
+    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "75 %");
+    EXPECT_FLOAT_EQ(Find("BossHealth/Bar/Fill").GetComponent<Image>()->fillAmount(), 0.75f);
+    boss->Damaged(BigNumber(299.5), Color{1, 1, 1, 1}, "");
+    Frames(1);
+    EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "1 %") << "a boss still standing never shows 0 %";
+
+    object->SetActive(false);  // back to its pool
+    Frames(1);
+    EXPECT_FALSE(Shown("BossHealth/Bar"));
+    EXPECT_EQ(UIBossHealth::FindBoss(), nullptr);
 }
 
 }  // namespace
