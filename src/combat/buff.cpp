@@ -16,6 +16,7 @@ std::unique_ptr<Buff> Buff::Copy(const Buff& bif) {
     copy->Init(bif.m_BuffTypeID, bif.m_Value, bif.m_AffectedTime, bif.IsPernamentBuff, bif.isLinkedBuff);
     copy->m_Value2 = bif.m_Value2;
     copy->m_MakerID = bif.m_MakerID;
+    copy->m_Maker = bif.m_Maker;
     return copy;
 }
 

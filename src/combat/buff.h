@@ -26,7 +26,7 @@ public:
     // (Character::RemoveBuff).
     static Buff DoubleGunSpeed();
     // A character's own copy of a template buff, of the template's kind (a poison stays a
-    // poison), with a fresh id.
+    // poison), with a fresh id and the same maker.
     static std::unique_ptr<Buff> Copy(const Buff& bif);
 
     virtual ~Buff() = default;

@@ -255,13 +255,9 @@ int Character::AddBuff(Buff* bif) {
             return held->ID();
         }
     }
-    std::shared_ptr<Buff> added;
-    if (bif->IsLinkedBuff()) {
-        added = std::shared_ptr<Buff>(bif, [](Buff*) {});  // the maker keeps a linked buff
-    } else {
-        added = Buff::Copy(*bif);
-        added->SetOwner(this);
-    }
+    // The character's own copy; a linked one stays while its maker lives.
+    const std::shared_ptr<Buff> added = Buff::Copy(*bif);
+    added->SetOwner(this);
     m_AddedBuffes.push_back(added);
     ReExecuteAllBuff();
     return added->ID();

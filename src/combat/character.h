@@ -66,7 +66,8 @@ public:
     CharacterInfo m_CharacterInfo;
     float m_CurrentRegenTime = 0.0f;
     BigNumber m_Damage;
-    // Held buffs in order of addition; copies are owned here, linked buffs are not.
+    // Held buffs in order of addition, each the character's own copy (shared so that a buff
+    // ticking when its holder dies lives to the end of its tick).
     std::vector<std::shared_ptr<Buff>> m_AddedBuffes;
     std::vector<Vec2> m_WayPos;
     Callback m_DoneOrbitCallback;
