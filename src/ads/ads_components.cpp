@@ -11,9 +11,7 @@ namespace korvanta {
 void RegisterAdsComponents(ComponentRegistry& registry) {
     registry.Register<AdsManager>("AdsManager");
     registry.Register<RewardAdsManager>("RewardAdsManager");
-    registry.Register<RewardVideoScreen>("RewardVideoScreen")
-        .Field("m_CountdownText", &RewardVideoScreen::m_CountdownText)
-        .Method("OnClose", &RewardVideoScreen::OnClose);
+    registry.Register<RewardVideoScreen>("RewardVideoScreen");
 }
 
 }  // namespace korvanta

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -38,6 +39,11 @@ void RewardVideoScreen::ShowRemaining() const {
     if (Text* text = m_CountdownText.Get()) {
         text->SetText(std::to_string(static_cast<int>(std::ceil(m_RemainingSeconds))));
     }
+}
+
+void RewardVideoScreen::Describe(ComponentTypeBuilder<RewardVideoScreen>& type) {
+    type.Field("m_CountdownText", &RewardVideoScreen::m_CountdownText)
+        .Method("OnClose", &RewardVideoScreen::OnClose);
 }
 
 }  // namespace korvanta

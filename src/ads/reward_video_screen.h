@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Text;
 
 // What the viewer sees while a rewarded video plays: a full-screen stand-in with the
@@ -12,6 +15,8 @@ class Text;
 // Made from "UI/UIRewardVideo" by the ads manager the first time a video is shown.
 class RewardVideoScreen : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<RewardVideoScreen>& type);
     Ref<Text> m_CountdownText;
 
     // Shows the screen for a video that plays for the given seconds.

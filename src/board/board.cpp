@@ -9,6 +9,7 @@
 #include "board/player.h"
 #include "board/way_cell.h"
 #include "foundation/utilss.h"
+#include "platform/component_registry.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -183,6 +184,11 @@ bool Board::PlaceSavedGun(const CellData& entry, Cell* cell) {
 
 void Board::OnFrame() {
     if (!m_PendingCellData.empty()) PlacePendingGuns();
+}
+
+void Board::Describe(ComponentTypeBuilder<Board>& type) {
+    type.Enum("m_BoardMode", &Board::m_BoardMode,
+                                           {{"GAME", BoardMode::GAME}, {"EDITOR", BoardMode::EDITOR}});
 }
 
 }  // namespace korvanta

@@ -12,6 +12,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class BaseGun;
 class Cell;
 class Map;
@@ -21,6 +24,8 @@ class WayCell;
 // collected by kind, and the road handed to the wave spawner.
 class Board : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Board>& type);
     // The gun kind of the big gun in the gun table.
     static constexpr int kBigGunID = 7;
 

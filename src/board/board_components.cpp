@@ -63,10 +63,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
         .Field("m_TextWayIndex", &WayCell::m_TextWayIndex)
         .Field("m_Index", &WayCell::m_Index);
     registry.Register<EditorWayConfig>("EditorWayConfig").Field("m_Ways", &EditorWayConfig::m_Ways);
-    registry.Register<Map>("Map")
-        .Field("m_EditorWay", &Map::m_EditorWay)
-        .Field("m_CellTransform", &Map::m_CellTransform)
-        .Field("m_WaitingSlotTransform", &Map::m_WaitingSlotTransform);
+    registry.Register<Map>("Map");
     RegisterPiece<GunPackage>(registry, "GunPackage")
         .Field("m_ImageGunPackage", &GunPackage::m_ImageGunPackage)
         .Field("m_ImageGunPackageBorder", &GunPackage::m_ImageGunPackageBorder)
@@ -76,16 +73,9 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
         .Field("m_GunBase", &Gun::m_GunBase)
         .Field("m_FarestPoint", &Gun::m_FarestPoint)
         .Field("m_DoubleSpeedFx", &Gun::m_DoubleSpeedFx);
-    registry.Register<GunLevelUpFx>("GunLevelUpFx")
-        .Field("m_BaseGun", &GunLevelUpFx::m_BaseGun)
-        .Field("m_SpriteRenderer", &GunLevelUpFx::m_SpriteRenderer)
-        .Field("m_Animator", &GunLevelUpFx::m_Animator)
-        .Field("m_Sparks", &GunLevelUpFx::m_Sparks)
-        .Method("UpgradeGunLevel", &GunLevelUpFx::UpgradeGunLevel);
-    registry.Register<GunPackageManager>("GunPackageManager")
-        .Field("m_BigGunTemplate", &GunPackageManager::m_BigGunTemplate);
-    registry.Register<Board>("Board").Enum("m_BoardMode", &Board::m_BoardMode,
-                                           {{"GAME", BoardMode::GAME}, {"EDITOR", BoardMode::EDITOR}});
+    registry.Register<GunLevelUpFx>("GunLevelUpFx");
+    registry.Register<GunPackageManager>("GunPackageManager");
+    registry.Register<Board>("Board");
     RegisterPlayerComponents(registry);
 }
 

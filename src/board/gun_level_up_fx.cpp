@@ -2,6 +2,7 @@
 
 #include "board/base_gun.h"
 #include "platform/animator.h"
+#include "platform/component_registry.h"
 #include "platform/particle_emitter.h"
 #include "platform/sprite_renderer.h"
 
@@ -20,6 +21,14 @@ void GunLevelUpFx::Setup(const std::string& sprite) {
 void GunLevelUpFx::UpgradeGunLevel() {
     if (SpriteRenderer* renderer = m_SpriteRenderer.Get()) renderer->SetSprite("");
     if (BaseGun* gun = m_BaseGun.Get()) gun->fxLevelUpDone();
+}
+
+void GunLevelUpFx::Describe(ComponentTypeBuilder<GunLevelUpFx>& type) {
+    type.Field("m_BaseGun", &GunLevelUpFx::m_BaseGun)
+        .Field("m_SpriteRenderer", &GunLevelUpFx::m_SpriteRenderer)
+        .Field("m_Animator", &GunLevelUpFx::m_Animator)
+        .Field("m_Sparks", &GunLevelUpFx::m_Sparks)
+        .Method("UpgradeGunLevel", &GunLevelUpFx::UpgradeGunLevel);
 }
 
 }  // namespace korvanta

@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class BaseGun;
 class ParticleEmitter;
@@ -17,6 +20,8 @@ class SpriteRenderer;
 // the piece ready again. Without an animator the piece is ready at once.
 class GunLevelUpFx : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<GunLevelUpFx>& type);
     Ref<BaseGun> m_BaseGun;
     Ref<SpriteRenderer> m_SpriteRenderer;
     Ref<Animator> m_Animator;

@@ -11,6 +11,7 @@
 #include "config/character_info.h"
 #include "config/game_data.h"
 #include "foundation/simple_pool.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -237,6 +238,10 @@ std::vector<BaseGun*> GunPackageManager::Live(const std::vector<Ref<BaseGun>>& l
 void GunPackageManager::Remove(std::vector<Ref<BaseGun>>& list, const BaseGun* piece) {
     list.erase(std::remove_if(list.begin(), list.end(), [piece](const Ref<BaseGun>& p) { return p.Get() == piece; }),
                list.end());
+}
+
+void GunPackageManager::Describe(ComponentTypeBuilder<GunPackageManager>& type) {
+    type.Field("m_BigGunTemplate", &GunPackageManager::m_BigGunTemplate);
 }
 
 }  // namespace korvanta

@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class BaseGun;
 class BigGun;
 class CoupleGunPack;
@@ -17,6 +20,8 @@ class ObjectTemplate;
 // piece at a map change. One per game scene.
 class GunPackageManager : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<GunPackageManager>& type);
     static constexpr int kPackagePoolSize = 20;
     static constexpr int kGunPoolSize = 10;
 

@@ -3,6 +3,7 @@
 #include "combat/cell.h"
 #include "board/editor_way_config.h"
 #include "board/way_cell.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 
@@ -71,6 +72,12 @@ std::vector<Cell*> Map::Cells(const std::vector<Ref<Cell>>& refs) {
         if (Cell* cell = ref.Get()) cells.push_back(cell);
     }
     return cells;
+}
+
+void Map::Describe(ComponentTypeBuilder<Map>& type) {
+    type.Field("m_EditorWay", &Map::m_EditorWay)
+        .Field("m_CellTransform", &Map::m_CellTransform)
+        .Field("m_WaitingSlotTransform", &Map::m_WaitingSlotTransform);
 }
 
 }  // namespace korvanta

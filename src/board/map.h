@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Cell;
 class EditorWayConfig;
 class GameObject;
@@ -19,6 +22,8 @@ class WayCell;
 // every layout with the same order of gun points and slots gives them the same ids.
 class Map : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Map>& type);
     Ref<EditorWayConfig> m_EditorWay;
     Ref<GameObject> m_CellTransform;
     Ref<GameObject> m_WaitingSlotTransform;

@@ -18,6 +18,7 @@
 #include "foundation/utilss.h"
 #include "platform/camera.h"
 #include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -221,6 +222,11 @@ void Player::SetSortingLayer(IngameObject& piece, const std::string& layer) {
     for (Renderer* renderer : piece.gameObject().GetComponentsInChildren<Renderer>(true)) {
         renderer->m_SortingLayer = layer;
     }
+}
+
+void Player::Describe(ComponentTypeBuilder<Player>& type) {
+    type.Field("m_BigGun", &Player::m_BigGun)
+        .Field("m_AutoTappingRate", &Player::m_AutoTappingRate);
 }
 
 }  // namespace korvanta

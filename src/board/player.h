@@ -10,6 +10,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class BigGun;
 class Cell;
 class IngameObject;
@@ -22,6 +25,8 @@ class PlayerHud;
 // hint of a better placement. In the HUD's fight mode every press is a shot of the big gun.
 class Player : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Player>& type);
     static constexpr float kCheckingBestRate = 15.0f;
     static constexpr int kHintFromLevel = 10;
     static constexpr const char* kHeldSortingLayer = "UI";

@@ -10,9 +10,7 @@
 namespace korvanta {
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {
-    registry.Register<Player>("Player")
-        .Field("m_BigGun", &Player::m_BigGun)
-        .Field("m_AutoTappingRate", &Player::m_AutoTappingRate);
+    registry.Register<Player>("Player");
     auto bigGun = registry.Register<BigGun>("BigGun");
     AddCharacterFields(bigGun)
         .Field("m_BowNutSprites", &BigGun::m_BowNutSprites)

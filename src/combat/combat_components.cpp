@@ -31,17 +31,8 @@ ComponentTypeBuilder<T>& AddPatternFields(ComponentTypeBuilder<T>& builder) {
 void RegisterCharacters(ComponentRegistry& registry) {
     auto character = registry.Register<Character>("Character");
     AddCharacterFields(character);
-    registry.Register<PartSprite>("PartSprite")
-        .Field("m_SpriteRenderer", &PartSprite::m_SpriteRenderer)
-        .Field("m_ImageObj", &PartSprite::m_ImageObj)
-        .Field("m_ShadowObject", &PartSprite::m_ShadowObject)
-        .Field("m_Canvas", &PartSprite::m_Canvas)
-        .Field("m_SpriteRenderers", &PartSprite::m_SpriteRenderers)
-        .Field("m_Animator", &PartSprite::m_Animator);
-    registry.Register<HitFlash>("HitFlash")
-        .Field("m_Overlay", &HitFlash::m_Overlay)
-        .Field("m_Duration", &HitFlash::m_Duration)
-        .Field("m_Strength", &HitFlash::m_Strength);
+    registry.Register<PartSprite>("PartSprite");
+    registry.Register<HitFlash>("HitFlash");
 }
 
 void RegisterWeapons(ComponentRegistry& registry) {
@@ -58,16 +49,7 @@ void RegisterWeapons(ComponentRegistry& registry) {
         .Field("_PrefireTime", &SPLaser::_PrefireTime)
         .Field("_ShootTime", &SPLaser::_ShootTime)
         .Field("_DamagePercent", &SPLaser::_DamagePercent);
-    registry.Register<LaserDamage>("LaserDamage")
-        .Field("line", &LaserDamage::line)
-        .Field("StartPoint", &LaserDamage::StartPoint)
-        .Field("EndPoint", &LaserDamage::EndPoint)
-        .Field("EndPointTmp", &LaserDamage::EndPointTmp)
-        .Field("images", &LaserDamage::images)
-        .Field("IsChangeTex", &LaserDamage::IsChangeTex)
-        .Field("IsUpdatePointByPlayer", &LaserDamage::IsUpdatePointByPlayer)
-        .Field("animator", &LaserDamage::animator)
-        .Field("TargetLayer", &LaserDamage::TargetLayer);
+    registry.Register<LaserDamage>("LaserDamage");
 }
 
 void RegisterBullets(ComponentRegistry& registry) {
@@ -85,34 +67,11 @@ void RegisterBullets(ComponentRegistry& registry) {
         .Field("pantingSpeed", &Bullet::pantingSpeed);
     registry.Register<AoeExplosion>("AoeExplosion");
     registry.Register<Effect>("Effect");
-    registry.Register<UIDamagedEffect>("UIDamagedEffect")
-        .Field("m_TextDamage", &UIDamagedEffect::m_TextDamage)
-        .Method("OnEffectDone", &UIDamagedEffect::OnEffectDone);
+    registry.Register<UIDamagedEffect>("UIDamagedEffect");
 }
 
 void RegisterSpriteCatalogue(ComponentRegistry& registry) {
-    registry.Register<SpriteManager>("SpriteManager")
-        .Field("m_GoldSprite", &SpriteManager::m_GoldSprite)
-        .Field("m_GemSprite", &SpriteManager::m_GemSprite)
-        .Field("isEditor", &SpriteManager::isEditor)
-        .Field("m_SkillSprites", &SpriteManager::m_SkillSprites)
-        .Field("m_GunPackageBorderSprites", &SpriteManager::m_GunPackageBorderSprites)
-        .Field("m_GunPackageBorder2Sprites", &SpriteManager::m_GunPackageBorder2Sprites)
-        .Field("m_IngameObjectTemplates", &SpriteManager::m_IngameObjectTemplates)
-        .Field("m_BulletTemplates", &SpriteManager::m_BulletTemplates)
-        .Field("m_GunTemplates", &SpriteManager::m_GunTemplates)
-        .Field("m_BaseGunSprites", &SpriteManager::m_BaseGunSprites)
-        .Field("m_BulletSprites", &SpriteManager::m_BulletSprites)
-        .Field("m_UIGunSprites", &SpriteManager::m_UIGunSprites)
-        .Field("m_UIBigGunSprites", &SpriteManager::m_UIBigGunSprites)
-        .Field("m_IngameGunSprites", &SpriteManager::m_IngameGunSprites)
-        .Field("m_LevelBadgeSprites", &SpriteManager::m_LevelBadgeSprites)
-        .Field("m_LevelsPerBadge", &SpriteManager::m_LevelsPerBadge)
-        .Json("m_GunPackageSprites", &SpriteManager::m_GunPackageSpritesJson)
-        .Json("m_ItemSprites", &SpriteManager::m_ItemSpritesJson)
-        .Json("m_AbilityIcons", &SpriteManager::m_AbilityIconsJson)
-        .Json("m_EnemySprites", &SpriteManager::m_EnemySpritesJson)
-        .Json("m_PreloadEffects", &SpriteManager::m_PreloadEffectsJson);
+    registry.Register<SpriteManager>("SpriteManager");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/sprite_renderer.h"
 
@@ -30,6 +31,12 @@ void HitFlash::ShowOpacity(float opacity) const {
     Color tint = overlay->GetTint();
     tint.a = opacity;
     overlay->SetTint(tint);
+}
+
+void HitFlash::Describe(ComponentTypeBuilder<HitFlash>& type) {
+    type.Field("m_Overlay", &HitFlash::m_Overlay)
+        .Field("m_Duration", &HitFlash::m_Duration)
+        .Field("m_Strength", &HitFlash::m_Strength);
 }
 
 }  // namespace korvanta

@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class SpriteRenderer;
 
 // A character's white flash when it is hit: m_Overlay, the white silhouette of its picture,
@@ -12,6 +15,8 @@ class SpriteRenderer;
 // starts hidden whenever the object comes back (pooled enemies come back clean).
 class HitFlash : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<HitFlash>& type);
     Ref<SpriteRenderer> m_Overlay;
     float m_Duration = 0.12f;
     float m_Strength = 0.85f;  // the overlay's opacity at the moment of the hit

@@ -4,6 +4,7 @@
 #include "foundation/game_pause.h"
 #include "platform/animator.h"
 #include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/layer_mask.h"
 #include "platform/line_renderer.h"
@@ -88,6 +89,18 @@ void LaserDamage::OnFrame() {
         ray->SetPosition(0, start);
         ray->SetPosition(1, drawnPoint);
     }
+}
+
+void LaserDamage::Describe(ComponentTypeBuilder<LaserDamage>& type) {
+    type.Field("line", &LaserDamage::line)
+        .Field("StartPoint", &LaserDamage::StartPoint)
+        .Field("EndPoint", &LaserDamage::EndPoint)
+        .Field("EndPointTmp", &LaserDamage::EndPointTmp)
+        .Field("images", &LaserDamage::images)
+        .Field("IsChangeTex", &LaserDamage::IsChangeTex)
+        .Field("IsUpdatePointByPlayer", &LaserDamage::IsUpdatePointByPlayer)
+        .Field("animator", &LaserDamage::animator)
+        .Field("TargetLayer", &LaserDamage::TargetLayer);
 }
 
 }  // namespace korvanta

@@ -10,6 +10,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class GameObject;
 class LineRenderer;
@@ -19,6 +22,8 @@ class LineRenderer;
 // paused); its drawn end stops at that enemy.
 class LaserDamage : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<LaserDamage>& type);
     static constexpr float kTextureDelay = 0.1f;
     static constexpr float kTexturePeriod = 0.04f;
 

@@ -2,6 +2,7 @@
 
 #include "platform/animator.h"
 #include "platform/canvas.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 
@@ -55,6 +56,15 @@ void PartSprite::SetSortingLayer(const std::string& layerName) {
 
 void PartSprite::TriggerAnim(std::string_view triggerName) {
     if (Animator* animator = m_Animator.Get()) animator->SetTrigger(triggerName);
+}
+
+void PartSprite::Describe(ComponentTypeBuilder<PartSprite>& type) {
+    type.Field("m_SpriteRenderer", &PartSprite::m_SpriteRenderer)
+        .Field("m_ImageObj", &PartSprite::m_ImageObj)
+        .Field("m_ShadowObject", &PartSprite::m_ShadowObject)
+        .Field("m_Canvas", &PartSprite::m_Canvas)
+        .Field("m_SpriteRenderers", &PartSprite::m_SpriteRenderers)
+        .Field("m_Animator", &PartSprite::m_Animator);
 }
 
 }  // namespace korvanta

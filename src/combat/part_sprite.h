@@ -10,6 +10,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class Canvas;
 class GameObject;
@@ -19,6 +22,8 @@ class SpriteRenderer;
 // canvas drawn with it, and its animator (which may be missing).
 class PartSprite : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PartSprite>& type);
     Ref<SpriteRenderer> m_SpriteRenderer;
     Ref<GameObject> m_ImageObj;
     Ref<GameObject> m_ShadowObject;

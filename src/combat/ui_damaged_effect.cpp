@@ -1,6 +1,7 @@
 #include "combat/ui_damaged_effect.h"
 
 #include "foundation/simple_pool.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 
@@ -16,6 +17,11 @@ void UIDamagedEffect::SetColor(Color c) {
 
 void UIDamagedEffect::OnEffectDone() {
     SimplePool::Despawn(&gameObject());
+}
+
+void UIDamagedEffect::Describe(ComponentTypeBuilder<UIDamagedEffect>& type) {
+    type.Field("m_TextDamage", &UIDamagedEffect::m_TextDamage)
+        .Method("OnEffectDone", &UIDamagedEffect::OnEffectDone);
 }
 
 }  // namespace korvanta

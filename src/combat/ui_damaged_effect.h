@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Text;
 
 // The floating damage number over a hit enemy (the pooled "UIDamagedFx"). Its animation
 // floats and fades it and ends by calling OnEffectDone.
 class UIDamagedEffect : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIDamagedEffect>& type);
     Ref<Text> m_TextDamage;
 
     // The text becomes the damage, plain below 1000, else compact ("12", "1.500K").

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/simple_pool.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/json_text.h"
 #include "platform/log.h"
@@ -343,6 +344,30 @@ std::string SpriteManager::FromList(const std::vector<std::string>& list, int ra
 void SpriteManager::ReportMissing(std::string_view what, std::string_view name) const {
     const std::string key = std::string(what) + " " + std::string(name);
     if (m_Reported.insert(key).second) LogError("no " + key + ", the placeholder stands in");
+}
+
+void SpriteManager::Describe(ComponentTypeBuilder<SpriteManager>& type) {
+    type.Field("m_GoldSprite", &SpriteManager::m_GoldSprite)
+        .Field("m_GemSprite", &SpriteManager::m_GemSprite)
+        .Field("isEditor", &SpriteManager::isEditor)
+        .Field("m_SkillSprites", &SpriteManager::m_SkillSprites)
+        .Field("m_GunPackageBorderSprites", &SpriteManager::m_GunPackageBorderSprites)
+        .Field("m_GunPackageBorder2Sprites", &SpriteManager::m_GunPackageBorder2Sprites)
+        .Field("m_IngameObjectTemplates", &SpriteManager::m_IngameObjectTemplates)
+        .Field("m_BulletTemplates", &SpriteManager::m_BulletTemplates)
+        .Field("m_GunTemplates", &SpriteManager::m_GunTemplates)
+        .Field("m_BaseGunSprites", &SpriteManager::m_BaseGunSprites)
+        .Field("m_BulletSprites", &SpriteManager::m_BulletSprites)
+        .Field("m_UIGunSprites", &SpriteManager::m_UIGunSprites)
+        .Field("m_UIBigGunSprites", &SpriteManager::m_UIBigGunSprites)
+        .Field("m_IngameGunSprites", &SpriteManager::m_IngameGunSprites)
+        .Field("m_LevelBadgeSprites", &SpriteManager::m_LevelBadgeSprites)
+        .Field("m_LevelsPerBadge", &SpriteManager::m_LevelsPerBadge)
+        .Json("m_GunPackageSprites", &SpriteManager::m_GunPackageSpritesJson)
+        .Json("m_ItemSprites", &SpriteManager::m_ItemSpritesJson)
+        .Json("m_AbilityIcons", &SpriteManager::m_AbilityIconsJson)
+        .Json("m_EnemySprites", &SpriteManager::m_EnemySpritesJson)
+        .Json("m_PreloadEffects", &SpriteManager::m_PreloadEffectsJson);
 }
 
 }  // namespace korvanta

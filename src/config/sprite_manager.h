@@ -13,6 +13,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class ObjectTemplate;
 
 // One gun kind's package row: its lettering picture and border colour.
@@ -48,6 +51,8 @@ struct EnemySprite {
 // picture that is missing altogether gives the placeholder and one log line.
 class SpriteManager : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<SpriteManager>& type);
     static constexpr const char* kPlaceholder = "placeholder";
 
     // One pool the first frame fills: copies of a template under a pool name.

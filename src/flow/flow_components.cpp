@@ -35,20 +35,11 @@ void RegisterEnemy(ComponentRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterFlowComponents(ComponentRegistry& registry) {
-    registry.Register<LoadingStart>("LoadingStart")
-        .Field("m_ImageLoadingProgress", &LoadingStart::m_ImageLoadingProgress)
-        .Field("m_Animator", &LoadingStart::m_Animator)
-        .Method("OnDisappearAnimationDone", &LoadingStart::OnDisappearAnimationDone);
+    registry.Register<LoadingStart>("LoadingStart");
     // The main scene's event bus and message dispatcher.
     registry.Register<EventManager>("EventManager");
     registry.Register<MessageDispatcher>("MessageDispatcher");
-    registry.Register<GameManager>("GameManager")
-        .Field("m_MainCamera", &GameManager::m_MainCamera)
-        .Field("m_Board", &GameManager::m_Board)
-        .Field("m_Spawner", &GameManager::m_Spawner)
-        .Field("m_GunPackManager", &GameManager::m_GunPackManager)
-        .Field("m_Player", &GameManager::m_Player)
-        .Method("FightBoss", &GameManager::FightBoss);
+    registry.Register<GameManager>("GameManager");
     registry.Register<Spawner>("Spawner");
     RegisterEnemy<Enemy>(registry, "Enemy");
     RegisterEnemy<Boss>(registry, "Boss");

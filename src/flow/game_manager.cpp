@@ -23,6 +23,7 @@
 #include "foundation/utilss.h"
 #include "platform/application.h"
 #include "platform/camera.h"
+#include "platform/component_registry.h"
 #include "platform/launch_options.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -347,5 +348,14 @@ bool GameManager::GunTakeCell(BaseGun* gun, Cell* targetCell) {
 }
 
 GameObject* GameManager::PutEffect(const std::string& name, Vec2 position) { return Effect::PutEffect(name, position); }
+
+void GameManager::Describe(ComponentTypeBuilder<GameManager>& type) {
+    type.Field("m_MainCamera", &GameManager::m_MainCamera)
+        .Field("m_Board", &GameManager::m_Board)
+        .Field("m_Spawner", &GameManager::m_Spawner)
+        .Field("m_GunPackManager", &GameManager::m_GunPackManager)
+        .Field("m_Player", &GameManager::m_Player)
+        .Method("FightBoss", &GameManager::FightBoss);
+}
 
 }  // namespace korvanta

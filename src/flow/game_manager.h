@@ -13,6 +13,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class BaseGun;
 class Board;
 class Camera;
@@ -31,6 +34,8 @@ class SpriteManager;
 // closed at once.
 class GameManager : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<GameManager>& type);
     static constexpr int kMapWaves = 20;
     static constexpr int kBossWaves = 5;
     static constexpr int kAutoMergeAfterWave = 5;

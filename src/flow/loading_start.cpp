@@ -4,6 +4,7 @@
 
 #include "flow/game_manager.h"
 #include "platform/animator.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -35,5 +36,11 @@ void LoadingStart::OnFrame() {
 }
 
 void LoadingStart::OnDisappearAnimationDone() { GameObject::Destroy(&gameObject()); }
+
+void LoadingStart::Describe(ComponentTypeBuilder<LoadingStart>& type) {
+    type.Field("m_ImageLoadingProgress", &LoadingStart::m_ImageLoadingProgress)
+        .Field("m_Animator", &LoadingStart::m_Animator)
+        .Method("OnDisappearAnimationDone", &LoadingStart::OnDisappearAnimationDone);
+}
 
 }  // namespace korvanta

@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class RectTransform;
 class SceneLoad;
@@ -19,6 +22,8 @@ class SceneLoad;
 // "Disappear", whose end calls OnDisappearAnimationDone to remove the loading screen.
 class LoadingStart : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<LoadingStart>& type);
     static constexpr float kBarSpeed = 500.0f;
     static constexpr float kBarFullWidth = 500.0f;
     static constexpr float kActivationProgress = 0.9f;

@@ -240,7 +240,10 @@ public:
         ComponentType& type = Add(std::make_unique<ComponentType>(
             std::move(name), std::type_index(typeid(T)),
             [](GameObject& object) -> Component* { return object.AddComponent<T>(); }));
-        return ComponentTypeBuilder<T>(type);
+        ComponentTypeBuilder<T> builder(type);
+        // A component that describes its own fields: static void Describe(ComponentTypeBuilder<T>&).
+        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+        return builder;
     }
 
     const ComponentType* Find(std::string_view name) const;

@@ -34,9 +34,7 @@ void RegisterTutorialComponents(ComponentRegistry& registry) {
         .Field("m_UIHandController", &UITutorialMerge::m_UIHandController)
         .Field("m_Hint", &UITutorialMerge::m_Hint);
     RegisterOverlay<UITutorialUpgradeGun>(registry, "UITutorialUpgradeGun").Field("m_Hand", &UITutorialUpgradeGun::m_Hand);
-    registry.Register<UIHandController>("UIHandController")
-        .Field("m_Hand", &UIHandController::m_Hand)
-        .Field("m_MoveSpeed", &UIHandController::m_MoveSpeed);
+    registry.Register<UIHandController>("UIHandController");
     registry.Register<UITutorial_TriggerTapFire>("UITutorial_TriggerTapFire");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -30,6 +31,11 @@ void UIHandController::OnFrame() {
     if (m_CurrentWaitingTime > 0.0f) return;
     t.SetPosition(m_StartPos);
     m_CurrentWaitingTime = m_WaitingTime;
+}
+
+void UIHandController::Describe(ComponentTypeBuilder<UIHandController>& type) {
+    type.Field("m_Hand", &UIHandController::m_Hand)
+        .Field("m_MoveSpeed", &UIHandController::m_MoveSpeed);
 }
 
 }  // namespace korvanta

@@ -6,12 +6,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 
 // Moves the tutorial hand from a start point to an end point again and again: toward the
 // end at m_MoveSpeed world units a second, a wait there, then back on the start.
 class UIHandController : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIHandController>& type);
     static constexpr float kArrivedDistance = 0.1f;
 
     Ref<GameObject> m_Hand;

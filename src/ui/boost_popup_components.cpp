@@ -37,28 +37,14 @@ void RegisterBoostPopupComponents(ComponentRegistry& registry) {
     RegisterBoostOffer(registry.Register<PopupX2Gold>("PopupX2Gold"));
     RegisterBoostOffer(registry.Register<PopupX2GunSpeed>("PopupX2GunSpeed"))
         .Field("m_ButtonNoThanks", &PopupX2GunSpeed::m_ButtonNoThanks);
-    registry.Register<UIWatchVideoStreak>("UIWatchVideoStreak")
-        .Field("m_PieceWatchStreaks", &UIWatchVideoStreak::m_PieceWatchStreaks)
-        .Field("m_ButtonClaim", &UIWatchVideoStreak::m_ButtonClaim)
-        .Method("OnClaimBox", &UIWatchVideoStreak::OnClaimBox);
-    RegisterUICanvasMembers(registry.Register<PopupAutoTap>("PopupAutoTap")).Method("OnWatch", &PopupAutoTap::OnWatch);
-    RegisterUICanvasMembers(registry.Register<PopupOfflineIncome>("PopupOfflineIncome"))
-        .Field("m_TextBaseIncome", &PopupOfflineIncome::m_TextBaseIncome)
-        .Field("m_TextDoubleIncome", &PopupOfflineIncome::m_TextDoubleIncome)
-        .Method("OnWatch", &PopupOfflineIncome::OnWatch);
-    RegisterUICanvasMembers(registry.Register<PopupReduceBoss>("PopupReduceBoss"))
-        .Field("m_ButtonWatch", &PopupReduceBoss::m_ButtonWatch);
-    registry.Register<UILevelCard>("UILevelCard").Field("m_TextLevel", &UILevelCard::m_TextLevel);
-    RegisterUICanvasMembers(registry.Register<PopupMapCard>("PopupMapCard"))
-        .Field("m_LevelCardAnimator", &PopupMapCard::m_LevelCardAnimator)
-        .Field("m_PanelCard", &PopupMapCard::m_PanelCard)
-        .Field("m_PanelLoading", &PopupMapCard::m_PanelLoading)
-        .Field("m_ButtonOpenBox", &PopupMapCard::m_ButtonOpenBox)
-        .Field("m_ButtonGo", &PopupMapCard::m_ButtonGo)
-        .Field("m_UILevelList", &PopupMapCard::m_UILevelList);
+    registry.Register<UIWatchVideoStreak>("UIWatchVideoStreak");
+    registry.Register<PopupAutoTap>("PopupAutoTap");
+    registry.Register<PopupOfflineIncome>("PopupOfflineIncome");
+    registry.Register<PopupReduceBoss>("PopupReduceBoss");
+    registry.Register<UILevelCard>("UILevelCard");
+    registry.Register<PopupMapCard>("PopupMapCard");
     RegisterUICanvasMembers(registry.Register<PopupUnlockedSlot>("PopupUnlockedSlot"));
-    RegisterUICanvasMembers(registry.Register<PopupRate>("PopupRate"))
-        .Method("OnRate", &PopupRate::OnRate);
+    registry.Register<PopupRate>("PopupRate");
     registry.Register<Flyer>("Flyer");
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/game_events.h"
 #include "foundation/typed_event.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/launch_options.h"
@@ -356,6 +357,11 @@ void GUIManager::OnFrame() {
     if (!Input::Instance().BackPressed() || IsHoldBackkey) return;
     UICanvas* top = GetCurrentPopup();
     if (top != nullptr && !top->IsAvoidBackKey) top->OnBack();
+}
+
+void GUIManager::Describe(ComponentTypeBuilder<GUIManager>& type) {
+    type.Field("m_PopupLoading", &GUIManager::m_PopupLoading)
+        .Field("m_PanelTemplate", &GUIManager::m_PanelTemplate);
 }
 
 }  // namespace korvanta

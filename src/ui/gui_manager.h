@@ -13,6 +13,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class GameObject;
 class ObjectTemplate;
@@ -28,6 +31,8 @@ class UICanvas;
 // their popups clear it when they close.
 class GUIManager : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<GUIManager>& type);
     static constexpr float kPressScale = 0.9f;
     static constexpr float kPressSeconds = 0.05f;
     static constexpr float kTallScreenOffset = -50.0f;

@@ -26,6 +26,7 @@
 #include "ui/popup_box.h"
 #include "ui/popup_gun_card.h"
 #include "ui/screen_sprites.h"
+#include "ui/ui_canvas_members.h"
 #include "ui/ui_level.h"
 
 namespace korvanta {
@@ -395,6 +396,47 @@ void PanelIngame::OnFrame() {
     UpdateSpawnGunLevel();
     UpdateWave();
     UpdateAutoTapingState();
+}
+
+void PanelIngame::Describe(ComponentTypeBuilder<PanelIngame>& type) {
+    RegisterUICanvasMembers(type).Field("m_GoldPos", &PanelIngame::m_GoldPos)
+        .Field("m_GemPos", &PanelIngame::m_GemPos)
+        .Field("m_PanelEditor", &PanelIngame::m_PanelEditor)
+        .Field("m_PanelBottom", &PanelIngame::m_PanelBottom)
+        .Field("m_PanelBuyAndRecycle", &PanelIngame::m_PanelBuyAndRecycle)
+        .Field("m_PanelLockFire", &PanelIngame::m_PanelLockFire)
+        .Field("m_PanelDoubleGold", &PanelIngame::m_PanelDoubleGold)
+        .Field("m_PanelHideBottonBar", &PanelIngame::m_PanelHideBottonBar)
+        .Field("m_RewardBonus", &PanelIngame::m_RewardBonus)
+        .Field("m_UIBottomBarAnimator", &PanelIngame::m_UIBottomBarAnimator)
+        .Field("m_UILeftBarAnimator", &PanelIngame::m_UILeftBarAnimator)
+        .Field("m_ButtonBuyMore", &PanelIngame::m_ButtonBuyMore)
+        .Field("m_ButtonFightBoss", &PanelIngame::m_ButtonFightBoss)
+        .Field("m_ButtonGunCard", &PanelIngame::m_ButtonGunCard)
+        .Field("m_ButtonX2Gold", &PanelIngame::m_ButtonX2Gold)
+        .Field("m_ButtonX2GunSpeed", &PanelIngame::m_ButtonX2GunSpeed)
+        .Field("m_ButtonBox", &PanelIngame::m_ButtonBox)
+        .Field("m_ButtonUIChangeState", &PanelIngame::m_ButtonUIChangeState)
+        .Field("m_ButtonAutoTap", &PanelIngame::m_ButtonAutoTap)
+        .Field("m_ImageChangeUIState", &PanelIngame::m_ImageChangeUIState)
+        .Field("m_ImageButtons", &PanelIngame::m_ImageButtons)
+        .Field("m_TextSpawnLevel", &PanelIngame::m_TextSpawnLevel)
+        .Field("m_ImageSpawnLevel", &PanelIngame::m_ImageSpawnLevel)
+        .Field("m_TextSpawnCost", &PanelIngame::m_TextSpawnCost)
+        .Field("m_TextStartWave", &PanelIngame::m_TextStartWave)
+        .Field("m_TextBossWarning", &PanelIngame::m_TextBossWarning)
+        .Field("m_TextAutoTappingRemainingTime", &PanelIngame::m_TextAutoTappingRemainingTime)
+        .Field("m_Recycle", &PanelIngame::m_Recycle)
+        .Field("m_RewardEffect", &PanelIngame::m_RewardEffect)
+        .Field("m_RewardPiece", &PanelIngame::m_RewardPiece)
+        .Field("m_UILevels", &PanelIngame::m_UILevels)
+        .Field("m_UICurrentLevel", &PanelIngame::m_UICurrentLevel)
+        .Field("m_UIStateSprites", &PanelIngame::m_UIStateSprites)
+        .Method("OnChangeUIState", &PanelIngame::OnChangeUIState)
+        .Method("OnShowBonusGoldPopup", &PanelIngame::OnShowBonusGoldPopup)
+        .Method("OnSpawnNewGunPackage", &PanelIngame::OnSpawnNewGunPackage)
+        .Method("OnOpenX2GoldEarn", &PanelIngame::OnOpenX2GoldEarn)
+        .Method("OnOpenX2GunSpeed", &PanelIngame::OnOpenX2GunSpeed);
 }
 
 }  // namespace korvanta

@@ -12,6 +12,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class Button;
 class GameObject;
@@ -27,6 +30,8 @@ struct ScreenRequest;
 // button, and the blocker the tutorial puts over the bottom bar.
 class PanelIngame : public UICanvas, public PlayerHud {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PanelIngame>& type);
     static constexpr float kBonusCheckPeriod = 1.0f;
     static constexpr float kSelectedButtonY = -35.0f;
     static constexpr float kButtonY = -70.0f;

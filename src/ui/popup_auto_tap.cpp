@@ -2,6 +2,7 @@
 
 #include "profile/player_profile.h"
 #include "ui/boost_video.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -16,6 +17,10 @@ void PopupAutoTap::OnWatch() {
         if (self) self->OnClose();
         BoostVideo::LogWatched(WatchVideoRewardType::AUTO_TAP);
     });
+}
+
+void PopupAutoTap::Describe(ComponentTypeBuilder<PopupAutoTap>& type) {
+    RegisterUICanvasMembers(type).Method("OnWatch", &PopupAutoTap::OnWatch);
 }
 
 }  // namespace korvanta

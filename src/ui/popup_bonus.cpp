@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -43,6 +44,13 @@ void PopupBonus::OnClaimX3() {
 void PopupBonus::OnScreenRequest(const ScreenRequest& request) {
     const GoldAmount* gold = request.Get<GoldAmount>();
     Setup(gold != nullptr ? gold->amount : BigNumber());
+}
+
+void PopupBonus::Describe(ComponentTypeBuilder<PopupBonus>& type) {
+    RegisterUICanvasMembers(type).Field("m_TextIncome", &PopupBonus::m_TextIncome)
+        .Field("m_ButtonWatch", &PopupBonus::m_ButtonWatch)
+        .Method("OnClaim", &PopupBonus::OnClaim)
+        .Method("OnWatch", &PopupBonus::OnWatch);
 }
 
 }  // namespace korvanta

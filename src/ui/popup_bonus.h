@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Text;
 
 // The HUD's bonus reward: the gold as it is, or five times as much after a video.
 class PopupBonus : public PopupGoldOffer {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupBonus>& type);
     static constexpr int kVideoMultiplier = 5;
 
     Ref<Text> m_TextIncome;

@@ -5,6 +5,7 @@
 #include "ui/panel_ingame.h"
 #include "ui/ui_box.h"
 #include "ui/ui_buy_box.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -45,5 +46,14 @@ void PopupBox::BuyBox(BoxType boxType, int price) {
 }
 
 void PopupBox::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
+
+void PopupBox::Describe(ComponentTypeBuilder<PopupBox>& type) {
+    RegisterUICanvasMembers(type).Field("m_UICommonBox", &PopupBox::m_UICommonBox)
+        .Field("m_UIRareBox", &PopupBox::m_UIRareBox)
+        .Field("m_UIEpicBox", &PopupBox::m_UIEpicBox)
+        .Field("m_UIBuyCommonBox", &PopupBox::m_UIBuyCommonBox)
+        .Field("m_UIBuyRareBox", &PopupBox::m_UIBuyRareBox)
+        .Field("m_UIBuyEpicBox", &PopupBox::m_UIBuyEpicBox);
+}
 
 }  // namespace korvanta

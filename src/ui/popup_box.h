@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class UIBox;
 class UIBuyBox;
 
 // The box list: the owned count and open button of each box type, and a buy row per type.
 class PopupBox : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupBox>& type);
     Ref<UIBox> m_UICommonBox;
     Ref<UIBox> m_UIRareBox;
     Ref<UIBox> m_UIEpicBox;

@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class ObjectTemplate;
 class UIGunDetail;
@@ -16,6 +19,8 @@ class UIGunDetail;
 // selects the first tile.
 class PopupGunCard : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupGunCard>& type);
     // Where the selection marker sits from its tile, in world units.
     static constexpr Vec2 kSelectorOffset{0.0f, -0.05f};
 

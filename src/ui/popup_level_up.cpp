@@ -3,6 +3,7 @@
 #include "foundation/screen_request.h"
 #include "platform/button.h"
 #include "platform/text.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -32,6 +33,13 @@ void PopupLevelUp::OnClaimX3() {
 void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) {
     const GoldAmount* gold = request.Get<GoldAmount>();
     Setup(gold != nullptr ? gold->amount : BigNumber());
+}
+
+void PopupLevelUp::Describe(ComponentTypeBuilder<PopupLevelUp>& type) {
+    RegisterUICanvasMembers(type).Field("m_TextBonusGold", &PopupLevelUp::m_TextBonusGold)
+        .Field("m_ButtonWatch", &PopupLevelUp::m_ButtonWatch)
+        .Method("OnClaim", &PopupLevelUp::OnClaim)
+        .Method("OnWatch", &PopupLevelUp::OnWatch);
 }
 
 }  // namespace korvanta

@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Text;
 
 // The gold for a new record level: as it is, or three times as much after a video.
 class PopupLevelUp : public PopupGoldOffer {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupLevelUp>& type);
     static constexpr int kVideoMultiplier = 3;
 
     Ref<Text> m_TextBonusGold;

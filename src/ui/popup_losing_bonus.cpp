@@ -4,6 +4,7 @@
 #include "platform/button.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -34,6 +35,12 @@ void PopupLosingBonus::OnClaimVideo() {
 void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) {
     const GoldAmount* gold = request.Get<GoldAmount>();
     Setup(gold != nullptr ? gold->amount : BigNumber());
+}
+
+void PopupLosingBonus::Describe(ComponentTypeBuilder<PopupLosingBonus>& type) {
+    RegisterUICanvasMembers(type).Field("m_TextIncome", &PopupLosingBonus::m_TextIncome)
+        .Field("m_ButtonWatch", &PopupLosingBonus::m_ButtonWatch)
+        .Method("OnWatch", &PopupLosingBonus::OnWatch);
 }
 
 }  // namespace korvanta

@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Text;
 
 // Gold after a lost wave, paid only for a video; closing it gives nothing.
 class PopupLosingBonus : public PopupGoldOffer {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupLosingBonus>& type);
     Ref<Text> m_TextIncome;
     Ref<Button> m_ButtonWatch;
     BigNumber m_IncomeGold;

@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/routine.h"
 #include "ui/gui_manager.h"
+#include "ui/ui_canvas_members.h"
 #include "ui/ui_level_card.h"
 
 namespace korvanta {
@@ -101,6 +102,15 @@ Routine PopupMapCard::GoToNextMap() {
         game->ResumeGame();
         game->StartNewWave();
     }
+}
+
+void PopupMapCard::Describe(ComponentTypeBuilder<PopupMapCard>& type) {
+    RegisterUICanvasMembers(type).Field("m_LevelCardAnimator", &PopupMapCard::m_LevelCardAnimator)
+        .Field("m_PanelCard", &PopupMapCard::m_PanelCard)
+        .Field("m_PanelLoading", &PopupMapCard::m_PanelLoading)
+        .Field("m_ButtonOpenBox", &PopupMapCard::m_ButtonOpenBox)
+        .Field("m_ButtonGo", &PopupMapCard::m_ButtonGo)
+        .Field("m_UILevelList", &PopupMapCard::m_UILevelList);
 }
 
 }  // namespace korvanta

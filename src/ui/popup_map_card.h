@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class Button;
 class GameObject;
@@ -16,6 +19,8 @@ class UILevelCard;
 // out, and the go button moves the board to the next map and starts its first wave.
 class PopupMapCard : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupMapCard>& type);
     static constexpr float kOpenBoxDelay = 2.0f;
     static constexpr float kLoadingSeconds = 1.0f;
 

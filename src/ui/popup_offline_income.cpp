@@ -8,6 +8,7 @@
 #include "ui/boost_video.h"
 #include "ui/gui_manager.h"
 #include "ui/reward_icon_burst.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -55,6 +56,12 @@ void PopupOfflineIncome::Pay() {
     if (m_IsPaid) return;
     m_IsPaid = true;
     if (PlayerProfile* profile = BoostVideo::Profile()) profile->ApplyOfflineGold(m_Income);
+}
+
+void PopupOfflineIncome::Describe(ComponentTypeBuilder<PopupOfflineIncome>& type) {
+    RegisterUICanvasMembers(type).Field("m_TextBaseIncome", &PopupOfflineIncome::m_TextBaseIncome)
+        .Field("m_TextDoubleIncome", &PopupOfflineIncome::m_TextDoubleIncome)
+        .Method("OnWatch", &PopupOfflineIncome::OnWatch);
 }
 
 }  // namespace korvanta

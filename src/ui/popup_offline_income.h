@@ -6,12 +6,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Text;
 
 // The gold earned while the app was closed: paid when the popup closes, three times over
 // after a completed video.
 class PopupOfflineIncome : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupOfflineIncome>& type);
     static constexpr int kVideoFactor = 3;
 
     Ref<Text> m_TextBaseIncome;

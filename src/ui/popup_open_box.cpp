@@ -17,6 +17,7 @@
 #include "profile/profile_manager.h"
 #include "ui/box_reward_draw.h"
 #include "ui/gui_manager.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -170,6 +171,21 @@ void PopupOpenBox::EndOpening() {
 void PopupOpenBox::OnScreenRequest(const ScreenRequest& request) {
     const OpenBoxRequest box = request.Get<OpenBoxRequest>() != nullptr ? *request.Get<OpenBoxRequest>() : OpenBoxRequest{};
     if (!Setup(box.boxType, box.isBonusBox, box.isBossBox)) Log::Write("Erro  the asked box could not be opened");
+}
+
+void PopupOpenBox::Describe(ComponentTypeBuilder<PopupOpenBox>& type) {
+    RegisterUICanvasMembers(type).Field("m_RewardCardTemplate", &PopupOpenBox::m_RewardCardTemplate)
+        .Field("m_RewardCardParent", &PopupOpenBox::m_RewardCardParent)
+        .Field("m_ButtonOpenBox", &PopupOpenBox::m_ButtonOpenBox)
+        .Field("m_TextTotalReward", &PopupOpenBox::m_TextTotalReward)
+        .Field("m_ImageBox", &PopupOpenBox::m_ImageBox)
+        .Field("m_UIMainReward", &PopupOpenBox::m_UIMainReward)
+        .Field("m_ShowCardAnimator", &PopupOpenBox::m_ShowCardAnimator)
+        .Field("m_CommonBoxSprites", &PopupOpenBox::m_CommonBoxSprites)
+        .Field("m_RareBoxSprites", &PopupOpenBox::m_RareBoxSprites)
+        .Field("m_EpicBoxSprites", &PopupOpenBox::m_EpicBoxSprites)
+        .Method("OnOpenBox", &PopupOpenBox::OnOpenBox)
+        .Method("OnClose", &PopupOpenBox::OnClose);
 }
 
 }  // namespace korvanta

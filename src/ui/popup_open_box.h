@@ -13,6 +13,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class Button;
 class GameObject;
@@ -28,6 +31,8 @@ class Text;
 // runs dry holds the rewards it could draw (see BoxRewardDraw).
 class PopupOpenBox : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupOpenBox>& type);
     static constexpr float kShowCardSeconds = 1.0f;
     static constexpr float kHideCardSeconds = 0.5f;
 

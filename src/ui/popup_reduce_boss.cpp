@@ -5,6 +5,7 @@
 #include "ui/boost_video.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -35,5 +36,9 @@ void PopupReduceBoss::OnClose() {
 void PopupReduceBoss::OnEnabled() { PanelIngame::FollowPopup(UIID::POPUP_REDUCE_BOSS); }
 
 void PopupReduceBoss::OnDisabled() { PanelIngame::ReleasePopup(UIID::POPUP_REDUCE_BOSS); }
+
+void PopupReduceBoss::Describe(ComponentTypeBuilder<PopupReduceBoss>& type) {
+    RegisterUICanvasMembers(type).Field("m_ButtonWatch", &PopupReduceBoss::m_ButtonWatch);
+}
 
 }  // namespace korvanta

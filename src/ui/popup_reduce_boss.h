@@ -5,12 +5,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 
 // After a boss wave was lost with the boss low on hit points: a video restarts the fight
 // against a weaker boss. The game is paused while it is up and resumes when it closes.
 class PopupReduceBoss : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupReduceBoss>& type);
     Ref<Button> m_ButtonWatch;
 
     void Setup() {}

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/screen_sprites.h"
+#include "ui/ui_canvas_members.h"
 #include "ui/ui_rankup_gun_anim.h"
 
 namespace korvanta {
@@ -78,6 +79,20 @@ Routine PopupUpGun::LightStars() {
         if (n == m_GunStar - 1 && n < static_cast<int>(m_StarGlows.size())) SetShown(m_StarGlows[n], true);
         co_await Wait(kStarInterval);
     }
+}
+
+void PopupUpGun::Describe(ComponentTypeBuilder<PopupUpGun>& type) {
+    RegisterUICanvasMembers(type).Field("m_UIRankUpGunAnim", &PopupUpGun::m_UIRankUpGunAnim)
+        .Field("m_TextGunRank", &PopupUpGun::m_TextGunRank)
+        .Field("m_TextHighStars", &PopupUpGun::m_TextHighStars)
+        .Field("m_ImageGunRank", &PopupUpGun::m_ImageGunRank)
+        .Field("m_AnimatorGun", &PopupUpGun::m_AnimatorGun)
+        .Field("m_PanelHighStars", &PopupUpGun::m_PanelHighStars)
+        .Field("m_PanelLowStars", &PopupUpGun::m_PanelLowStars)
+        .Field("m_PanelRankTitle", &PopupUpGun::m_PanelRankTitle)
+        .Field("m_PanelStarTitle", &PopupUpGun::m_PanelStarTitle)
+        .Field("m_StarGlows", &PopupUpGun::m_StarGlows)
+        .Field("m_LowStars", &PopupUpGun::m_LowStars);
 }
 
 }  // namespace korvanta

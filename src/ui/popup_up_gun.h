@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class GameObject;
 class Image;
@@ -19,6 +22,8 @@ class UIRankupGunAnim;
 // (its stars lighting up one by one).
 class PopupUpGun : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupUpGun>& type);
     static constexpr float kFirstStarDelay = 1.0f;
     static constexpr float kStarInterval = 0.5f;
     // From this many stars the number replaces the star row.

@@ -15,6 +15,7 @@
 #include "ui/popup_up_gun.h"
 #include "ui/popup_upgrade_skill.h"
 #include "ui/screen_sprites.h"
+#include "ui/ui_canvas_members.h"
 #include "ui/ui_progress_bar.h"
 
 namespace korvanta {
@@ -130,5 +131,25 @@ void PopupUpgradeBigGun::OnOpenSkill() {
 }
 
 void PopupUpgradeBigGun::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
+
+void PopupUpgradeBigGun::Describe(ComponentTypeBuilder<PopupUpgradeBigGun>& type) {
+    RegisterUICanvasMembers(type).Field("m_ImageBigGun", &PopupUpgradeBigGun::m_ImageBigGun)
+        .Field("m_ImageStars", &PopupUpgradeBigGun::m_ImageStars)
+        .Field("m_BigGunSprites", &PopupUpgradeBigGun::m_BigGunSprites)
+        .Field("m_ButtonUpgrade", &PopupUpgradeBigGun::m_ButtonUpgrade)
+        .Field("m_ButtonUpgradeRank", &PopupUpgradeBigGun::m_ButtonUpgradeRank)
+        .Field("m_ButtonSkill", &PopupUpgradeBigGun::m_ButtonSkill)
+        .Field("m_TextUpgradeCost", &PopupUpgradeBigGun::m_TextUpgradeCost)
+        .Field("m_TextLevel", &PopupUpgradeBigGun::m_TextLevel)
+        .Field("m_TextHighRank", &PopupUpgradeBigGun::m_TextHighRank)
+        .Field("m_PanelLowRank", &PopupUpgradeBigGun::m_PanelLowRank)
+        .Field("m_PanelHighRank", &PopupUpgradeBigGun::m_PanelHighRank)
+        .Field("m_ParentStatistic", &PopupUpgradeBigGun::m_ParentStatistic)
+        .Field("m_UIStatisticTemplate", &PopupUpgradeBigGun::m_UIStatisticTemplate)
+        .Field("m_UIProgressRank", &PopupUpgradeBigGun::m_UIProgressRank)
+        .Method("OnUpgradeLevel", &PopupUpgradeBigGun::OnUpgradeLevel)
+        .Method("OnUpgradeRank", &PopupUpgradeBigGun::OnUpgradeRank)
+        .Method("OnOpenSkill", &PopupUpgradeBigGun::OnOpenSkill);
+}
 
 }  // namespace korvanta

@@ -12,6 +12,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class GameObject;
 class Image;
@@ -23,6 +26,8 @@ class UIProgressBar;
 // Every button checks its condition again when it acts, and acts once per tap.
 class PopupUpgradeBigGun : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupUpgradeBigGun>& type);
     // Ranks above this show the number instead of the star row.
     static constexpr int kStarRowLength = 5;
 

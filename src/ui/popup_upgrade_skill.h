@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class ObjectTemplate;
 class UIPanelSkillDetail;
@@ -15,6 +18,8 @@ class UIPanelSkillDetail;
 // The skills with their levels, and the selected one in the detail panel. It only shows.
 class PopupUpgradeSkill : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupUpgradeSkill>& type);
     Ref<UIPanelSkillDetail> m_UIPanelSkillDetail;
     Ref<GameObject> m_UISkillParent;
     const ObjectTemplate* m_UISkillTemplate = nullptr;

@@ -7,6 +7,7 @@
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
 #include "config/character_info.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -73,6 +74,13 @@ void UIBossHealth::Show(const Enemy& boss) {
 void UIBossHealth::Hide() {
     m_ShownHp = BigNumber(-1.0);
     if (GameObject* bar = m_Bar.Get()) bar->SetActive(false);
+}
+
+void UIBossHealth::Describe(ComponentTypeBuilder<UIBossHealth>& type) {
+    type.Field("m_Bar", &UIBossHealth::m_Bar)
+        .Field("m_ImageFill", &UIBossHealth::m_ImageFill)
+        .Field("m_TextName", &UIBossHealth::m_TextName)
+        .Field("m_TextHp", &UIBossHealth::m_TextHp);
 }
 
 }  // namespace korvanta

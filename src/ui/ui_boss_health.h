@@ -6,6 +6,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Enemy;
 class GameObject;
 class Image;
@@ -16,6 +19,8 @@ class Text;
 // the road.
 class UIBossHealth : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIBossHealth>& type);
     // Seconds between looks for a boss while none is known.
     static constexpr float kLookPeriod = 0.25f;
 

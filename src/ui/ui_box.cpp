@@ -5,6 +5,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
@@ -26,5 +27,13 @@ void UIBox::Setup() {
 }
 
 void UIBox::OnOpen() { PopupOpenBox::ShowBox(m_BoxType, false); }
+
+void UIBox::Describe(ComponentTypeBuilder<UIBox>& type) {
+    type.Enum("m_BoxType", &UIBox::m_BoxType,
+              {{"COMMON", BoxType::COMMON}, {"RARE", BoxType::RARE}, {"EPIC", BoxType::EPIC}})
+        .Field("m_TextRemainingBox", &UIBox::m_TextRemainingBox)
+        .Field("m_ButtonOpen", &UIBox::m_ButtonOpen)
+        .Method("OnOpen", &UIBox::OnOpen);
+}
 
 }  // namespace korvanta

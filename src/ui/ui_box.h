@@ -6,6 +6,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Text;
 
@@ -13,6 +16,8 @@ class Text;
 // opens one over the list.
 class UIBox : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIBox>& type);
     BoxType m_BoxType = BoxType::COMMON;  // template data
     Ref<Text> m_TextRemainingBox;
     Ref<Button> m_ButtonOpen;

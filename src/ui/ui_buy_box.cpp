@@ -6,6 +6,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 
@@ -37,6 +38,14 @@ void UIBuyBox::UpdateBox() {
 
 void UIBuyBox::OnBuyBox() {
     if (m_OnBuyCallback && IsEnoughGem(m_BoxPrice)) m_OnBuyCallback(m_BoxPrice);
+}
+
+void UIBuyBox::Describe(ComponentTypeBuilder<UIBuyBox>& type) {
+    type.Field("m_ButtonBuy", &UIBuyBox::m_ButtonBuy)
+        .Field("m_TextBoxPrice", &UIBuyBox::m_TextBoxPrice)
+        .Field("m_ActiveColor", &UIBuyBox::m_ActiveColor)
+        .Field("m_InactiveColor", &UIBuyBox::m_InactiveColor)
+        .Method("OnBuyBox", &UIBuyBox::OnBuyBox);
 }
 
 }  // namespace korvanta

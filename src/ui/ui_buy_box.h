@@ -8,12 +8,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Text;
 
 // One buy row of the box list: the price in gems, pressable only with enough gems.
 class UIBuyBox : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIBuyBox>& type);
     Ref<Button> m_ButtonBuy;
     Ref<Text> m_TextBoxPrice;
     std::function<void(int)> m_OnBuyCallback;

@@ -12,6 +12,7 @@
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
 #include "ui/gui_manager.h"
+#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -212,6 +213,10 @@ void UICanvas::OnClose2() {
 void UICanvas::OnClosed() {
     gameObject().SetActive(false);
     IsClosing = false;
+}
+
+void UICanvas::Describe(ComponentTypeBuilder<UICanvas>& type) {
+    RegisterUICanvasMembers(type);
 }
 
 }  // namespace korvanta

@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class CanvasGroup;
 class RectTransform;
@@ -23,6 +26,8 @@ struct ScreenRequest;
 // "OnOpened" and "OnClosed".
 class UICanvas : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UICanvas>& type);
     static constexpr float kSlideDistance = 1440.0f;
     static constexpr float kSlideSeconds = 0.45f;
     static constexpr float kContentSlideSeconds = 0.3f;

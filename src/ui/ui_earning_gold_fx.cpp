@@ -2,6 +2,7 @@
 
 #include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "profile/kill_reward.h"
@@ -27,6 +28,11 @@ void UIEarningGoldFx::ShowKill(const EnemyKilled& kill) {
     if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) {
         text->SetGold(KillReward::GoldFor(ProfileManager::MyProfile(), kill.level));
     }
+}
+
+void UIEarningGoldFx::Describe(ComponentTypeBuilder<UIEarningGoldFx>& type) {
+    type.Field("m_TextGold", &UIEarningGoldFx::m_TextGold)
+        .Method("OnEffectDone", &UIEarningGoldFx::OnEffectDone);
 }
 
 }  // namespace korvanta

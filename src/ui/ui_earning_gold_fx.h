@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 struct EnemyKilled;
 class Text;
 
@@ -14,6 +17,8 @@ class Text;
 // fades it and ends by calling OnEffectDone.
 class UIEarningGoldFx : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIEarningGoldFx>& type);
     Ref<Text> m_TextGold;
 
     // "+" and the gold, plain below 1000, else compact ("+999", "+1.500K").

@@ -4,6 +4,7 @@
 
 #include "foundation/box_type.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/popup_open_box.h"
@@ -23,6 +24,12 @@ void UIFreeBox::OnTake() {
     PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr || profile->GetCurrentTimeBoxState() <= 0) return;
     if (PopupOpenBox::ShowBox(BoxType::COMMON, true)) profile->ConsumeTimeBox();
+}
+
+void UIFreeBox::Describe(ComponentTypeBuilder<UIFreeBox>& type) {
+    type.Field("m_ButtonFree", &UIFreeBox::m_ButtonFree)
+        .Field("m_TextLabel", &UIFreeBox::m_TextLabel)
+        .Method("OnTake", &UIFreeBox::OnTake);
 }
 
 }  // namespace korvanta

@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Text;
 
@@ -13,6 +16,8 @@ class Text;
 // button rests and tells the time to the next one.
 class UIFreeBox : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIFreeBox>& type);
     Ref<Button> m_ButtonFree;
     Ref<Text> m_TextLabel;
 

@@ -5,11 +5,16 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Text;
 
 // Shows the player's gems: on its first frame and on every "UpdateGem".
 class UIGem : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIGem>& type);
     Ref<Text> m_TextAmount;
 
     void UpdateGem();

@@ -5,12 +5,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 struct GoldChanged;
 class Text;
 
 // Shows the player's gold: the current amount when it appears, then every change of it.
 class UIGold : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIGold>& type);
     Ref<Text> m_TextGold;
 
     void OnCreated() override;

@@ -11,6 +11,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -243,6 +244,37 @@ void UIGunDetail::PrestigeGun(int id) {
             manager->ShowUIPopup(popup, false);
         }
     }
+}
+
+void UIGunDetail::Describe(ComponentTypeBuilder<UIGunDetail>& type) {
+    type.Field("m_ButtonLevelUp", &UIGunDetail::m_ButtonLevelUp)
+        .Field("m_ButtonUpgradeRank", &UIGunDetail::m_ButtonUpgradeRank)
+        .Field("m_ButtonPrestige", &UIGunDetail::m_ButtonPrestige)
+        .Field("m_ImageGun", &UIGunDetail::m_ImageGun)
+        .Field("m_TextName", &UIGunDetail::m_TextName)
+        .Field("m_TextLevel", &UIGunDetail::m_TextLevel)
+        .Field("m_TextLevelUpPrice", &UIGunDetail::m_TextLevelUpPrice)
+        .Field("m_TextBonusPrestigeDamage", &UIGunDetail::m_TextBonusPrestigeDamage)
+        .Field("m_TextBonusPrestigeLevel", &UIGunDetail::m_TextBonusPrestigeLevel)
+        .Field("m_TextPrestige", &UIGunDetail::m_TextPrestige)
+        .Field("m_TextRequireBowLevel", &UIGunDetail::m_TextRequireBowLevel)
+        .Field("m_TextRequiredUnlockLevel", &UIGunDetail::m_TextRequiredUnlockLevel)
+        .Field("m_UILevelProgress", &UIGunDetail::m_UILevelProgress)
+        .Field("m_UICardProgress", &UIGunDetail::m_UICardProgress)
+        .Field("m_PanelLock", &UIGunDetail::m_PanelLock)
+        .Field("m_PanelUnlockCondition", &UIGunDetail::m_PanelUnlockCondition)
+        .Field("m_PanelUnlocked", &UIGunDetail::m_PanelUnlocked)
+        .Field("m_PanelLowerStars", &UIGunDetail::m_PanelLowerStars)
+        .Field("m_PanelHighStars", &UIGunDetail::m_PanelHighStars)
+        .Field("m_PanelRequireBowLevel", &UIGunDetail::m_PanelRequireBowLevel)
+        .Field("m_PanelUpgradeButton", &UIGunDetail::m_PanelUpgradeButton)
+        .Field("m_UpgradeEffect", &UIGunDetail::m_UpgradeEffect)
+        .Field("m_ParentStatistic", &UIGunDetail::m_ParentStatistic)
+        .Field("m_UIStatisticTemplate", &UIGunDetail::m_UIStatisticTemplate)
+        .Field("m_ImageStars", &UIGunDetail::m_ImageStars)
+        .Method("OnUpgradeLevel", &UIGunDetail::OnUpgradeLevel)
+        .Method("OnUpgradeRank", &UIGunDetail::OnUpgradeRank)
+        .Method("OnWatchToPrestige", &UIGunDetail::OnWatchToPrestige);
 }
 
 }  // namespace korvanta

@@ -14,6 +14,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class CharacterInfo;
 class GameObject;
@@ -28,6 +31,8 @@ class UIProgressBar;
 // video. Every button checks its condition again when it acts, and acts once per tap.
 class UIGunDetail : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIGunDetail>& type);
     static constexpr float kPriceRefreshSeconds = 1.0f;
     // Prestige of more than this many stars shows the number instead of the star row.
     static constexpr int kStarRowLength = 5;

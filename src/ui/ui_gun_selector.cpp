@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/character_info.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "ui/screen_sprites.h"
@@ -30,6 +31,13 @@ void UIGunSelector::Setup(const CharacterInfo* gunInfo, std::optional<GunData> g
 
 void UIGunSelector::OnSelect() {
     if (m_OnSelectGunCallback) m_OnSelectGunCallback(this);
+}
+
+void UIGunSelector::Describe(ComponentTypeBuilder<UIGunSelector>& type) {
+    type.Field("m_ImageBG", &UIGunSelector::m_ImageBG)
+        .Field("m_ImageGun", &UIGunSelector::m_ImageGun)
+        .Field("m_ImageLock", &UIGunSelector::m_ImageLock)
+        .Method("OnSelect", &UIGunSelector::OnSelect);
 }
 
 }  // namespace korvanta

@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class CharacterInfo;
 class Image;
 
@@ -16,6 +19,8 @@ class Image;
 // own it. Tapping it selects it.
 class UIGunSelector : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIGunSelector>& type);
     Ref<Image> m_ImageBG;
     Ref<Image> m_ImageGun;
     Ref<Image> m_ImageLock;

@@ -1,13 +1,35 @@
 #include "ui/ui_level.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/json_depth.h"
 #include "platform/text.h"
 
 namespace korvanta {
 
 namespace {
+
+// "m_EnemySprites": [{"id": 1, "sprite": "enemies/enemy_1"}, ...]
+bool ReadEnemySprites(UILevel& level, const FieldValue& value) {
+    if (!JsonDepth::IsWithinLimit(value.text)) return false;
+    const nlohmann::json rows = nlohmann::json::parse(value.text, nullptr, false);
+    if (!rows.is_array()) return false;
+    level.m_EnemySprites.clear();
+    for (const nlohmann::json& row : rows) {
+        if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer() || !row.contains("sprite") ||
+            !row["sprite"].is_string()) {
+            return false;
+        }
+        level.m_EnemySprites.push_back({row["id"].get<int>(), row["sprite"].get<std::string>()});
+    }
+    return true;
+}
+
 constexpr int kBossEvery = 5;
+
 }  // namespace
 
 void UILevel::Setup(int level, int enemyID, bool isLock) {
@@ -34,6 +56,16 @@ void UILevel::Setup(int level, int enemyID, bool isLock) {
 void UILevel::SetCurrentLevel(bool isCurrent) {
     IsLock = !isCurrent;
     if (m_ImageLock) m_ImageLock->gameObject().SetActive(!isCurrent);
+}
+
+void UILevel::Describe(ComponentTypeBuilder<UILevel>& type) {
+    type.Field("m_TextLevel", &UILevel::m_TextLevel)
+        .Field("m_NormalPack", &UILevel::m_NormalPack)
+        .Field("m_BossPack", &UILevel::m_BossPack)
+        .Field("m_ImageEnemyType", &UILevel::m_ImageEnemyType)
+        .Field("m_EnemyBorderSprites", &UILevel::m_EnemyBorderSprites)
+        .Custom("m_EnemySprites", FieldKind::JSON, &ReadEnemySprites)
+        .Field("m_ImageLock", &UILevel::m_ImageLock);
 }
 
 }  // namespace korvanta

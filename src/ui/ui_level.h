@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class Image;
 class Text;
@@ -17,6 +20,8 @@ class Text;
 // look (every fifth wave), and a lock over every wave but the current one.
 class UILevel : public Component {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UILevel>& type);
     Ref<Text> m_TextLevel;
     Ref<GameObject> m_NormalPack;
     Ref<GameObject> m_BossPack;

@@ -5,12 +5,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class GameObject;
 
 // A drop-down menu: its button opens it over a dimming layer and closes it again.
 class UIPanelMenu : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIPanelMenu>& type);
     Ref<GameObject> m_PanelBlack;
     Ref<Animator> m_Animator;
     bool IsOpened = false;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "config/game_data.h"
+#include "platform/button.h"
+#include "platform/component_registry.h"
+#include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/screen_sprites.h"
 #include "ui/ui_progress_bar.h"
@@ -23,6 +26,12 @@ void UIPanelSkillDetail::Setup(int skillID) {
         m_UICurrentSkill->Init(skillID, config != nullptr ? ScreenSprites::Skill(config->GetSpriteName()) : ScreenSprites::Skill(""),
                                level, nullptr);
     }
+}
+
+void UIPanelSkillDetail::Describe(ComponentTypeBuilder<UIPanelSkillDetail>& type) {
+    type.Field("m_UICurrentSkill", &UIPanelSkillDetail::m_UICurrentSkill)
+        .Field("m_UISkillProgressBar", &UIPanelSkillDetail::m_UISkillProgressBar)
+        .Field("m_TextDes", &UIPanelSkillDetail::m_TextDes);
 }
 
 }  // namespace korvanta

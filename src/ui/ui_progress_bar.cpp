@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/component_registry.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
 
@@ -24,6 +25,13 @@ void UIProgressBar::OnEnabled() {
 void UIProgressBar::OnFrame() {
     m_MaxProgressSize = FullWidth();
     if (m_ProgressBar) m_ProgressBar->SetSize({m_MaxProgressSize * m_CurrentProgress, m_ProgressBar->Size().y});
+}
+
+void UIProgressBar::Describe(ComponentTypeBuilder<UIProgressBar>& type) {
+    type.Field("m_FullProgressBar", &UIProgressBar::m_FullProgressBar)
+        .Field("m_ProgressBar", &UIProgressBar::m_ProgressBar)
+        .Field("m_TextProgress", &UIProgressBar::m_TextProgress)
+        .Field("m_CurrentProgress", &UIProgressBar::m_CurrentProgress);
 }
 
 }  // namespace korvanta

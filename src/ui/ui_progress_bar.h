@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class RectTransform;
 class Text;
 
 // A bar whose filled part is the share m_CurrentProgress (at most 1) of the full bar's width.
 class UIProgressBar : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIProgressBar>& type);
     Ref<RectTransform> m_FullProgressBar;
     Ref<RectTransform> m_ProgressBar;
     Ref<Text> m_TextProgress;

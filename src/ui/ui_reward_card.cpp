@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
@@ -64,6 +65,15 @@ void UIRewardCard::Setup(const ItemPackage& ip) {
             break;
     }
     if (m_TextAmount) m_TextAmount->SetText("+" + ip.amount.ToString3());
+}
+
+void UIRewardCard::Describe(ComponentTypeBuilder<UIRewardCard>& type) {
+    type.Field("m_TextAmount", &UIRewardCard::m_TextAmount)
+        .Field("m_ImageBG", &UIRewardCard::m_ImageBG)
+        .Field("m_ImageReward", &UIRewardCard::m_ImageReward)
+        .Field("m_UIProgressCard", &UIRewardCard::m_UIProgressCard)
+        .Field("m_BgSprites", &UIRewardCard::m_BgSprites)
+        .Field("m_New", &UIRewardCard::m_New);
 }
 
 }  // namespace korvanta

@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class Image;
 class Text;
@@ -18,6 +21,8 @@ class UIProgressBar;
 // for cards the progress towards the next rank and the marker of a newly found gun.
 class UIRewardCard : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIRewardCard>& type);
     Ref<Text> m_TextAmount;
     Ref<Image> m_ImageBG;
     Ref<Image> m_ImageReward;

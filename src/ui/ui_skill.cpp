@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/image.h"
 #include "platform/text.h"
 
@@ -16,6 +18,13 @@ void UISkill::Init(int id, const std::string& sp, int level, std::function<void(
 
 void UISkill::OnClick() {
     if (m_OnClickCallback) m_OnClickCallback(m_SkillID);
+}
+
+void UISkill::Describe(ComponentTypeBuilder<UISkill>& type) {
+    type.Field("m_ImageSkill", &UISkill::m_ImageSkill)
+        .Field("m_TextLevel", &UISkill::m_TextLevel)
+        .Field("m_ButtonClick", &UISkill::m_ButtonClick)
+        .Method("OnClick", &UISkill::OnClick);
 }
 
 }  // namespace korvanta

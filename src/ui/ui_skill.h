@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class Image;
 class Text;
@@ -16,6 +19,8 @@ class Text;
 // button that selects it (when it has one).
 class UISkill : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UISkill>& type);
     int m_SkillID = 0;
     Ref<Image> m_ImageSkill;
     Ref<Text> m_TextLevel;     // may be absent

@@ -8,12 +8,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Image;
 class Text;
 
 // One statistic row of a gun: its ability icon and value.
 class UIStatistic : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIStatistic>& type);
     Ref<Image> m_ImageStatistic;
     Ref<Text> m_TextValue;
 

@@ -5,6 +5,7 @@
 #include "combat/character.h"
 #include "combat/ingame_entity_manager.h"
 #include "flow/game_manager.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -46,6 +47,11 @@ bool UITapHint::EnemiesWalk() {
         if (enemy != nullptr && !enemy->IsHideOnRadar) return true;
     }
     return false;
+}
+
+void UITapHint::Describe(ComponentTypeBuilder<UITapHint>& type) {
+    type.Field("m_Hint", &UITapHint::m_Hint)
+        .Field("m_QuietSeconds", &UITapHint::m_QuietSeconds);
 }
 
 }  // namespace korvanta

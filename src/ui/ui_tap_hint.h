@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class BigGun;
 class GameObject;
 
@@ -13,6 +16,8 @@ class GameObject;
 // player has not tapped for m_QuietSeconds; the next tap hides it.
 class UITapHint : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UITapHint>& type);
     Ref<GameObject> m_Hint;
     float m_QuietSeconds = 3.0f;
 

@@ -1,6 +1,7 @@
 #include "ui/ui_text.h"
 
 #include "foundation/simple_pool.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 
@@ -24,6 +25,10 @@ void UIText::SetText(const std::string& s) {
 
 void UIText::OnFrame() {
     if (m_LinkedTrans) GetTransform().SetPosition(m_LinkedTrans->transform().Position());
+}
+
+void UIText::Describe(ComponentTypeBuilder<UIText>& type) {
+    type.Field("m_Text", &UIText::m_Text);
 }
 
 }  // namespace korvanta

@@ -7,12 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Text;
 
 // A text that can follow an object of the world (a floating number over a gun, say) and
 // goes back to the object pool when it lets go.
 class UIText : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIText>& type);
     Ref<Text> m_Text;
 
     Transform& GetTransform();

@@ -1,5 +1,6 @@
 #include "ui/ui_time_box.h"
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
@@ -18,6 +19,12 @@ void UITimeBox::OnFrame() {
         if (m_PanelAdsBox) m_PanelAdsBox->SetActive(false);
     }
     if (m_TextRemainingTimeBox) m_TextRemainingTimeBox->SetText(state > 0 ? "" : profile->GetRemainingTimeToFreeBox());
+}
+
+void UITimeBox::Describe(ComponentTypeBuilder<UITimeBox>& type) {
+    type.Field("m_TextRemainingTimeBox", &UITimeBox::m_TextRemainingTimeBox)
+        .Field("m_PanelAdsBox", &UITimeBox::m_PanelAdsBox)
+        .Field("m_PanelFreeBox", &UITimeBox::m_PanelFreeBox);
 }
 
 }  // namespace korvanta

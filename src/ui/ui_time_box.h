@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class Text;
 
@@ -12,6 +15,8 @@ class Text;
 // the next one. currentState is the counter last shown (-1 before the first frame).
 class UITimeBox : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UITimeBox>& type);
     Ref<Text> m_TextRemainingTimeBox;
     Ref<GameObject> m_PanelAdsBox;
     Ref<GameObject> m_PanelFreeBox;

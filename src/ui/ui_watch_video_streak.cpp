@@ -4,6 +4,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "profile/player_profile.h"
@@ -38,6 +39,12 @@ void UIWatchVideoStreak::OnClaimBox() {
     profile->SaveWatchStreakDate();
     UpdateStreak();
     EventManager::TriggerEvent(GameEvent::kUpdateWatchStreak);
+}
+
+void UIWatchVideoStreak::Describe(ComponentTypeBuilder<UIWatchVideoStreak>& type) {
+    type.Field("m_PieceWatchStreaks", &UIWatchVideoStreak::m_PieceWatchStreaks)
+        .Field("m_ButtonClaim", &UIWatchVideoStreak::m_ButtonClaim)
+        .Method("OnClaimBox", &UIWatchVideoStreak::OnClaimBox);
 }
 
 }  // namespace korvanta

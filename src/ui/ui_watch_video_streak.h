@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class GameObject;
 
@@ -14,6 +17,8 @@ class GameObject;
 // box once all five are lit. It refreshes when shown and then once a second.
 class UIWatchVideoStreak : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIWatchVideoStreak>& type);
     static constexpr float kRefreshSeconds = 1.0f;
 
     std::vector<Ref<GameObject>> m_PieceWatchStreaks;

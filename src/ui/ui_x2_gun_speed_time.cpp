@@ -2,6 +2,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
@@ -20,6 +21,11 @@ void UIx2GunSpeedTime::OnFrame() {
         m_UpdateTime = kUpdatePeriod;
         EventManager::TriggerEvent(GameEvent::kUpdateX2Speed);
     }
+}
+
+void UIx2GunSpeedTime::Describe(ComponentTypeBuilder<UIx2GunSpeedTime>& type) {
+    type.Field("m_PanelTime", &UIx2GunSpeedTime::m_PanelTime)
+        .Field("m_Textx2RemainTime", &UIx2GunSpeedTime::m_Textx2RemainTime);
 }
 
 }  // namespace korvanta

@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class Text;
 
@@ -12,6 +15,8 @@ class Text;
 // "UpdateX2Speed" for the guns, first after one second and then every two.
 class UIx2GunSpeedTime : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UIx2GunSpeedTime>& type);
     static constexpr float kUpdatePeriod = 2.0f;
 
     Ref<GameObject> m_PanelTime;
