@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-
 namespace korvanta {
 
 SdkWorker::SdkWorker() : m_Queue(std::make_shared<Queue>()), m_Thread([queue = m_Queue] { Run(queue); }) {}
@@ -60,17 +58,12 @@ void SdkWorker::Run(const std::shared_ptr<Queue>& queue) {
         std::function<void()> job = std::move(first->second);
         queue->jobs.erase(first);
         lock.unlock();
-        try {
-            job();
-        } catch (const std::exception& error) {
-            Log::Write(std::string("SDK worker: a handler failed: ") + error.what());
-        } catch (...) {
-            Log::Write("SDK worker: a handler failed");
-        }
-        // A job that ends the worker's owner must not outlive its captures here either.
-        job = nullptr;
+        RunJob(job);
         lock.lock();
     }
 }
+
+// The worker's own thread runs the jobs as they fall due.
+void SdkWorker::RunDueJobs() {}
 
 }  // namespace korvanta

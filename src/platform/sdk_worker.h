@@ -13,7 +13,8 @@ namespace korvanta {
 // The background thread of a simulated platform SDK: runs posted jobs one at a time, each
 // once its delay is over, in the order they fall due (jobs due at the same moment run in the
 // order they were posted). Jobs still waiting when the worker stops are dropped, as a real
-// SDK goes quiet once it is torn down.
+// SDK goes quiet once it is torn down. The browser build has no threads: there the page's
+// frame loop calls RunDueJobs before every frame instead.
 class SdkWorker {
 public:
     SdkWorker();
@@ -23,8 +24,11 @@ public:
 
     void Post(double delaySeconds, std::function<void()> job);
 
-    // True on the worker's own thread.
+    // True on the worker's own thread (in the browser: while one of its jobs runs).
     bool IsWorkerThread() const;
+
+    // The browser build: runs the jobs of every worker that are due now.
+    static void RunDueJobs();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -39,6 +43,8 @@ private:
     };
 
     static void Run(const std::shared_ptr<Queue>& queue);
+    // Runs one job; a failing job is logged, never thrown at the worker.
+    static void RunJob(std::function<void()>& job);
 
     std::shared_ptr<Queue> m_Queue;
     std::thread m_Thread;
