@@ -30,10 +30,10 @@ class GameFiles(http.server.SimpleHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", help="the build-web folder")
-    parser.add_argument("--port", type=int, default=8080, help="port on 127.0.0.1 (default 8080)")
+    parser.add_argument("--port", type=int, default=8080, help="port on 127.0.0.1 (default 8080; 0: any free one)")
     options = parser.parse_args()
-    if not 0 < options.port < 65536:
-        parser.error("--port needs a number from 1 to 65535")
+    if not 0 <= options.port < 65536:
+        parser.error("--port needs a number from 0 to 65535")
     handler = functools.partial(GameFiles, directory=options.folder)
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)

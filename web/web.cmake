@@ -38,11 +38,15 @@ function(korvanta_web_page target)
   set(web ${PROJECT_SOURCE_DIR}/web)
   set(pre_js ${PROJECT_SOURCE_DIR}/src/platform/web/data_folder_web.js)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-                        LINK_DEPENDS "${web}/shell.html;${pre_js}")
+                        LINK_DEPENDS "${web}/shell.html;${web}/sdl_audio.rsp;${pre_js}")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_korvanta_web_status,_korvanta_web_set_app_paused
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -lidbfs.js
+    # SDL's audio asks for two functions of emscripten's own; the first one starts the sound
+    # on the player's first touch or key, as browsers allow it only then. (A file: CMake and
+    # the shell would each take the '$' of their names.)
+    @${web}/sdl_audio.rsp
     --shell-file ${web}/shell.html --pre-js ${pre_js}
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${KORVANTA_WEB_FONT_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"

@@ -13,16 +13,22 @@ Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
   FS.mount(IDBFS, {}, korvantaData);
   addRunDependency('korvanta-data');
 
-  var writing = false, again = false, queued = false;
+  var writing = false, again = false, queued = false, waiting = [];
   function writeBack() {
     if (writing) { again = true; return; }
     writing = true;
     FS.syncfs(false, function (error) {
       writing = false;
       if (error) console.warn('korvanta: cannot keep the data folder: ' + error);
-      if (again) { again = false; writeBack(); }
+      if (again) { again = false; writeBack(); return; }
+      if (!queued) waiting.splice(0).forEach(function (done) { done(); });
     });
   }
+  // Resolves once every change so far is in IndexedDB.
+  Module['korvantaDataWritten'] = function () {
+    if (!writing && !queued) return Promise.resolve();
+    return new Promise(function (done) { waiting.push(done); });
+  };
   function changed(path) {
     if (typeof path !== 'string' || path.indexOf(korvantaData + '/') !== 0 || queued) return;
     queued = true;
