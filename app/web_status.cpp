@@ -5,6 +5,7 @@
 #include "board/cell.h"
 #include "flow/game_manager.h"
 #include "flow/gesture_player.h"
+#include "flow/loading_start.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/screen.h"
@@ -56,7 +57,7 @@ std::string Cells(const char* name, const std::vector<Ref<Cell>>& cells, bool fi
 
 // The page's one test hook, read by the browser test and the web figures: where the game is,
 // as one line of JSON. {"started":false} until the game controller has started the game;
-// then the wave, the gold, the pieces on the gun points ("guns", "gunsAt": the first free
+// then whether the loading screen still covers it, the wave, the gold, the pieces on the gun points ("guns", "gunsAt": the first free
 // point) and on the waiting slots ("packages", "packagesAt": the first taken slot), and where
 // the button that buys a package is ("buyAt").
 extern "C" __attribute__((used)) const char* korvanta_web_status() {
@@ -69,7 +70,8 @@ extern "C" __attribute__((used)) const char* korvanta_web_status() {
         return status.c_str();
     }
     const BigNumber gold = profile->GetGold();
-    status = R"({"started":true,"wave":)" + std::to_string(profile->GetCurrentLevel()) + R"(,"gold":")" +
+    const bool loading = GameObject::FindObjectOfType<LoadingStart>() != nullptr;
+    status = std::string(R"({"started":true,"loading":)") + (loading ? "true" : "false") + R"(,"wave":)" + std::to_string(profile->GetCurrentLevel()) + R"(,"gold":")" +
              gold.ToString() + R"(","goldMantissa":)" + std::to_string(gold.v) + R"(,"goldExponent":)" +
              std::to_string(gold.m);
     if (const Board* board = game->m_Board.Get()) {

@@ -18,8 +18,9 @@ if [ "${1:-}" = "--web" ]; then
   build="${KORVANTA_WEB_BUILD_DIR:-$root/build-web}"
   # emcc's optimiser runs on the node found here.
   export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+  # emcmake names its cmake call on stderr; errors still show.
   emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTA_WEB_DEPS="$deps" \
-    -DKORVANTA_TESTS=OFF -DKORVANTA_BENCH=OFF "$@" >/dev/null
+    -DKORVANTA_TESTS=OFF -DKORVANTA_BENCH=OFF "$@" > /dev/null 2> >(grep -v "^configure: " >&2)
   cmake --build "$build" -j "$jobs"
   exit 0
 fi

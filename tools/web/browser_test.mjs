@@ -1,7 +1,7 @@
 // The browser test of the web build: Debian's chromium, headless, as a phone (390 x 844 at
 // pixel ratio 3, touch). It plays the page by touch and fails on any console error.
 // Screenshots are kept in build-web/test-shots/. Run by scripts/test.sh --web.
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { canvasPoint, gameStatus, pictureStats, serve, startBrowser, waitFor } from './chromium.mjs';
@@ -9,6 +9,7 @@ import { canvasPoint, gameStatus, pictureStats, serve, startBrowser, waitFor } f
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const build = process.env.KORVANTA_WEB_BUILD_DIR || path.join(root, 'build-web');
 const shots = path.join(build, 'test-shots');
+rmSync(shots, { recursive: true, force: true });
 mkdirSync(shots, { recursive: true });
 
 const results = [];
@@ -40,7 +41,7 @@ async function reloadAfterLeaving(page, url) {
     return status;
   });
   await page.goto(url);
-  const loaded = await waitFor('the game to start again', () => gameStatus(page).then((s) => s && s.started && s), 60);
+  const loaded = await waitFor('the game to start again', () => gameStatus(page).then((s) => s && s.started && !s.loading && s), 60);
   return { saved, loaded };
 }
 
@@ -67,7 +68,7 @@ try {
 
   await check('the page shows the game', async () => {
     await page.goto(server.url);
-    await waitFor('the game to start', () => gameStatus(page).then((s) => s && s.started), 60);
+    await waitFor('the first game frame', () => gameStatus(page).then((s) => s && s.started && !s.loading), 60);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const picture = await pictureStats(page, path.join(shots, '1-first-frame.png'));
     if (picture.colours < 64 || picture.magenta > 0.01 || picture.dark > 0.5) {

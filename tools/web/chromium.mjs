@@ -1,7 +1,7 @@
 // Starts Debian's chromium headless through puppeteer-core, as a phone: 390 x 844 CSS
 // pixels at pixel ratio 3, with touch. Shared by the browser test and the web figures.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -71,7 +71,8 @@ export async function canvasPoint(page, [fx, fy]) {
 // What the picture holds: distinct colours (4 bits a channel), and the share of placeholder
 // magenta and of near-black pixels.
 export async function pictureStats(page, file) {
-  const png = await page.screenshot({ path: file, encoding: 'base64' });
+  const png = await page.screenshot({ encoding: 'base64' });
+  writeFileSync(file, Buffer.from(png, 'base64'));
   return page.evaluate(async (data) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + data;

@@ -1,6 +1,7 @@
 // The web build's timing figures in Debian's headless chromium as a phone (bench/web_figures.sh):
 // - navigation to the first game frame: from the start of the navigation (fresh browser, empty
-//   cache) to the first animation frame in which the game reports it has started, median of 3;
+//   cache) to the first animation frame in which the game has started and the loading screen
+//   is gone, median of 3;
 // - main-thread time per frame of the game's own frame (wasm and its WebGL calls, between
 //   emscripten's pre- and post-main-loop hooks) with ?combat-stage, median over 5 s.
 // Prints one JSON line.
@@ -28,7 +29,8 @@ function watchFrames() {
     hook();
     const m = window.Module;
     if (m && m.calledRun && m._korvanta_web_status && korvantaFigures.firstFrame === null) {
-      if (JSON.parse(m.UTF8ToString(m._korvanta_web_status())).started) korvantaFigures.firstFrame = performance.now();
+      const status = JSON.parse(m.UTF8ToString(m._korvanta_web_status()));
+      if (status.started && !status.loading) korvantaFigures.firstFrame = performance.now();
     }
     requestAnimationFrame(poll);
   };
