@@ -21,12 +21,14 @@ t = json.loads(sys.argv[2])
 rows = [
     ("download, gzip (wasm + js + data)", f"{size:.2f} MB", "<= 5 MB", size <= 5),
     ("navigation to first game frame (median of 3)", f"{t['firstFrameMs']:.0f} ms", "<= 2000 ms", t["firstFrameMs"] <= 2000),
+    ("  to the game started behind its loading screen", f"{t['startedMs']:.0f} ms", "-", True),
+    ("  to the loading screen gone (it holds 2.4 s)", f"{t['playableMs']:.0f} ms", "-", True),
     (f"--combat-stage main-thread time a frame ({t['combatFrames']} frames)", f"{t['combatMedianMs']:.2f} ms", "<= 6 ms",
      t["combatMedianMs"] <= 6),
 ]
 print(f"{'figure':<60} {'measured':<12} {'goal':<12} met")
 for name, measured, goal, met in rows:
-    print(f"{name:<60} {measured:<12} {goal:<12} {'yes' if met else 'NO'}")
+    print(f"{name:<60} {measured:<12} {goal:<12} {('yes' if met else 'NO') if goal != '-' else ''}".rstrip())
 PY
 )"
 echo "$table"

@@ -1,7 +1,7 @@
 // Starts Debian's chromium headless through puppeteer-core, as a phone: 390 x 844 CSS
 // pixels at pixel ratio 3, with touch. Shared by the browser test and the web figures.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -48,13 +48,14 @@ export async function waitFor(what, check, seconds) {
 // { url, stop }.
 export function serve(root, build) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'web', 'serve.py'), build, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    // A process group of its own: python3 may be a wrapper that starts the real one.
+    const server = spawn(existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3', [path.join(root, 'web', 'serve.py'), build, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`web/serve.py ended (${code})`)));
     server.stdout.on('data', (chunk) => {
       const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (found) resolve({ url: found[0], stop: () => server.kill() });
+      if (found) resolve({ url: found[0], stop: () => process.kill(-server.pid) });
     });
   });
 }
