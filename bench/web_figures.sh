@@ -5,6 +5,11 @@
 # a phone (tools/web/figures.mjs). Builds the web version first; needs what
 # scripts/test.sh --web needs.
 set -euo pipefail
+if [ $# -gt 0 ]; then
+  echo "bench/web_figures.sh: measures the web build and writes its figures into bench/README.md (no options)"
+  [ "$1" = "--help" ] && exit 0
+  exit 2
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVANTA_WEB_BUILD_DIR:-$root/build-web}"
 "$root/scripts/build.sh" --web >/dev/null

@@ -6,6 +6,11 @@
 # one sub-folder per set of versions, so a new Debian version or a new recipe builds anew
 # and an unchanged one is reused. Runs unattended (CI, root, no input).
 set -euo pipefail
+if [ $# -gt 0 ]; then
+  echo "scripts/web-deps.sh: builds the web libraries once and prints their folder (no options)"
+  [ "$1" = "--help" ] && exit 0
+  exit 2
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${KORVANTA_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/korvanta-web}"
 # Raise when the way a library is built changes.
