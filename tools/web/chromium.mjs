@@ -45,7 +45,7 @@ export async function waitFor(what, check, seconds) {
 }
 
 // Serves the build folder with web/serve.py on a free port of 127.0.0.1; resolves to
-// { url, stop }.
+// { url, stop }. The server stops at the latest when this process ends.
 export function serve(root, build) {
   return new Promise((resolve, reject) => {
     // A process group of its own: python3 may be a wrapper that starts the real one.
@@ -55,7 +55,14 @@ export function serve(root, build) {
     server.on('exit', (code) => reject(new Error(`web/serve.py ended (${code})`)));
     server.stdout.on('data', (chunk) => {
       const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (found) resolve({ url: found[0], stop: () => process.kill(-server.pid) });
+      if (!found) return;
+      let running = true;
+      const stop = () => {
+        if (running) process.kill(-server.pid);
+        running = false;
+      };
+      process.on('exit', stop);
+      resolve({ url: found[0], stop });
     });
   });
 }
