@@ -11,6 +11,7 @@
 #include "platform/ads_sdk.h"
 #include "platform/engine.h"
 #include "platform/frame_clock.h"
+#include "platform/frame_driver.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
@@ -31,46 +32,41 @@ int GameLoop::Run() {
     if (!started) return 1;
     Engine& engine = Engine::Instance();
     engine.SetBackend(&m_Backend);
-    const int frames = RunFrames();
+    m_Last = Clock::now();
+    // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
+    // (loads, videos) move with the frames, so a run takes the same game time at any speed.
+    if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
+    FrameDriver::Run([this] { return RunFrame(); });
     if (m_FrameStats != nullptr) m_FrameStats->Report(std::cout);
     engine.Quit();
-    WriteLastScreenshot(!m_Options.headless || frames == m_Options.frames);
+    WriteLastScreenshot(!m_Options.headless || m_Frame == m_Options.frames);
     engine.SetBackend(nullptr);
     return 0;
 }
 
-int GameLoop::RunFrames() {
-    using Clock = std::chrono::steady_clock;
-    Engine& engine = Engine::Instance();
-    Clock::time_point last = Clock::now();
-    // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
-    // (loads, videos) move with the frames, so a run takes the same game time at any speed.
-    if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
-    int frame = 0;
-    while (m_Options.frames == 0 || frame < m_Options.frames) {
-        double dt = m_Options.dt;
-        if (!m_Options.headless) {
-            const Clock::time_point now = Clock::now();
-            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestRealFrame);
-            last = now;
-        }
-        ChooseDrawing(frame + 1);
-        const Clock::time_point begun = Clock::now();
-        const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
-        const bool goOn = engine.RunFrame(static_cast<float>(dt));
-        if (m_Options.headless) {
-            WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
-            AdsSdk::AdvanceSharedClock(FrameClock::Instance().Time());
-        }
-        if (m_FrameStats != nullptr) {
-            m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
-                              FrameStats::ThreadSeconds() - threadBegun);
-        }
-        TakeScreenshots(++frame);
-        m_Reporter.AfterFrame();
-        if (!goOn || Application::IsQuitRequested()) break;
+bool GameLoop::RunFrame() {
+    if (m_Options.frames != 0 && m_Frame >= m_Options.frames) return false;
+    double dt = m_Options.dt;
+    if (!m_Options.headless) {
+        const Clock::time_point now = Clock::now();
+        dt = std::min(std::chrono::duration<double>(now - m_Last).count(), kLongestRealFrame);
+        m_Last = now;
     }
-    return frame;
+    ChooseDrawing(m_Frame + 1);
+    const Clock::time_point begun = Clock::now();
+    const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
+    const bool goOn = Engine::Instance().RunFrame(static_cast<float>(dt));
+    if (m_Options.headless) {
+        WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
+        AdsSdk::AdvanceSharedClock(FrameClock::Instance().Time());
+    }
+    if (m_FrameStats != nullptr) {
+        m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
+                          FrameStats::ThreadSeconds() - threadBegun);
+    }
+    TakeScreenshots(++m_Frame);
+    m_Reporter.AfterFrame();
+    return goOn && !Application::IsQuitRequested();
 }
 
 void GameLoop::ChooseDrawing(int frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace korvanta {
@@ -12,7 +13,8 @@ struct LaunchOptions;
 
 // Loads the first scene and runs frames until the frame limit, until the player quits or
 // until the game asks to (Application::Quit): headless at the fixed frame time, in a window
-// at real time. The run ends as an app quit
+// at real time, in the browser one a page frame for as long as the page is open (there Run
+// never returns: see FrameDriver). The run ends as an app quit
 // (every live behaviour hears it). Writes the screenshots the options ask for and reports
 // the wave outcomes after every frame. A headless run draws only the frames it writes.
 class GameLoop {
@@ -30,8 +32,10 @@ public:
     void SetFrameStats(FrameStats* stats) { m_FrameStats = stats; }
 
 private:
-    // The number of frames run.
-    int RunFrames();
+    using Clock = std::chrono::steady_clock;
+
+    // One frame; false once the run is over.
+    bool RunFrame();
     void TakeScreenshots(int frame);
     // Headless: draw frame number `frame` only when a picture of it will be written.
     void ChooseDrawing(int frame);
@@ -43,6 +47,8 @@ private:
     WaveReporter& m_Reporter;
     std::function<bool()> m_Start;
     FrameStats* m_FrameStats = nullptr;
+    Clock::time_point m_Last;
+    int m_Frame = 0;
 };
 
 }  // namespace korvanta
