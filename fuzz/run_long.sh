@@ -13,8 +13,8 @@ build="${KORVANTA_ASAN_BUILD_DIR:-$root/build-asan}"
 "$root/scripts/install-deps.sh"
 echo "building the fuzz targets into $build"
 mkdir -p "$build/fuzz"
-KORVANTA_BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_CXX_COMPILER=clang++ -DKORVANTA_FUZZ=ON \
-  -DKORVANTA_TESTS=OFF -DKORVANTA_BENCH=OFF >"$build/fuzz/build.log" 2>&1 || { tail -20 "$build/fuzz/build.log"; exit 1; }
+CXX=clang++ KORVANTA_BUILD_DIR="$build" "$root/scripts/build.sh" -DKORVANTA_FUZZ=ON -DKORVANTA_TESTS=OFF \
+  -DKORVANTA_BENCH=OFF >"$build/fuzz/build.log" 2>&1 || { tail -20 "$build/fuzz/build.log"; exit 1; }
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 # Crashes of an earlier run are in its report; this run counts its own.

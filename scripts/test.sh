@@ -62,7 +62,12 @@ clang_build() {
     echo "test.sh: clang++ not found (scripts/install-deps.sh installs it)" >&2
     exit 1
   fi
-  build "$asan_build" -DCMAKE_CXX_COMPILER=clang++ -DKORVANTA_SANITIZE=ON -DKORVANTA_FUZZ=ON \
+  # A build-asan/ configured with another compiler (g++ built it once) is configured afresh.
+  local fresh=()
+  if [ -f "$asan_build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' "$asan_build/CMakeCache.txt"; then
+    fresh=(--fresh)
+  fi
+  CXX=clang++ build "$asan_build" "${fresh[@]}" -DKORVANTA_SANITIZE=ON -DKORVANTA_FUZZ=ON \
     -DKORVANTA_TESTS="$1" -DKORVANTA_BENCH=OFF
 }
 
