@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: with no option, the normal suite
 # first (so a plain fault shows quickly), then the same suite under the sanitizers, then a
-# short run of every fuzz target, then the browser test of the web build.
+# short run of every fuzz target, the last two from one clang build (build-asan/), then the
+# browser test of the web build.
 #   --plain     the normal build (build/) and suite only
-#   --sanitize  builds into build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
-#               and runs the whole suite there; any sanitizer report fails its test.
-#   --fuzz      builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
-#               short while over its seed corpus, all at once.
+#   --sanitize  builds into build-asan/ with clang, AddressSanitizer and
+#               UndefinedBehaviorSanitizer and runs the whole suite there; any sanitizer
+#               report fails its test.
+#   --fuzz      builds the libFuzzer targets into build-asan/ and runs each for a short while
+#               over its seed corpus, one a core.
 #   --web       builds the web version (build-web/, scripts/build.sh --web) and plays it in
 #               Debian's headless chromium as a phone (tools/web/browser_test.mjs); its
 #               screenshots stay in build-web/test-shots/.
-# $KORVANTA_BUILD_DIR overrides build/ (--plain), $KORVANTA_ASAN_BUILD_DIR build-asan/,
-# $KORVANTA_FUZZ_BUILD_DIR build-fuzz/.
+# $KORVANTA_BUILD_DIR overrides build/ (--plain), $KORVANTA_ASAN_BUILD_DIR build-asan/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-}"
@@ -27,35 +28,59 @@ esac
 export ASAN_OPTIONS="abort_on_error=1:halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
-# Builds into $1 with the remaining CMake options and runs its tests.
-build_and_test() {
+# Builds into $1 with the remaining CMake options.
+build() {
   local build="$1"
   shift
   local start=$SECONDS
-  echo "== $(basename "$build"): build and test"
+  echo "== $(basename "$build"): build"
   KORVANTA_BUILD_DIR="$build" "$root/scripts/build.sh" "$@"
   echo "== $(basename "$build"): built in $((SECONDS - start)) s"
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-  echo "== $(basename "$build"): built and tested in $((SECONDS - start)) s"
 }
 
+# Runs the tests of build $1 with $2 jobs; the remaining options select them (ctest -R/-E).
+run_tests() {
+  local build="$1" jobs="$2"
+  shift 2
+  local start=$SECONDS
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+  echo "== $(basename "$build"): tested in $((SECONDS - start)) s"
+}
+
+# The suite's longest checks mostly wait on the game they start, so twice as many tests as
+# cores run at once. The fuzz runs are timed, so they get one core each.
+suite_jobs=$((2 * $(nproc)))
+
 plain() {
-  build_and_test "${KORVANTA_BUILD_DIR:-$root/build}"
+  local build="${KORVANTA_BUILD_DIR:-$root/build}"
+  build "$build"
+  run_tests "$build" "$suite_jobs"
+}
+
+# One clang build serves the sanitizer suite and the fuzz targets: every module carries
+# AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage; only the fuzz
+# targets link libFuzzer. $1 is ON to build the tests too, OFF for the fuzz targets alone.
+asan_build="${KORVANTA_ASAN_BUILD_DIR:-$root/build-asan}"
+clang_build() {
+  if ! command -v clang++ >/dev/null; then
+    echo "test.sh: clang++ not found (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  fi
+  # A build-asan/ configured with another compiler (g++ built it once) is configured afresh.
+  local fresh=()
+  if [ -f "$asan_build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' "$asan_build/CMakeCache.txt"; then
+    fresh=(--fresh)
+  fi
+  CXX=clang++ build "$asan_build" "${fresh[@]}" -DKORVANTA_SANITIZE=ON -DKORVANTA_FUZZ=ON \
+    -DKORVANTA_TESTS="$1" -DKORVANTA_BENCH=OFF
 }
 
 sanitize() {
-  # g++ 12 warns wrongly about an uninitialised value inside <regex> under the sanitizers.
-  build_and_test "${KORVANTA_ASAN_BUILD_DIR:-$root/build-asan}" -DKORVANTA_SANITIZE=ON -DKORVANTA_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=-Wno-error=maybe-uninitialized"
+  run_tests "$asan_build" "$suite_jobs" -E '^fuzz_'
 }
 
 fuzz() {
-  if ! command -v clang++ >/dev/null; then
-    echo "clang++ not found: no fuzz run"
-    return 0
-  fi
-  CXX=clang++ build_and_test "${KORVANTA_FUZZ_BUILD_DIR:-$root/build-fuzz}" -DKORVANTA_FUZZ=ON -DKORVANTA_TESTS=OFF \
-    -DKORVANTA_BENCH=OFF
+  run_tests "$asan_build" "$(nproc)" -R '^fuzz_'
 }
 
 web() {
@@ -82,10 +107,17 @@ web() {
 case "$mode" in
   --plain) plain ;;
   --web) web ;;
-  --sanitize) sanitize ;;
-  --fuzz) fuzz ;;
+  --sanitize)
+    clang_build ON
+    sanitize
+    ;;
+  --fuzz)
+    clang_build OFF
+    fuzz
+    ;;
   "")
     plain
+    clang_build ON
     sanitize
     fuzz
     web
