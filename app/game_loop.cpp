@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/fixed_step.h"
 #include "platform/frame_clock.h"
+#include "platform/frame_driver.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
@@ -22,54 +23,47 @@
 
 namespace korvanta {
 
-namespace {
-// A window that stalls (dragged, suspended) does not make the game jump ahead.
-constexpr double kLongestRealFrame = 0.1;
-}  // namespace
-
 int GameLoop::Run() {
     const bool started = m_Start ? m_Start() : SceneManager::Instance().LoadScene(kFirstScene);
     if (!started) return 1;
     Engine& engine = Engine::Instance();
     engine.SetBackend(&m_Backend);
-    const int frames = RunFrames();
+    m_Last = Clock::now();
+    // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
+    // (loads, videos) move with the frames, so a run takes the same game time at any speed.
+    if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
+    FrameDriver::Run([this] { return RunFrame(); });
     if (m_FrameStats != nullptr) m_FrameStats->Report(std::cout);
     engine.Quit();
-    WriteLastScreenshot(!m_Options.headless || frames == m_Options.frames);
+    WriteLastScreenshot(m_LastStepDrawn);
     engine.SetBackend(nullptr);
     return 0;
 }
 
-int GameLoop::RunFrames() {
-    using Clock = std::chrono::steady_clock;
-    FixedStep pace(m_Options.dt, kLongestRealFrame);
-    Clock::time_point last = Clock::now();
-    // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
-    // (loads, videos) move with the frames, so a run takes the same game time at any speed.
-    if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
-    int frame = 0;
-    while (m_Options.frames == 0 || frame < m_Options.frames) {
-        int steps = 1;
-        if (!m_Options.headless) {
-            const Clock::time_point now = Clock::now();
-            steps = pace.Advance(std::chrono::duration<double>(now - last).count());
-            last = now;
-            if (steps == 0) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(pace.UntilNextStep()));
-                continue;
+bool GameLoop::RunFrame() {
+    if (m_Options.frames != 0 && m_Frame >= m_Options.frames) return false;
+    int steps = 1;
+    if (!m_Options.headless) {
+        const Clock::time_point now = Clock::now();
+        steps = m_Pace.Advance(std::chrono::duration<double>(now - m_Last).count());
+        m_Last = now;
+        if (steps == 0) {
+            if (!FrameDriver::IsPacedByHost()) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(m_Pace.UntilNextStep()));
             }
-        }
-        for (int i = 0; i < steps; ++i) {
-            const bool lastOfFrame = i == steps - 1 || frame + 1 == m_Options.frames;
-            if (!RunStep(++frame, lastOfFrame) || frame == m_Options.frames) return frame;
+            return true;
         }
     }
-    return frame;
+    for (int i = 0; i < steps; ++i) {
+        const bool lastOfFrame = i == steps - 1 || m_Frame + 1 == m_Options.frames;
+        if (!RunStep(lastOfFrame)) return false;
+        if (m_Options.frames != 0 && m_Frame >= m_Options.frames) return false;
+    }
+    return true;
 }
 
-bool GameLoop::RunStep(int frame, bool lastOfFrame) {
-    using Clock = std::chrono::steady_clock;
-    ChooseDrawing(frame, lastOfFrame);
+bool GameLoop::RunStep(bool lastOfFrame) {
+    ChooseDrawing(m_Frame + 1, lastOfFrame);
     const Clock::time_point begun = Clock::now();
     const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
     const bool goOn = Engine::Instance().RunFrame(static_cast<float>(m_Options.dt));
@@ -81,7 +75,7 @@ bool GameLoop::RunStep(int frame, bool lastOfFrame) {
         m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
                           FrameStats::ThreadSeconds() - threadBegun);
     }
-    TakeScreenshots(frame);
+    TakeScreenshots(++m_Frame);
     m_Reporter.AfterFrame();
     return goOn && !Application::IsQuitRequested();
 }
@@ -94,6 +88,7 @@ void GameLoop::ChooseDrawing(int frame, bool lastOfFrame) {
                           : lastOfFrame;
     m_Presentation.SetDrawing(kept);
     m_Backend.SetPresenting(kept);
+    m_LastStepDrawn = kept;
 }
 
 // A run that ends on its own (waves, quit) has not drawn its last frame: draw it now.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+
+#include "platform/fixed_step.h"
 
 namespace korvanta {
 
@@ -11,9 +14,10 @@ class WaveReporter;
 struct LaunchOptions;
 
 // Loads the first scene and runs frames until the frame limit, until the player quits or
-// until the game asks to (Application::Quit). Every frame is one step of the fixed frame
-// time (--dt): headless as fast as it goes, in a window as many steps as real time calls
-// for, drawing the last of them, so both simulate the same game. The run ends as an app quit
+// until the game asks to (Application::Quit). Every step of the game is one fixed frame
+// time (--dt): headless back to back; in a window, and in the browser once a page frame for
+// as long as the page is open (there Run never returns: see FrameDriver), as many steps as
+// real time calls for, drawing the last, so all of them simulate the same game. The run ends as an app quit
 // (every live behaviour hears it). Writes the screenshots the options ask for and reports
 // the wave outcomes after every frame. A headless run draws only the frames it writes.
 class GameLoop {
@@ -31,11 +35,16 @@ public:
     void SetFrameStats(FrameStats* stats) { m_FrameStats = stats; }
 
 private:
-    // The number of frames run.
-    int RunFrames();
-    void TakeScreenshots(int frame);
+    using Clock = std::chrono::steady_clock;
+
+    // A window that stalls (dragged, suspended) does not make the game jump ahead.
+    static constexpr double kLongestRealFrame = 0.1;
+
+    // One frame: the steps it calls for; false once the run is over.
+    bool RunFrame();
     // One step of the game; false when the run is to end.
-    bool RunStep(int frame, bool lastOfFrame);
+    bool RunStep(bool lastOfFrame);
+    void TakeScreenshots(int frame);
     // Headless: draw frame number `frame` only when a picture of it will be written; in a
     // window, the last step of a real frame.
     void ChooseDrawing(int frame, bool lastOfFrame);
@@ -47,6 +56,10 @@ private:
     WaveReporter& m_Reporter;
     std::function<bool()> m_Start;
     FrameStats* m_FrameStats = nullptr;
+    Clock::time_point m_Last;
+    FixedStep m_Pace{m_Options.dt, kLongestRealFrame};
+    bool m_LastStepDrawn = false;
+    int m_Frame = 0;
 };
 
 }  // namespace korvanta

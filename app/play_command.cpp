@@ -48,6 +48,18 @@ bool ReadRunLimits(const LaunchOptions& options, double& maxMinutes, double& unt
     return bad == nullptr;
 }
 
+// What one run of the game holds, in the order it is torn down backwards.
+struct PlayRun {
+    explicit PlayRun(const LaunchOptions& launch) : options(launch) {}
+    LaunchOptions options;
+    std::unique_ptr<SdlBackend> backend;
+    std::optional<PresentationSystem> presentation;
+    std::optional<WaveReporter> reporter;
+    std::optional<ScriptedPlayer> player;
+    FrameStats frameStats;
+    std::optional<GameLoop> loop;
+};
+
 int Play(const LaunchOptions& options) {
     double maxMinutes = 0.0;
     double untilWave = 0.0;
@@ -57,6 +69,9 @@ int Play(const LaunchOptions& options) {
         return RunGallery(options, gallery->second);
     StartPlatform(options);
     if (!TakeDataFolder()) return 1;
+    // Everything the frame loop uses lives in one heap object: in the browser the loop
+    // outlives this call (FrameDriver).
+    auto run = std::make_unique<PlayRun>(options);
     SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
     backendOptions.keepFrames = !options.screenshotPath.empty() || options.screenshotEvery > 0;
@@ -65,27 +80,26 @@ int Play(const LaunchOptions& options) {
     const bool draws = !options.headless || backendOptions.keepFrames;
     backendOptions.presentFrames = draws;
     std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(backendOptions, error);
-    if (backend == nullptr) {
+    run->backend = SdlBackend::Create(backendOptions, error);
+    if (run->backend == nullptr) {
         Log::Warn("korvanta: " + error);
         return 1;
     }
-    PresentationSystem presentation(draws ? backend->Device() : nullptr);
+    SdlBackend& backend = *run->backend;
+    run->presentation.emplace(draws ? backend.Device() : nullptr);
     if (options.extra.contains("--check-guns")) StartGunCheckReport();
-    WaveReporter reporter(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
-    reporter.SetGoal(static_cast<int>(untilWave), stallMinutes * 60.0);
+    run->reporter.emplace(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
+    run->reporter->SetGoal(static_cast<int>(untilWave), stallMinutes * 60.0);
     // The bot starts with the game (GameManager); the scripted stand-in plays from here.
-    std::optional<ScriptedPlayer> player;
-    if (options.Player() == PlayerKind::SCRIPTED) player.emplace();
-    GameLoop loop(options, *backend, presentation, reporter);
-    FrameStats frameStats;
-    if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&frameStats);
+    if (options.Player() == PlayerKind::SCRIPTED) run->player.emplace();
+    GameLoop& loop = run->loop.emplace(run->options, backend, *run->presentation, *run->reporter);
+    if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&run->frameStats);
     if (options.extra.contains("--combat-stage")) loop.SetStart(&CombatStage::Build);
     const int code = loop.Run();
     // The controller stops the game on a configuration without a single good record.
     const std::string& report = GameManager::ConfigurationError();
     if (report.empty()) return code != 0 ? code : ExitCodeAfterSaves();
-    if (!options.headless) ShowConfigurationError(*backend, report, options.frames, options.screenshotPath);
+    if (!options.headless) ShowConfigurationError(backend, report, options.frames, options.screenshotPath);
     return 1;
 }
 

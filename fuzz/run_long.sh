@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Fuzzes every input for MINUTES each (default 10), all targets at once, in build-fuzz/
-# (built with clang if needed), and prints one line a target: executions, coverage,
-# corpus size and crashes. New inputs go to build-fuzz/fuzz/found/<target>/, crashes to
-# build-fuzz/fuzz/crashes/<target>-*, each target's log to build-fuzz/fuzz/<target>.log.
+# Fuzzes every input for MINUTES each (default 10), all targets at once, in the clang build
+# that scripts/test.sh uses, build-asan/ (built if needed), and prints one line a target:
+# executions, coverage, corpus size and crashes. New inputs go to build-asan/fuzz/found/<target>/,
+# crashes to build-asan/fuzz/crashes/<target>-*, each target's log to build-asan/fuzz/<target>.log.
 #   $KORVANTA_FUZZ_JOBS   targets fuzzed at the same time (default: all of them)
 # Exit 1 if any target found a crash.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 minutes="${1:-10}"
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "run_long.sh: MINUTES must be a whole number above 0" >&2; exit 2; }
-build="${KORVANTA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+build="${KORVANTA_ASAN_BUILD_DIR:-$root/build-asan}"
 "$root/scripts/install-deps.sh"
 echo "building the fuzz targets into $build"
 mkdir -p "$build/fuzz"

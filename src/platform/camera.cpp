@@ -63,7 +63,13 @@ CameraView Camera::MainView() {
 }
 
 CameraView Camera::View() const {
-    return CameraView{transform().Position(), m_OrthographicSize > 0.0f ? m_OrthographicSize : 5.0f, Screen::Size()};
+    const float size = m_OrthographicSize > 0.0f ? m_OrthographicSize : 5.0f;
+    const Vec2 screen = Screen::Size();
+    // The levels are laid out for a portrait screen of 9 by 16: a narrower one (most
+    // phones) shows more above and below instead of cutting the sides of the board.
+    constexpr float kLaidOutAspect = 9.0f / 16.0f;
+    const float aspect = screen.x / std::max(screen.y, 1.0f);
+    return CameraView{transform().Position(), aspect < kLaidOutAspect ? size * kLaidOutAspect / aspect : size, screen};
 }
 
 }  // namespace korvanta

@@ -7,7 +7,8 @@
 namespace korvanta {
 
 // The orthographic camera of a scene: it looks at its object's position and shows
-// m_OrthographicSize world units above and below it on the whole screen.
+// m_OrthographicSize world units above and below it on the whole screen; on a screen
+// narrower than 9 by 16 it shows more height, so the width of a 9 by 16 screen still fits.
 class Camera : public Behaviour {
 public:
     float m_OrthographicSize = 5.0f;

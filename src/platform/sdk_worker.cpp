@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-
 namespace korvanta {
 
 SdkWorker::SdkWorker(Timing timing)
@@ -84,19 +82,14 @@ void SdkWorker::Run(const std::shared_ptr<Queue>& queue) {
         queue->jobs.erase(first);
         queue->running = true;
         lock.unlock();
-        try {
-            job();
-        } catch (const std::exception& error) {
-            Log::Warn(std::string("SDK worker: a handler failed: ") + error.what());
-        } catch (...) {
-            Log::Warn("SDK worker: a handler failed");
-        }
-        // A job that ends the worker's owner must not outlive its captures here either.
-        job = nullptr;
+        RunJob(job);
         lock.lock();
         queue->running = false;
     }
     queue->idle.notify_all();
 }
+
+// The worker's own thread runs the jobs as they fall due.
+void SdkWorker::RunDueJobs() {}
 
 }  // namespace korvanta

@@ -18,7 +18,8 @@ namespace korvanta {
 // A stepped worker keeps time by the game instead of the real clock: its delays count from
 // the last AdvanceTo, and AdvanceTo runs every job due by then before it returns, still on
 // the worker's thread. A headless run, hundreds of game seconds a real second, thus sees its
-// SDK take the same game time at every run.
+// SDK take the same game time at every run. The browser build has no threads: there the page's
+// frame loop calls RunDueJobs before every frame instead.
 class SdkWorker {
 public:
     enum class Timing { REAL, STEPPED };
@@ -30,12 +31,15 @@ public:
 
     void Post(double delaySeconds, std::function<void()> job);
 
-    // True on the worker's own thread.
+    // True on the worker's own thread (in the browser: while one of its jobs runs).
     bool IsWorkerThread() const;
 
     // Stepped: the worker's clock moves to seconds (never back) and the jobs due by then run
     // before this returns. Call it from one thread, never from a job. Real: does nothing.
     void AdvanceTo(double seconds);
+
+    // The browser build: runs the jobs of every worker that are due now.
+    static void RunDueJobs();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -58,6 +62,8 @@ private:
     };
 
     static void Run(const std::shared_ptr<Queue>& queue);
+    // Runs one job; a failing job is logged, never thrown at the worker.
+    static void RunJob(std::function<void()>& job);
 
     std::shared_ptr<Queue> m_Queue;
     std::thread m_Thread;

@@ -91,7 +91,7 @@ TEST_F(GunCountCheckTest, APieceThatAppearsOrVanishesOnItsOwnIsOneErrorLine) {
     };
     const std::vector<Case> cases{
         {"a merge that keeps both pieces",
-         [this] {
+         [] {
              GunCountCheck::Scope check("merge");
              check.Merges(1, 2);
          },

@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/object_world.h"
+#include "platform/screen.h"
 
 namespace korvanta {
 namespace {
@@ -54,6 +55,24 @@ TEST(PresentMainCamera, TheTaggedLiveCameraElseTheFirstInSceneOrder) {
         EXPECT_EQ(main != nullptr ? main->gameObject().name() : "", c.main) << "case with " << c.cameras.size() << " cameras";
         for (GameObject* root : made) GameObject::Destroy(root);
         ObjectWorld::Instance().RunDestructions();
+    }
+}
+
+// A phone narrower than the 9 by 16 screen the levels are laid out for sees the whole laid-out
+// width and more above and below; a 9 by 16 or wider screen sees the camera's own height.
+TEST(PresentMainCamera, AScreenNarrowerThanNineBySixteenKeepsTheLaidOutWidth) {
+    struct Case {
+        Vec2 screen;
+        Vec2 halfExtents;
+    };
+    Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->m_OrthographicSize = 4.0f;
+    for (const Case& c : {Case{{540.0f, 960.0f}, {2.25f, 4.0f}}, Case{{1170.0f, 2532.0f}, {2.25f, 2.25f * 2532.0f / 1170.0f}},
+                          Case{{960.0f, 540.0f}, {4.0f * 960.0f / 540.0f, 4.0f}}}) {
+        Screen::SetSize(c.screen);
+        const Vec2 half = camera->View().HalfExtents();
+        EXPECT_NEAR(half.x, c.halfExtents.x, 1e-4f) << c.screen.x << " x " << c.screen.y;
+        EXPECT_NEAR(half.y, c.halfExtents.y, 1e-4f) << c.screen.x << " x " << c.screen.y;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/frame_driver.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 
@@ -188,7 +189,7 @@ void SdlBackend::CaptureFrame() {
 }
 
 void SdlBackend::PaceFrame() {
-    if (m_Headless || m_Vsync) return;
+    if (m_Headless || m_Vsync || FrameDriver::IsPacedByHost()) return;
     const std::uint64_t now = SDL_GetTicks64();
     const std::uint64_t spent = now - m_LastPresentTicks;
     if (m_LastPresentTicks != 0 && spent < kFrameMilliseconds) SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - spent));
