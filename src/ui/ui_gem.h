@@ -15,12 +15,14 @@ class UIGem : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIGem>& type);
-    Ref<Text> m_TextAmount;
 
     void UpdateGem();
 
     void OnCreated() override;
     void OnFirstFrame() override { UpdateGem(); }
+
+private:
+    Ref<Text> m_TextAmount;  // set by the template only
 };
 
 }  // namespace korvanta

@@ -16,13 +16,14 @@ class UIGold : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIGold>& type);
-    Ref<Text> m_TextGold;
 
     void OnCreated() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
 
 private:
+    Ref<Text> m_TextGold;  // set by the template only
+
     void ShowCurrentGold();
     void OnGoldChanged(const GoldChanged& change);
 };
