@@ -47,6 +47,11 @@ struct ScreenRequest {
     const T* Get() const {
         return std::get_if<T>(&payload);
     }
+    // The gold of a GoldAmount payload, 0 for any other.
+    BigNumber Amount() const {
+        const GoldAmount* gold = Get<GoldAmount>();
+        return gold != nullptr ? gold->amount : BigNumber();
+    }
 };
 
 }  // namespace korvanta

@@ -41,10 +41,7 @@ void PopupBonus::OnClaimX3() {
     if (PayAndClose(m_IncomeGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
 }
 
-void PopupBonus::OnScreenRequest(const ScreenRequest& request) {
-    const GoldAmount* gold = request.Get<GoldAmount>();
-    Setup(gold != nullptr ? gold->amount : BigNumber());
-}
+void PopupBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupBonus::Describe(ComponentTypeBuilder<PopupBonus>& type) {
     RegisterUICanvasMembers(type).Field("m_TextIncome", &PopupBonus::m_TextIncome)

@@ -30,10 +30,7 @@ void PopupLevelUp::OnClaimX3() {
     if (PayAndClose(m_BonusGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
 }
 
-void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) {
-    const GoldAmount* gold = request.Get<GoldAmount>();
-    Setup(gold != nullptr ? gold->amount : BigNumber());
-}
+void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupLevelUp::Describe(ComponentTypeBuilder<PopupLevelUp>& type) {
     RegisterUICanvasMembers(type).Field("m_TextBonusGold", &PopupLevelUp::m_TextBonusGold)

@@ -32,10 +32,7 @@ void PopupLosingBonus::OnClaimVideo() {
     AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::LOSING_BONUS, PlayDays());
 }
 
-void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) {
-    const GoldAmount* gold = request.Get<GoldAmount>();
-    Setup(gold != nullptr ? gold->amount : BigNumber());
-}
+void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupLosingBonus::Describe(ComponentTypeBuilder<PopupLosingBonus>& type) {
     RegisterUICanvasMembers(type).Field("m_TextIncome", &PopupLosingBonus::m_TextIncome)

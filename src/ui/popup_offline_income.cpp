@@ -17,10 +17,7 @@ void PopupOfflineIncome::OnCreated() {
     UICanvas::OnCreated();
 }
 
-void PopupOfflineIncome::OnScreenRequest(const ScreenRequest& request) {
-    const GoldAmount* gold = request.Get<GoldAmount>();
-    Setup(gold != nullptr ? gold->amount : BigNumber());
-}
+void PopupOfflineIncome::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupOfflineIncome::Setup(const BigNumber& income) {
     m_Income = income;
