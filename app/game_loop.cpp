@@ -29,6 +29,7 @@ int GameLoop::Run() {
     Engine& engine = Engine::Instance();
     engine.SetBackend(&m_Backend);
     m_Last = Clock::now();
+    m_Pace = FixedStep(m_Options.dt, kLongestRealFrame);
     // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
     // (loads, videos) move with the frames, so a run takes the same game time at any speed.
     if (m_Options.headless) WallClock::SetFixed(WallClock::Now());

@@ -57,7 +57,7 @@ private:
     std::function<bool()> m_Start;
     FrameStats* m_FrameStats = nullptr;
     Clock::time_point m_Last;
-    FixedStep m_Pace{m_Options.dt, kLongestRealFrame};
+    FixedStep m_Pace{0.0, kLongestRealFrame};  // of --dt, set as the run starts
     bool m_LastStepDrawn = false;
     int m_Frame = 0;
 };
