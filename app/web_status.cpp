@@ -2,10 +2,10 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/cell.h"
+#include "combat/cell.h"
 #include "flow/game_manager.h"
-#include "flow/gesture_player.h"
 #include "flow/loading_start.h"
+#include "game/gesture_player.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/screen.h"
