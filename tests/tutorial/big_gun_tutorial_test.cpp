@@ -29,15 +29,14 @@ protected:
     std::vector<WaveOutcome> m_Outcomes;
 };
 
-// A new player who keeps tapping, as the tutorial says, three times a second, wins the first
-// wave on those taps alone (the big gun shoots a random enemy in range: a tap a second spreads
-// too little damage over the wave's ten).
+// A new player who keeps tapping, as the tutorial says, once a second, wins the first wave on
+// those taps alone: a tap of a fresh big gun kills an enemy of the first wave.
 TEST_F(BigGunTutorialTest, ANewPlayerWhoKeepsTappingWinsTheFirstWave) {
     StartMainScene(1, 0.0);
     ASSERT_TRUE(RunUntil([] { return Current() == TutorialType::BIG_GUN_FIRE; }, 30.0f));
-    for (int tap = 0; tap < 180 && m_Outcomes.empty(); ++tap) {
+    for (int tap = 0; tap < 90 && m_Outcomes.empty(); ++tap) {
         TapWorld(kOpenGround);
-        Frames(20 - 3);
+        Frames(60 - 3);
     }
     ASSERT_EQ(m_Outcomes.size(), 1u) << "the wave ended";
     EXPECT_TRUE(m_Outcomes[0].won);
