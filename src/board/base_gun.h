@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class GunLevelUpFx;
 class Image;
@@ -18,6 +21,8 @@ class Text;
 // entry of the cell the piece stands on, which every placement and removal keeps up to date.
 class BaseGun : public Character {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<BaseGun>& type);
     int m_GunID = 0;
     int m_GunRank = 1;
     Ref<Text> m_UIText;

@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class SpriteRenderer;
 class Text;
@@ -19,6 +22,8 @@ class Text;
 // m_LayerMask, shown from level 3 on) opens its upgrade popup.
 class BigGun : public Character {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<BigGun>& type);
     static constexpr float kAutoTapStateRate = 1.0f;
     static constexpr int kUpgradeButtonFromLevel = 3;
 

@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class SpriteRenderer;
 
@@ -15,6 +18,8 @@ class SpriteRenderer;
 // Put on a waiting slot it turns back into a package.
 class Gun : public BaseGun {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Gun>& type);
     Ref<SpriteRenderer> m_GunHead;
     Ref<SpriteRenderer> m_GunBase;
     Ref<GameObject> m_FarestPoint;

@@ -16,6 +16,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -372,6 +373,14 @@ void Character::SetSortingLayer(const std::string& name) {
     for (const Ref<WeaponPart>& ref : m_MainParts) {
         if (WeaponPart* part = ref.Get(); part != nullptr && part->m_PartSprite.Get() != nullptr) part->m_PartSprite->SetSortingLayer(name);
     }
+}
+
+void Character::Describe(ComponentTypeBuilder<Character>& type) {
+    type.Inherit<IngameObject>()
+        .Field("m_Collider", &Character::m_Collider)
+        .Field("m_Image", &Character::m_Image)
+        .Field("m_MainParts", &Character::m_MainParts)
+        .Field("m_MaxAttackSpeed", &Character::m_MaxAttackSpeed);
 }
 
 }  // namespace korvanta

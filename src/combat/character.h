@@ -16,6 +16,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Collider2D;
 class PartInfo;
 class PartSprite;
@@ -27,6 +30,8 @@ class WeaponPart;
 // move; guns fire through their weapon parts.
 class Character : public IngameObject {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Character>& type);
     using Callback = std::function<void()>;
 
     Character();

@@ -10,6 +10,7 @@
 #include "foundation/simple_pool.h"
 #include "foundation/telegram.h"
 #include "foundation/typed_event.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -100,6 +101,15 @@ bool Enemy::HandleMessage(const Telegram& msg) {
         default:
             return false;
     }
+}
+
+void Enemy::Describe(ComponentTypeBuilder<Enemy>& type) {
+    type.Inherit<Character>()
+        .Field("m_EnemyID", &Enemy::m_EnemyID)
+        .Enum("m_EnemyType", &Enemy::m_EnemyType,
+              {{"SMALL", EnemyType::SMALL}, {"MEDIUM", EnemyType::MEDIUM}, {"BOSS", EnemyType::BOSS}})
+        .Field("m_UIHPProgress", &Enemy::m_UIHPProgress)
+        .Field("m_InvulableTime", &Enemy::m_InvulableTime);
 }
 
 }  // namespace korvanta

@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Image;
 
 // A character that walks the road and is shot at. The spawner takes it from its pool and
@@ -16,6 +19,8 @@ class Image;
 // the pool).
 class Enemy : public Character {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Enemy>& type);
     static constexpr float kInvulableTime = 2.0f;
 
     int m_EnemyID = 1;

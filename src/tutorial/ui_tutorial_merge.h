@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class BaseGun;
 class UIHandController;
@@ -16,6 +19,8 @@ class UIHandController;
 // tutorial always ends and never leaves the game paused.
 class UITutorialMerge : public UITutorial {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UITutorialMerge>& type);
     static constexpr int kPurchases = 3;  // purchases beyond this end the buying step
     static constexpr float kHandWait = 1.0f;
 

@@ -7,6 +7,8 @@ namespace korvanta {
 // Double gun speed: 5 minutes once for free, then 30 minutes per video; no-thanks closes it.
 class PopupX2GunSpeed : public PopupBoostOffer {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupX2GunSpeed>& type);
     // The preference set once the free boost has been taken.
     static constexpr std::string_view kFreeKey = "asasasas";
 

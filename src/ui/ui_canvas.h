@@ -21,9 +21,8 @@ struct ScreenRequest;
 // with GUIManager under m_ID when it is created (Init), starts hidden, plays its "Appear" and
 // "Disappear" animations, slides in and out, and offers the hooks the screens override.
 //
-// A screen's type registers its template fields and methods with RegisterUICanvasMembers
-// (ui_canvas_members.h), so that close buttons can call "OnClose" and the popup animations
-// "OnOpened" and "OnClosed".
+// Every screen's type has the template fields and methods UICanvas describes, so that close
+// buttons can call "OnClose" and the popup animations "OnOpened" and "OnClosed".
 class UICanvas : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
