@@ -25,10 +25,7 @@ public:
     static void Describe(ComponentTypeBuilder<BaseGun>& type);
     int m_GunID = 0;
     int m_GunRank = 1;
-    Ref<Text> m_UIText;
-    Ref<Image> m_LevelBadge;  // the plate behind the level text, coloured by the level's tier
     Ref<GunLevelUpFx> m_GunLevelUpFx;
-    Ref<ParticleEmitter> m_EffectGunUp;
     Ref<GameObject> m_EffectRecommend;
     int m_BonusDamage = 0;
 
@@ -76,6 +73,10 @@ protected:
     virtual void LeaveManagerList() {}
 
 private:
+    Ref<Text> m_UIText;
+    Ref<Image> m_LevelBadge;  // the plate behind the level text, coloured by the level's tier
+    Ref<ParticleEmitter> m_EffectGunUp;
+
     Routine RecommendRoutine();
 };
 

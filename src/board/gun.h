@@ -20,9 +20,6 @@ class Gun : public BaseGun {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<Gun>& type);
-    Ref<SpriteRenderer> m_GunHead;
-    Ref<SpriteRenderer> m_GunBase;
-    Ref<GameObject> m_FarestPoint;
     Ref<GameObject> m_DoubleSpeedFx;
 
     // The maker id of the double-speed buff, so a second one replaces the first.
@@ -51,6 +48,10 @@ protected:
     void LeaveManagerList() override;
 
 private:
+    Ref<SpriteRenderer> m_GunHead;
+    Ref<SpriteRenderer> m_GunBase;
+    Ref<GameObject> m_FarestPoint;
+
     static bool IsInX2AttackSpeed();
 };
 

@@ -18,9 +18,6 @@ class GunPackage : public BaseGun {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<GunPackage>& type);
-    Ref<SpriteRenderer> m_ImageGunPackage;
-    Ref<SpriteRenderer> m_ImageGunPackageBorder;
-    Ref<SpriteRenderer> m_ImageGunPackageBorder2;
 
     void OnCreated() override;
 
@@ -32,6 +29,11 @@ public:
 
 protected:
     void LeaveManagerList() override;
+
+private:
+    Ref<SpriteRenderer> m_ImageGunPackage;
+    Ref<SpriteRenderer> m_ImageGunPackageBorder;
+    Ref<SpriteRenderer> m_ImageGunPackageBorder2;
 };
 
 }  // namespace korvanta

@@ -16,10 +16,12 @@ class WayCell : public Cell {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<WayCell>& type);
-    Ref<Text> m_TextWayIndex;
-    int m_Index = 0;
 
     void OnCreated() override;
+
+private:
+    Ref<Text> m_TextWayIndex;
+    int m_Index = 0;
 };
 
 }  // namespace korvanta

@@ -23,7 +23,6 @@ public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<Cell>& type);
     int id = 0;
-    CellType cellType = CellType::NONE;
     bool IsLocked = false;
     Ref<IngameObject> m_InTileObject;
     Ref<SpriteRenderer> m_Sprite;
@@ -52,6 +51,9 @@ public:
     void SetColor(Color c);
     void SetSprite(std::string sprite);
     void SetPos(float x, float y);
+
+private:
+    CellType cellType = CellType::NONE;
 };
 
 }  // namespace korvanta

@@ -25,9 +25,7 @@ public:
     static constexpr float kHandWait = 1.0f;
 
     Ref<GameObject> m_Hand;
-    Ref<Animator> m_HandAnimator;
     int m_TotalBoughtPackage = 0;
-    Ref<UIHandController> m_UIHandController;
     // The hint band; it and the hand step aside while the merge popup is up.
     Ref<GameObject> m_Hint;
 
@@ -41,6 +39,9 @@ public:
     void OnDestroyed() override;
 
 private:
+    Ref<Animator> m_HandAnimator;
+    Ref<UIHandController> m_UIHandController;
+
     void OnBuyGunPackage();
     void OnMergeDone();
     void OnBuildGun();

@@ -12,8 +12,6 @@ public:
     // The preference set once the free boost has been taken.
     static constexpr std::string_view kFreeKey = "asasasas";
 
-    Ref<Button> m_ButtonNoThanks;
-
 protected:
     std::string_view FreeKey() const override { return kFreeKey; }
     WatchVideoRewardType RewardType() const override { return WatchVideoRewardType::X2_SPEED; }
@@ -21,6 +19,9 @@ protected:
     // The video is reported after the close.
     void AfterVideo() override;
     void WireButtons() override;
+
+private:
+    Ref<Button> m_ButtonNoThanks;
 };
 
 }  // namespace korvanta

@@ -37,10 +37,8 @@ public:
     // ---- template data ----
     UIID m_ID = UIID::PANEL_INGAME;
     bool IsAvoidBackKey = false;
-    bool IsOpenPrevious = true;
     bool IsAutoRemove = false;
     Ref<Animator> m_Animator;
-    Ref<RectTransform> m_Content;
 
     UIID ID() const { return m_ID; }
     const std::function<void()>& CloseCallback() const { return m_CloseCallback; }
@@ -105,6 +103,9 @@ protected:
     float m_OffsetY = 0.0f;
 
 private:
+    bool IsOpenPrevious = true;
+    Ref<RectTransform> m_Content;
+
     Routine RegisterAtEndOfFrame();
     Routine SlideRect(float start, float end, float seconds, std::function<void()> callback);
     Routine SlideLocal(Vec2 startPos, Vec2 endPos, float seconds, std::function<void()> callback);
