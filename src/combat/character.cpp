@@ -113,11 +113,7 @@ void Character::SetLevel(int level) {
 
 void Character::Reset() {
     UnregisterInScene();
-    if (m_DeadCallback) {
-        const Callback callback = std::move(m_DeadCallback);
-        m_DeadCallback = nullptr;
-        callback();
-    }
+    CallDeadCallback();
     m_StateMachine.ChangeState(CharacterWaitState::Instance());
     transform().SetLocalScale(Vec2::One());
     transform().SetLocalRotation(0.0f);
@@ -167,6 +163,12 @@ void Character::ForceFire() {
 }
 
 void Character::OnStartDead() {
+    CallDeadCallback();
+    OnDeathBegan();
+}
+
+// Once: the callback is cleared before it runs.
+void Character::CallDeadCallback() {
     if (!m_DeadCallback) return;
     const Callback callback = std::move(m_DeadCallback);
     m_DeadCallback = nullptr;
@@ -214,7 +216,13 @@ void Character::OnHit(const BigNumber& damage, Vec2 /*hitPos*/, Color color, std
     Damaged(damage, color, info);
 }
 
-void Character::Damaged(const BigNumber& damage, Color /*color*/, std::string_view /*info*/) {
+void Character::Damaged(const BigNumber& damage, Color color, std::string_view info) {
+    OnHitArriving(damage, color, info);
+    TakeHitPoints(damage);
+    OnHitTaken();
+}
+
+void Character::TakeHitPoints(const BigNumber& damage) {
     if (m_HP <= BigNumber::ZERO() || damage <= BigNumber::ZERO()) return;
     m_HP = m_HP - CountTakenDamage(damage);
     if (m_HP <= BigNumber::ZERO()) Dead();

@@ -58,21 +58,20 @@ void Enemy::OnHit(const BigNumber& damage) {
     Damaged(damage, Color::White(), {});
 }
 
-void Enemy::Damaged(const BigNumber& damage, Color color, std::string_view info) {
-    // The number goes up before the hit is counted, so a killing hit shows its damage and
-    // then the gold it pays.
+void Enemy::OnHitArriving(const BigNumber& damage, Color color, std::string_view info) {
     GameObject* fx = SpawnFloatingText("UIDamagedFx", transform().Position());
     UIDamagedEffect* number = fx != nullptr ? fx->GetComponent<UIDamagedEffect>() : nullptr;
     if (number != nullptr && info != kNoTextDamage) {
         number->SetColor(color);
         number->SetDamage(damage);
     }
-    Character::Damaged(damage, color, info);
+}
+
+void Enemy::OnHitTaken() {
     if (HitFlash* flash = gameObject().GetComponent<HitFlash>()) flash->Flash();
 }
 
-void Enemy::OnStartDead() {
-    Character::OnStartDead();
+void Enemy::OnDeathBegan() {
     Sound::Play("kill");
     const Vec2 position = transform().Position();
     Deactive();

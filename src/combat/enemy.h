@@ -36,12 +36,18 @@ public:
     void OnRunning() override;
     void OnHit(const BigNumber& damage) override;
     using Character::OnHit;
-    void Damaged(const BigNumber& damage, Color color, std::string_view info) override;
-    void OnStartDead() override;
     void Deactive() override;
     // Stops where it is and hides from the guns.
     void Win();
     bool HandleMessage(const Telegram& msg) override;
+
+private:
+    // The damage number goes up before the hit points are taken, so a killing hit shows its
+    // damage and then the gold it pays.
+    void OnHitArriving(const BigNumber& damage, Color color, std::string_view info) override;
+    void OnHitTaken() override;
+    // The kill: back to the pool, then EnemyKilled.
+    void OnDeathBegan() override;
 };
 
 }  // namespace korvanta
