@@ -37,10 +37,4 @@ void BulletInfo::init3(BulletExplosionColor color, IngameType target, int side) 
     bulletSide = side;
 }
 
-BigNumber BulletInfo::GetDamage() const {
-    // The share first: 100 percent is exactly 1, so the damage reaches the bullet unchanged
-    // (multiplying and then dividing by 100 may lose the last bit of a big value).
-    return isDivideDamage ? damage * BigNumber(percentage / 100.0) : damage;
-}
-
 }  // namespace korvanta

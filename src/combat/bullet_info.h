@@ -50,13 +50,6 @@ public:
     void initAoeDamage(float aoe) { aoeDamage = aoe; }
     void initEffect(std::vector<Buff*> buffs) { buffInfos = std::move(buffs); }
 
-    void SetDivideDamage(int percent) {
-        isDivideDamage = true;
-        percentage = percent;
-    }
-    void SetDivideDamage(bool isTurn) { isDivideDamage = isTurn; }
-    // damage x percentage / 100 with damage division on, else damage.
-    BigNumber GetDamage() const;
     float GetAoeDamage() const { return aoeDamage; }
 };
 

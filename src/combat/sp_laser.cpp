@@ -1,6 +1,5 @@
 #include "combat/sp_laser.h"
 
-#include "combat/i_weapon_interface.h"
 #include "combat/laser_damage.h"
 #include "foundation/yielders.h"
 #include "platform/component_registry.h"
@@ -10,15 +9,11 @@
 
 namespace korvanta {
 
-void SPLaser::TakeDamage() {
-    _Damage = GetDamage();
-    if (LaserDamage* ray = _Laser2.Get()) ray->SetDamage(_Damage * BigNumber(_DamagePercent / 100.0));
-}
-
-void SPLaser::Shoot() {
+void SPLaser::Shoot(const Shot& shot) {
     OnStartShoot();
-    // Taken again for every shot, so a gun set up again at a higher level burns harder.
-    TakeDamage();
+    // Every shot burns with its own damage, so a gun set up again at a higher level burns harder.
+    _Damage = shot.damage;
+    if (LaserDamage* ray = _Laser2.Get()) ray->SetDamage(_Damage * BigNumber(_DamagePercent / 100.0));
     StartRoutine(ShotRoutine());
 }
 
@@ -45,8 +40,8 @@ void SPLaser::OnDisabled() {
     if (LaserDamage* ray = _Laser2.Get()) ray->StopFire();
 }
 
-void SPLaser::OnFrame() {
-    Show(m_WeaponInterface != nullptr && m_WeaponInterface->GetTarget() != nullptr);
+void SPLaser::Aim(const IngameObject* target) {
+    if (IsLive()) Show(target != nullptr);
 }
 
 void SPLaser::Show(bool isShown) {

@@ -26,19 +26,17 @@ public:
     float _PrefireTime = 1.2f;
     float _ShootTime = 0.0f;
     float _DamagePercent = 100.0f;
+    // The damage of the latest shot.
     BigNumber _Damage;
 
-    void Shoot() override;
+    void Shoot(const Shot& shot) override;
+    // The ray and its fire effect show only while the weapon has a target.
+    void Aim(const IngameObject* target) override;
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnFirstFrame() override { TakeDamage(); }
-    // The ray and its fire effect show only while the weapon has a target.
-    void OnFrame() override;
 
 private:
-    // The weapon's damage now, given to the ray as its share.
-    void TakeDamage();
     Routine ShotRoutine();
     void Show(bool isShown);
     bool m_Shown = true;

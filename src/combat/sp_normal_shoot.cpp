@@ -5,7 +5,6 @@
 #include "combat/bullet.h"
 #include "combat/bullet_info.h"
 #include "combat/ingame_object.h"
-#include "combat/weapon_part.h"
 #include "foundation/simple_pool.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -39,29 +38,24 @@ bool SPNormalShoot::EnsureBulletPool(const std::string& name) {
     return true;
 }
 
-void SPNormalShoot::Shoot() {
+void SPNormalShoot::Shoot(const Shot& shot) {
     OnStartShoot();
-    IngameObject* target = m_WeaponInterface != nullptr ? m_WeaponInterface->GetTarget() : nullptr;
-    if (target != nullptr && m_BulletInfo != nullptr && EnsureBulletPool(m_BulletInfo->bulletName)) {
+    if (shot.target != nullptr && m_BulletInfo != nullptr && EnsureBulletPool(m_BulletInfo->bulletName)) {
         Sound::Play("shot");
-        const int amount = GetBulletAmount();
-        const Vec2 gunPos = GetGunPos();
-        const Vec2 targetPos = target->transform().Position();
-        const WeaponPart* weapon = GetWeapon();
-        const float facing = (weapon != nullptr ? weapon->transform().Rotation() : 0.0f) + 180.0f;
-        for (int i = 0; i < amount; ++i) {
-            GameObject* object = SimplePool::Spawn(m_BulletInfo->bulletName, gunPos, 0.0f);
+        const Vec2 targetPos = shot.target->transform().Position();
+        for (int i = 0; i < shot.bulletAmount; ++i) {
+            GameObject* object = SimplePool::Spawn(m_BulletInfo->bulletName, shot.gunPos, 0.0f);
             if (object == nullptr) break;
             Bullet* bullet = object->GetComponent<Bullet>();
             if (bullet == nullptr) {
                 SimplePool::Despawn(object);
                 break;
             }
-            object->transform().SetPosition(gunPos);
+            object->transform().SetPosition(shot.gunPos);
             object->transform().SetRotation(0.0f);
             bullet->RegisterInScene();
-            ConfigBullet(*bullet);
-            object->transform().SetRotation(facing);
+            ConfigBullet(*bullet, shot);
+            object->transform().SetRotation(shot.facing + 180.0f);
             bullet->SetSize(0.7f);
             bullet->m_Side = m_BulletInfo->bulletSide;
             bullet->FireTowardTarget(targetPos);
@@ -70,11 +64,6 @@ void SPNormalShoot::Shoot() {
         }
     }
     OnShotDone();
-}
-
-void SPNormalShoot::ConfigBullet(Bullet& bl) {
-    if (m_BulletInfo != nullptr) m_BulletInfo->SetDivideDamage(100);
-    ShootPattern::ConfigBullet(bl);
 }
 
 }  // namespace korvanta

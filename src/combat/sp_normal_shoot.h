@@ -6,14 +6,14 @@
 
 namespace korvanta {
 
-// The bullet pattern: each shot sends the weapon's bullet amount from the gun position
-// straight at the point where the target stands, all from the same point to the same point.
+// The bullet pattern: each shot sends the shot's bullet amount from the gun position straight
+// at the point where the target stands, all from the same point to the same point, each
+// bullet carrying the whole damage of the shot.
 class SPNormalShoot : public ShootPattern {
 public:
     static constexpr int kPoolCopies = 10;
 
-    void Shoot() override;
-    void ConfigBullet(Bullet& bl) override;
+    void Shoot(const Shot& shot) override;
 
 private:
     // The bullet pool of the configuration; made from the catalogue's template the first time

@@ -33,7 +33,6 @@ void WeaponPart::init(int id, int level, int rank, Character* owner) {
     if (ShootPattern* pattern = m_ShootPattern.Get()) {
         pattern->ClearAllEvent();
         pattern->SetBulletInfo(&m_BulletInfo);
-        pattern->SetWeaponInterface(this);
         pattern->onBulletAppearCallback.push_back([this] { PlayFireEffect(); });
         pattern->onStartShootCallback.push_back([this] { IsFinishedShoot = false; });
         pattern->onShotDoneCallback.push_back([this] {
@@ -67,6 +66,7 @@ void WeaponPart::initReloadTime(float t) {
 }
 
 void WeaponPart::OnFrame() {
+    if (ShootPattern* pattern = m_ShootPattern.Get()) pattern->Aim(m_Target.Get());
     if (IsReady()) OnFacingToTarget();
 }
 
@@ -129,7 +129,18 @@ bool WeaponPart::IsReadyToShoot() const {
 void WeaponPart::Fire() {
     m_CurrentReloadTime = GetReloadTime();
     if (onStartShootEvent) onStartShootEvent();
-    if (ShootPattern* pattern = m_ShootPattern.Get()) pattern->Shoot();
+    if (ShootPattern* pattern = m_ShootPattern.Get()) pattern->Shoot(CurrentShot());
+}
+
+Shot WeaponPart::CurrentShot() const {
+    Shot shot;
+    shot.target = m_Target.Get();
+    shot.damage = GetDamage();
+    shot.bulletAmount = GetBulletAmount();
+    shot.gunPos = GetGunPos();
+    shot.facing = transform().Rotation();
+    shot.bonusBulletSpeed = GetBulletBonusSpeed();
+    return shot;
 }
 
 void WeaponPart::PlayFireEffect() {
@@ -144,12 +155,6 @@ Vec2 WeaponPart::GetGunPos() const {
     if (const GameObject* gunPos = m_GunPos.Get()) return gunPos->transform().Position();
     if (const Character* owner = Owner()) return owner->transform().Position();
     return transform().Position();
-}
-
-Vec2 WeaponPart::GetFireDirection() const {
-    if (const IngameObject* target = m_Target.Get()) return (target->transform().Position() - GetGunPos()).Normalized();
-    const PartSprite* image = m_PartSprite.Get();
-    return image != nullptr ? image->transform().Up() : transform().Up();
 }
 
 int WeaponPart::GetBulletAmount() const {

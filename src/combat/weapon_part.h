@@ -8,7 +8,7 @@
 #include "combat/bullet_explosion_color.h"
 #include "combat/bullet_info.h"
 #include "combat/character_part.h"
-#include "combat/i_weapon_interface.h"
+#include "combat/shot.h"
 #include "platform/ref.h"
 
 namespace korvanta {
@@ -22,10 +22,10 @@ class GameObject;
 class ShootPattern;
 
 // A weapon of a gun or of the big gun: it keeps or finds a target among the enemies in its
-// range, counts its reload down and fires through its shoot pattern. It computes the damage
-// of every shot and the configuration of its bullets, and owns the slow and poison templates
-// its bullets carry.
-class WeaponPart : public CharacterPart, public IWeaponInterface {
+// range, counts its reload down and fires through its shoot pattern, handing it the shot. It
+// computes the damage of every shot and the configuration of its bullets, and owns the slow
+// and poison templates its bullets carry.
+class WeaponPart : public CharacterPart {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<WeaponPart>& type);
@@ -59,7 +59,8 @@ public:
     void initEffect();
     void initReloadTime(float t);
 
-    // The turning of the weapon image, every frame, also while the game is paused.
+    // The turning of the weapon image and the pattern's aim, every frame, also while the
+    // game is paused.
     void OnFrame() override;
 
     virtual void OnRunning() {}
@@ -77,14 +78,12 @@ public:
     // FindTarget, then Fire, whatever the reload.
     void ForceFire();
 
-    // IWeaponInterface
-    IngameObject* GetTarget() const override { return m_Target.Get(); }
-    Vec2 GetGunPos() const override;
-    Vec2 GetFireDirection() const override;
-    int GetBulletAmount() const override;
-    BigNumber GetDamage() const override;
-    float GetReloadTime() const override;
-    float GetBulletBonusSpeed() const override { return 0.0f; }
+    IngameObject* GetTarget() const { return m_Target.Get(); }
+    virtual Vec2 GetGunPos() const;
+    virtual int GetBulletAmount() const;
+    virtual BigNumber GetDamage() const;
+    virtual float GetReloadTime() const;
+    virtual float GetBulletBonusSpeed() const { return 0.0f; }
 
     // Weapons take no damage and never count as dead.
     void OnHit(const BigNumber& /*damage*/, Vec2 /*hitPos*/, Color /*color*/, std::string_view /*info*/) override {}
@@ -93,6 +92,8 @@ public:
 private:
     // Keeps, drops or finds the target; false when the step ends for this frame.
     bool UpdateTarget();
+    // The shot as the weapon would fire it now.
+    Shot CurrentShot() const;
 };
 
 }  // namespace korvanta

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "combat_fixture.h"
+#include "platform/particle_emitter.h"
 
 namespace korvanta {
 namespace {
@@ -56,6 +57,30 @@ TEST_F(LaserTest, AShotChargesBurnsAndFadesBeforeItIsDone) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(rig.weapon->IsFinishedShoot);
     EXPECT_FALSE(rig.ray->IsRaycast);
+}
+
+TEST_F(LaserTest, TheRayAndItsFireEffectShowOnlyWhileTheWeaponHasATarget) {
+    GameManager* game = MakeGameManager();
+    GunRig rig = MakeGun({0, 0}, kLaserWeapon);
+    GameObject* sparks = GameObject::Create("Sparks", &rig.weapon->transform());
+    rig.laser->_FireEffect = sparks->AddComponent<ParticleEmitter>();
+    RunFrames(1, 0.1f);
+    EXPECT_FALSE(rig.ray->line->enabled());
+    EXPECT_FALSE(rig.laser->_FireEffect->enabled());
+
+    TestEnemy* enemy = MakeEnemy({0, 3}, kTough);
+    RunFrames(1, 0.1f);
+    EXPECT_TRUE(rig.ray->line->enabled());
+    EXPECT_TRUE(rig.laser->_FireEffect->enabled());
+
+    game->PauseGame();
+    rig.weapon->m_Target.Reset();  // as if its target went while the game is paused
+    RunFrames(1, 0.1f);
+    EXPECT_FALSE(rig.ray->line->enabled()) << "the ray follows the weapon also while paused";
+    game->ResumeGame();
+    RunFrames(1, 0.1f);
+    ASSERT_EQ(rig.weapon->GetTarget(), enemy);
+    EXPECT_TRUE(rig.ray->line->enabled());
 }
 
 TEST_F(LaserTest, ARayThatTouchesNothingBurnsToFullLength) {

@@ -136,6 +136,22 @@ TEST_F(WeaponTest, EachShotSendsTheLevelsBulletAmountStraightAtTheTarget) {
     }
 }
 
+TEST_F(WeaponTest, AGunRaisedInPlaceFiresItsNewLevelsDamageAndAmountWithTheSpeedItWasSetUpWith) {
+    GunRig rig = MakeGun({0, 0}, kGatling, 1);
+    const BigNumber levelOne = rig.weapon->GetDamage();
+    const float speed = rig.weapon->m_BulletInfo.bulletSpeed;
+    rig.gun->SetLevel(11);  // a merge, without setting the gun up again
+    ASSERT_NE(rig.weapon->GetDamage(), levelOne);
+    MakeEnemy({0, 3}, BigNumber(1.0e6));
+    RunFrames(1, 0.01f);
+    const std::vector<Bullet*> bullets = FlyingBullets();
+    ASSERT_EQ(bullets.size(), 3u);
+    for (const Bullet* bullet : bullets) {
+        EXPECT_EQ(bullet->m_Damage, rig.weapon->GetDamage());
+        EXPECT_FLOAT_EQ(bullet->m_BaseSpeed, speed);
+    }
+}
+
 TEST_F(WeaponTest, DamageFollowsLevelRankAndTheBulletsAreConfiguredFromTheWeapon) {
     GunRig rig = MakeGun({0, 0}, kRocket, 3, 2);
     const PartInfo& rocket = *GameData::Instance().GetWeaponConfig(kRocket);
