@@ -44,12 +44,8 @@ public:
     float m_AccelTurn = 0.0f;
     float m_AoeDamage = 0.0f;
     BigNumber m_Damage;
-    Ref<SpriteRenderer> m_Image;
-    Ref<ParticleEmitter> m_ParticleSystem;
     Ref<Collider2D> m_Collider;
     bool IsClearBullet = false;
-    bool IsDestroyImmediateByWall = true;
-    bool IsAffectByBorder = true;
     float m_Size = 1.0f;
     bool IsExecuted = false;
     Color m_BulletColor = Color::White();
@@ -63,7 +59,6 @@ public:
     std::string m_EndEffectName = "None";
     bool IsRotate = false;
     bool IsScaling = true;
-    bool IsPanting = true;
     bool IsAoeExplode = false;
     bool IsImpactBullet = false;
     bool IsShakeCam = false;
@@ -71,9 +66,6 @@ public:
     BulletExplosionColor m_ExplosionColor = BulletExplosionColor::NORMAL;
     ExecuteCallback m_ExecuteCallback;
     Callback m_ImpactCallback;
-    float maxScale = 1.1f;
-    float minScale = 1.0f;
-    float pantingSpeed = 30.0f;
     int m_Side = 0;
     float m_CriticalChance = 0.0f;
     std::string m_SpriteName;
@@ -114,6 +106,15 @@ public:
     virtual void Destroy();
 
 private:
+    Ref<SpriteRenderer> m_Image;
+    Ref<ParticleEmitter> m_ParticleSystem;
+    bool IsDestroyImmediateByWall = true;
+    bool IsAffectByBorder = true;
+    bool IsPanting = true;
+    float maxScale = 1.1f;
+    float minScale = 1.0f;
+    float pantingSpeed = 30.0f;
+
     void HitEnemy(Collider2D& other);
     void PutEndEffect() const;
 

@@ -62,10 +62,8 @@ public:
     float m_SlowRate = 0.0f;
     float m_BaseCriticalChance = 0.0f;
     float m_CriticalChance = 0.0f;
-    float m_MaxAttackSpeed = 0.0f;
     bool IsHoldingFire = false;
     Ref<Collider2D> m_Collider;
-    Ref<PartSprite> m_Image;
     std::vector<Ref<WeaponPart>> m_MainParts;
     StateMachine<Character> m_StateMachine{this};
     Vec2 m_MovingTargetPos{};
@@ -163,6 +161,9 @@ public:
     void SetSortingLayer(const std::string& name);
 
 private:
+    Ref<PartSprite> m_Image;
+    float m_MaxAttackSpeed = 0.0f;
+
     // A hit arrives, before any hit points are taken (also a hit that takes none).
     virtual void OnHitArriving(const BigNumber& /*damage*/, Color /*color*/, std::string_view /*info*/) {}
     // The hit was taken: its hit points are off, and a killing hit has run the death.

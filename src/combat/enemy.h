@@ -25,8 +25,6 @@ public:
 
     int m_EnemyID = 1;
     EnemyType m_EnemyType = EnemyType::SMALL;
-    Ref<Image> m_UIHPProgress;
-    float m_InvulableTime = kInvulableTime;
 
     void Init() override;
     void SetEnemyID(int id) { m_EnemyID = id; }
@@ -42,6 +40,9 @@ public:
     bool HandleMessage(const Telegram& msg) override;
 
 private:
+    Ref<Image> m_UIHPProgress;
+    float m_InvulableTime = kInvulableTime;
+
     // The damage number goes up before the hit points are taken, so a killing hit shows its
     // damage and then the gold it pays.
     void OnHitArriving(const BigNumber& damage, Color color, std::string_view info) override;

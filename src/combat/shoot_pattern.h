@@ -26,14 +26,12 @@ public:
     using Callback = std::function<void()>;
 
     const BulletInfo* m_BulletInfo = nullptr;
-    float m_FireRate = 0.2f;
     std::vector<Callback> onShotDoneCallback;
     std::vector<Callback> onStartShootCallback;
     std::vector<Callback> onBulletAppearCallback;
     std::vector<Callback> onPreFireDoneCallback;
     Callback m_SpecialCallback;
     Callback m_BulletImpactCallback;
-    std::string m_BulletSpriteName;
 
     virtual void init(int /*weaponLevel*/) {}
     virtual void Shoot(const Shot& shot) = 0;
@@ -55,6 +53,9 @@ public:
     void SetBulletInfo(const BulletInfo* info) { m_BulletInfo = info; }
 
 private:
+    float m_FireRate = 0.2f;
+    std::string m_BulletSpriteName;
+
     static void Invoke(const std::vector<Callback>& callbacks);
 };
 

@@ -23,9 +23,7 @@ public:
 
     Ref<LaserDamage> _Laser2;
     Ref<ParticleEmitter> _FireEffect;
-    float _PrefireTime = 1.2f;
     float _ShootTime = 0.0f;
-    float _DamagePercent = 100.0f;
     // The damage of the latest shot.
     BigNumber _Damage;
 
@@ -37,6 +35,9 @@ public:
     void OnDisabled() override;
 
 private:
+    float _PrefireTime = 1.2f;
+    float _DamagePercent = 100.0f;
+
     Routine ShotRoutine();
     void Show(bool isShown);
     bool m_Shown = true;

@@ -33,12 +33,9 @@ public:
 
     bool IsDead2 = false;
     bool IsFinishedShoot = true;
-    std::string m_ShootAnimName = "ban";
     float m_CurrentReloadTime = 0.0f;
-    Ref<GameObject> m_GunPos;
     Ref<Animator> m_FireEffect;
     Ref<Collider2D> m_Collider;
-    Ref<GameObject> m_DeadImage;
     Callback onStartShootEvent;
     Callback onShootDoneEvent;
     Callback onDestroyEvent;
@@ -47,7 +44,6 @@ public:
     float m_ReloadTime = 0.0f;
     bool IsFacingToTarget = false;
     bool IsHoldingFire = false;
-    BulletExplosionColor m_BulletExplosionColor = BulletExplosionColor::NORMAL;
     Ref<IngameObject> m_Target;
     Buff m_SlowBuff;
     Buff m_DamageOverTimeBuff;
@@ -90,6 +86,11 @@ public:
     bool IsDead() const override { return false; }
 
 private:
+    std::string m_ShootAnimName = "ban";
+    Ref<GameObject> m_GunPos;
+    Ref<GameObject> m_DeadImage;
+    BulletExplosionColor m_BulletExplosionColor = BulletExplosionColor::NORMAL;
+
     // Keeps, drops or finds the target; false when the step ends for this frame.
     bool UpdateTarget();
     // The shot as the weapon would fire it now.
