@@ -35,7 +35,6 @@ public:
     Ref<Cell> m_BigGunCell;
     Ref<Map> m_Map;
     int m_World = 1;
-    BoardMode m_BoardMode = BoardMode::GAME;
 
     // Creates the layout of the current world 0.25 units right of the origin.
     void Init();
@@ -72,6 +71,7 @@ private:
     void PlacePendingGuns();
     void NailBigGun() const;
 
+    BoardMode m_BoardMode = BoardMode::GAME;  // set by the template only
     std::vector<CellData> m_PendingCellData;
 };
 

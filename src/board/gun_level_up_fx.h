@@ -22,13 +22,16 @@ class GunLevelUpFx : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<GunLevelUpFx>& type);
+
+    void Setup(const std::string& sprite);
+    void UpgradeGunLevel();
+
+private:
+    // Set by the template only.
     Ref<BaseGun> m_BaseGun;
     Ref<SpriteRenderer> m_SpriteRenderer;
     Ref<Animator> m_Animator;
     Ref<ParticleEmitter> m_Sparks;
-
-    void Setup(const std::string& sprite);
-    void UpgradeGunLevel();
 };
 
 }  // namespace korvanta

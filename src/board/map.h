@@ -24,9 +24,6 @@ class Map : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<Map>& type);
-    Ref<EditorWayConfig> m_EditorWay;
-    Ref<GameObject> m_CellTransform;
-    Ref<GameObject> m_WaitingSlotTransform;
 
     std::vector<Ref<Cell>> m_WaitingSlots;
     std::vector<Ref<Cell>> m_GunPoints;
@@ -52,6 +49,11 @@ public:
 private:
     static std::vector<Cell*> Cells(const std::vector<Ref<Cell>>& refs);
     void NumberChild(Cell& cell);
+
+    // Set by the template only.
+    Ref<EditorWayConfig> m_EditorWay;
+    Ref<GameObject> m_CellTransform;
+    Ref<GameObject> m_WaitingSlotTransform;
 };
 
 }  // namespace korvanta

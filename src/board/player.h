@@ -32,7 +32,6 @@ public:
     static constexpr const char* kHeldSortingLayer = "UI";
     static constexpr const char* kBoardSortingLayer = "GunPackage";
 
-    Ref<BigGun> m_BigGun;
     PlayerState m_PlayerState = PlayerState::WAIT;
     Ref<IngameObject> m_InHandObj;
     // Where cells are searched under the finger, and the recycle area's layer.
@@ -41,7 +40,6 @@ public:
     bool bIsLock = false;
     float m_CheckingBestTime = kCheckingBestRate;
     float m_AutoTappingTime = 0.0f;
-    float m_AutoTappingRate = 0.2f;
 
     // The HUD: its fight mode, and its recycle target shown while a piece is held. Found in
     // the scene when not set; without one the hand plays in normal mode.
@@ -89,6 +87,10 @@ private:
     void DropOnCell(IngameObject& piece) const;
     static Vec2 PointerWorldPosition();
     static void SetSortingLayer(IngameObject& piece, const std::string& layer);
+
+    // Set by the template only (the big gun also through SetBigGun).
+    Ref<BigGun> m_BigGun;
+    float m_AutoTappingRate = 0.2f;
 };
 
 }  // namespace korvanta

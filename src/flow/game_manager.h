@@ -45,7 +45,6 @@ public:
     // The controller of the scene, nullptr when there is none.
     static GameManager* Instance() { return s_Instance; }
 
-    Ref<Camera> m_MainCamera;
     Ref<Board> m_Board;
     Ref<Spawner> m_Spawner;
     Ref<GunPackageManager> m_GunPackManager;
@@ -127,6 +126,8 @@ private:
     static std::function<void()>& AutoplayStarter();
 
     static GameManager* s_Instance;
+
+    Ref<Camera> m_MainCamera;  // from the template, or SetMainCamera
 };
 
 }  // namespace korvanta

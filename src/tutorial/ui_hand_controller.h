@@ -19,10 +19,8 @@ public:
     static void Describe(ComponentTypeBuilder<UIHandController>& type);
     static constexpr float kArrivedDistance = 0.1f;
 
-    Ref<GameObject> m_Hand;
     Vec2 m_StartPos{};
     Vec2 m_EndPos{};
-    float m_MoveSpeed = 4.0f;
     bool IsMoving = false;
     float m_WaitingTime = 1.0f;
     float m_CurrentWaitingTime = 1.0f;
@@ -31,6 +29,11 @@ public:
     void Stop() { IsMoving = false; }
 
     void OnFrame() override;
+
+private:
+    // Set by the template only.
+    Ref<GameObject> m_Hand;
+    float m_MoveSpeed = 4.0f;
 };
 
 }  // namespace korvanta

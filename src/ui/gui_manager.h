@@ -48,9 +48,6 @@ public:
     Vec2 m_CenterPos{};
     Ref<GameObject> m_MainCanvas;
     Ref<GameObject> m_PopupLoading;  // template data
-    // The HUD placed under the main canvas when the manager is created, unless a panel
-    // named "PanelIngame" already stands there. Template data.
-    const ObjectTemplate* m_PanelTemplate = nullptr;
 
     // ---- registry ----
     void RegisterUI(UICanvas* uicanvas);
@@ -135,6 +132,10 @@ private:
     UICanvas* CreateFromTemplate(int uid);
 
     static GUIManager* s_Instance;
+
+    // The HUD placed under the main canvas when the manager is created, unless a panel
+    // named "PanelIngame" already stands there. Set by the template only.
+    const ObjectTemplate* m_PanelTemplate = nullptr;
 
     std::vector<Ref<UICanvas>> m_CurrentOpenedPopup;
     std::vector<Ref<UICanvas>> m_CurrentOpenPanel;

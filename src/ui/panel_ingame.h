@@ -37,40 +37,21 @@ public:
     static constexpr float kButtonY = -70.0f;
     static constexpr int kRewardPieces = 20;
 
-    // ---- template data ----
+    // ---- template data the rest of the game reaches ----
     Ref<GameObject> m_GoldPos;
     Ref<GameObject> m_GemPos;
-    Ref<GameObject> m_PanelEditor;
-    Ref<GameObject> m_PanelBottom;
     Ref<GameObject> m_PanelBuyAndRecycle;
-    Ref<GameObject> m_PanelLockFire;
-    Ref<GameObject> m_PanelDoubleGold;
-    Ref<GameObject> m_PanelHideBottonBar;
-    Ref<Animator> m_RewardBonus;
-    Ref<Animator> m_UIBottomBarAnimator;
-    Ref<Animator> m_UILeftBarAnimator;
     Ref<Button> m_ButtonBuyMore;
     Ref<Button> m_ButtonFightBoss;
     Ref<Button> m_ButtonGunCard;
     Ref<Button> m_ButtonX2Gold;
     Ref<Button> m_ButtonX2GunSpeed;
     Ref<Button> m_ButtonBox;
-    Ref<Button> m_ButtonUIChangeState;
     Ref<Button> m_ButtonAutoTap;
     Ref<Image> m_ImageChangeUIState;
     std::vector<Ref<Image>> m_ImageButtons;  // 0 gun cards, 1 double gold, 2 double gun speed, 3 boxes
-    Ref<Text> m_TextSpawnLevel;
-    Ref<Image> m_ImageSpawnLevel;  // the plate behind it, coloured like the pieces' plates
-    Ref<Text> m_TextSpawnCost;
-    Ref<Text> m_TextStartWave;
-    Ref<Text> m_TextBossWarning;  // the red banner that comes instead before a boss
-    Ref<Text> m_TextAutoTappingRemainingTime;
     Ref<GameObject> m_Recycle;
-    const ObjectTemplate* m_RewardEffect = nullptr;
-    const ObjectTemplate* m_RewardPiece = nullptr;
     std::vector<Ref<UILevel>> m_UILevels;
-    Ref<UILevel> m_UICurrentLevel;
-    std::vector<std::string> m_UIStateSprites;  // [0] normal, [1] fight
 
     UIState m_UIState = UIState::NORMAL;
     float m_BonusCheckTime = kBonusCheckPeriod;
@@ -140,6 +121,27 @@ private:
     static bool PlacePackage();
     // Sets up and shows a popup through the screen manager; false when it is not there.
     static bool OpenPopup(const std::string& name, bool closePrevious, const BigNumber& amount = {});
+
+    // ---- template data, set by the template only ----
+    Ref<GameObject> m_PanelEditor;
+    Ref<GameObject> m_PanelBottom;
+    Ref<GameObject> m_PanelLockFire;
+    Ref<GameObject> m_PanelDoubleGold;
+    Ref<GameObject> m_PanelHideBottonBar;
+    Ref<Animator> m_RewardBonus;
+    Ref<Animator> m_UIBottomBarAnimator;
+    Ref<Animator> m_UILeftBarAnimator;
+    Ref<Button> m_ButtonUIChangeState;
+    Ref<Text> m_TextSpawnLevel;
+    Ref<Image> m_ImageSpawnLevel;  // the plate behind it, coloured like the pieces' plates
+    Ref<Text> m_TextSpawnCost;
+    Ref<Text> m_TextStartWave;
+    Ref<Text> m_TextBossWarning;  // the red banner that comes instead before a boss
+    Ref<Text> m_TextAutoTappingRemainingTime;
+    const ObjectTemplate* m_RewardEffect = nullptr;
+    const ObjectTemplate* m_RewardPiece = nullptr;
+    Ref<UILevel> m_UICurrentLevel;
+    std::vector<std::string> m_UIStateSprites;  // [0] normal, [1] fight
 };
 
 }  // namespace korvanta

@@ -20,7 +20,6 @@ public:
     static void Describe(ComponentTypeBuilder<PopupBonus>& type);
     static constexpr int kVideoMultiplier = 5;
 
-    Ref<Text> m_TextIncome;
     Ref<Button> m_ButtonWatch;
     BigNumber m_IncomeGold;
 
@@ -35,6 +34,9 @@ public:
     void OnFrame() override;
     // Set up from the game flow's request (the bonus gold).
     void OnScreenRequest(const ScreenRequest& request) override;
+
+private:
+    Ref<Text> m_TextIncome;  // set by the template only
 };
 
 }  // namespace korvanta

@@ -25,9 +25,6 @@ public:
     static constexpr Vec2 kSelectorOffset{0.0f, -0.05f};
 
     Ref<UIGunDetail> m_UIGunDetail;
-    const ObjectTemplate* m_UIGunSelectorTemplate = nullptr;
-    Ref<GameObject> m_UIGunSelectorParent;
-    Ref<GameObject> m_SelectorPoint;
     Ref<UIGunSelector> m_CurrentGunSelector;
     MiniPool<UIGunSelector> m_UIGunSelectorPool;
 
@@ -45,6 +42,12 @@ public:
 
     // Set up from the game flow's request (the gun list).
     void OnScreenRequest(const ScreenRequest& request) override;
+
+private:
+    // Set by the template only.
+    const ObjectTemplate* m_UIGunSelectorTemplate = nullptr;
+    Ref<GameObject> m_UIGunSelectorParent;
+    Ref<GameObject> m_SelectorPoint;
 };
 
 }  // namespace korvanta

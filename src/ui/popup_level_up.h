@@ -21,7 +21,6 @@ public:
     static constexpr int kVideoMultiplier = 3;
 
     Ref<Text> m_TextBonusGold;
-    Ref<Button> m_ButtonWatch;
     BigNumber m_BonusGold;
 
     void Setup(const BigNumber& bonusGold);
@@ -34,6 +33,9 @@ public:
     void OnScreenRequest(const ScreenRequest& request) override;
     void OnCreated() override;
     void OnFrame() override;
+
+private:
+    Ref<Button> m_ButtonWatch;  // set by the template only
 };
 
 }  // namespace korvanta

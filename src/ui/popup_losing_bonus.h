@@ -19,7 +19,6 @@ public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<PopupLosingBonus>& type);
     Ref<Text> m_TextIncome;
-    Ref<Button> m_ButtonWatch;
     BigNumber m_IncomeGold;
 
     void Setup(const BigNumber& income);
@@ -31,6 +30,9 @@ public:
     void OnScreenRequest(const ScreenRequest& request) override;
     void OnCreated() override;
     void OnFrame() override;
+
+private:
+    Ref<Button> m_ButtonWatch;  // set by the template only
 };
 
 }  // namespace korvanta

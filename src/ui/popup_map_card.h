@@ -24,8 +24,6 @@ public:
     static constexpr float kOpenBoxDelay = 2.0f;
     static constexpr float kLoadingSeconds = 1.0f;
 
-    Ref<Animator> m_LevelCardAnimator;
-    Ref<GameObject> m_PanelCard;
     Ref<GameObject> m_PanelLoading;
     Ref<Button> m_ButtonOpenBox;
     Ref<Button> m_ButtonGo;
@@ -49,6 +47,10 @@ private:
     Routine ShowOpenBoxLater();
     Routine GoToNextMap();
     static void SetShown(const Ref<Button>& button, bool shown);
+
+    // Set by the template only.
+    Ref<Animator> m_LevelCardAnimator;
+    Ref<GameObject> m_PanelCard;
 
     bool m_IsGoing = false;
 };

@@ -36,7 +36,6 @@ public:
     static constexpr float kShowCardSeconds = 1.0f;
     static constexpr float kHideCardSeconds = 0.5f;
 
-    const ObjectTemplate* m_RewardCardTemplate = nullptr;
     Ref<GameObject> m_RewardCardParent;
     Ref<Button> m_ButtonOpenBox;
     Ref<Text> m_TextTotalReward;
@@ -45,12 +44,8 @@ public:
     int m_TotalOpenedReward = 0;
     BoxType m_SelectedBoxType = BoxType::COMMON;
     Ref<UIRewardCard> m_UIMainReward;
-    Ref<Animator> m_ShowCardAnimator;
     MiniPool<UIRewardCard> m_UIMiniRewards;
     std::vector<ItemPackage> m_Rewards;
-    std::vector<std::string> m_CommonBoxSprites;  // [0] closed, [1] open
-    std::vector<std::string> m_RareBoxSprites;
-    std::vector<std::string> m_EpicBoxSprites;
     bool IsBossBox = false;
 
     // Takes one owned box of that type (unless isBonusBox: a box given by a boss or a map)
@@ -85,6 +80,13 @@ private:
     Routine FinishReveal(float seconds);
     // Ends the opening once: the game resumes and "OpenBoxDone" is raised.
     void EndOpening();
+
+    // Set by the template only.
+    const ObjectTemplate* m_RewardCardTemplate = nullptr;
+    Ref<Animator> m_ShowCardAnimator;
+    std::vector<std::string> m_CommonBoxSprites;  // [0] closed, [1] open
+    std::vector<std::string> m_RareBoxSprites;
+    std::vector<std::string> m_EpicBoxSprites;
 
     bool m_IsSetUp = false;
     bool m_IsRevealing = false;

@@ -16,7 +16,6 @@ class PopupReduceBoss : public UICanvas {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<PopupReduceBoss>& type);
-    Ref<Button> m_ButtonWatch;
 
     void Setup() {}
     void OnWatch();
@@ -26,6 +25,9 @@ public:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    Ref<Button> m_ButtonWatch;  // set by the template only
 };
 
 }  // namespace korvanta

@@ -33,11 +33,7 @@ public:
     Ref<Text> m_TextGunRank;
     Ref<Text> m_TextHighStars;
     Ref<Image> m_ImageGunRank;
-    Ref<Animator> m_AnimatorGun;
     Ref<GameObject> m_PanelHighStars;
-    Ref<GameObject> m_PanelLowStars;
-    Ref<GameObject> m_PanelRankTitle;
-    Ref<GameObject> m_PanelStarTitle;
     std::vector<Ref<GameObject>> m_StarGlows;
     std::vector<Ref<GameObject>> m_LowStars;
     int m_GunID = 0;
@@ -55,6 +51,12 @@ public:
 private:
     void SetupRankUp(int rank, const std::string& previousSprite, const std::string& nextSprite);
     Routine LightStars();
+
+    // Set by the template only.
+    Ref<Animator> m_AnimatorGun;
+    Ref<GameObject> m_PanelLowStars;
+    Ref<GameObject> m_PanelRankTitle;
+    Ref<GameObject> m_PanelStarTitle;
 };
 
 }  // namespace korvanta

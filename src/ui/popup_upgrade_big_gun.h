@@ -32,20 +32,12 @@ public:
     static constexpr int kStarRowLength = 5;
 
     Ref<Image> m_ImageBigGun;
-    std::vector<Ref<GameObject>> m_ImageStars;
-    std::vector<std::string> m_BigGunSprites;  // index rank - 1
     Ref<Button> m_ButtonUpgrade;
     Ref<Button> m_ButtonUpgradeRank;
-    Ref<Button> m_ButtonSkill;
     Ref<Text> m_TextUpgradeCost;
-    Ref<Text> m_TextLevel;
     Ref<Text> m_TextHighRank;
-    Ref<GameObject> m_PanelLowRank;
     Ref<GameObject> m_PanelHighRank;
-    Ref<GameObject> m_ParentStatistic;
-    const ObjectTemplate* m_UIStatisticTemplate = nullptr;
     MiniPool<UIStatistic> m_UIStatisticPool;
-    Ref<UIProgressBar> m_UIProgressRank;
     int m_BigGunRank = 1;
     int m_BigGunLevel = 1;
 
@@ -66,6 +58,16 @@ public:
     void OnCreated() override;
 
 private:
+    // Set by the template only.
+    std::vector<Ref<GameObject>> m_ImageStars;
+    std::vector<std::string> m_BigGunSprites;  // index rank - 1
+    Ref<Button> m_ButtonSkill;
+    Ref<Text> m_TextLevel;
+    Ref<GameObject> m_PanelLowRank;
+    Ref<GameObject> m_ParentStatistic;
+    const ObjectTemplate* m_UIStatisticTemplate = nullptr;
+    Ref<UIProgressBar> m_UIProgressRank;
+
     TapGuard m_TapGuard;
 };
 

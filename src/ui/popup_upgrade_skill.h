@@ -21,14 +21,17 @@ public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<PopupUpgradeSkill>& type);
     Ref<UIPanelSkillDetail> m_UIPanelSkillDetail;
-    Ref<GameObject> m_UISkillParent;
-    const ObjectTemplate* m_UISkillTemplate = nullptr;
     MiniPool<UISkill> m_UISkillPools;
 
     void Setup();
     void OnSelect(int id);
     // Set up from the game flow's request (the skills).
     void OnScreenRequest(const ScreenRequest& request) override;
+
+private:
+    // Set by the template only.
+    Ref<GameObject> m_UISkillParent;
+    const ObjectTemplate* m_UISkillTemplate = nullptr;
 };
 
 }  // namespace korvanta

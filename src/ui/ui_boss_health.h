@@ -24,11 +24,6 @@ public:
     // Seconds between looks for a boss while none is known.
     static constexpr float kLookPeriod = 0.25f;
 
-    Ref<GameObject> m_Bar;
-    Ref<Image> m_ImageFill;
-    Ref<Text> m_TextName;
-    Ref<Text> m_TextHp;
-
     void OnEnabled() override;
     void OnFrame() override;
 
@@ -38,6 +33,12 @@ public:
 private:
     void Show(const Enemy& boss);
     void Hide();
+
+    // Set by the template only.
+    Ref<GameObject> m_Bar;
+    Ref<Image> m_ImageFill;
+    Ref<Text> m_TextName;
+    Ref<Text> m_TextHp;
 
     Ref<Enemy> m_Boss;
     float m_LookTime = 0.0f;

@@ -18,7 +18,6 @@ class UIBox : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIBox>& type);
-    BoxType m_BoxType = BoxType::COMMON;  // template data
     Ref<Text> m_TextRemainingBox;
     Ref<Button> m_ButtonOpen;
     int m_Amount = 0;
@@ -31,6 +30,9 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
+
+private:
+    BoxType m_BoxType = BoxType::COMMON;  // set by the template only
 };
 
 }  // namespace korvanta

@@ -22,7 +22,6 @@ public:
     Ref<Button> m_ButtonBuy;
     Ref<Text> m_TextBoxPrice;
     std::function<void(int)> m_OnBuyCallback;
-    Color m_ActiveColor = Color::White();    // template data
     Color m_InactiveColor = Color::White();  // template data
     int m_BoxPrice = 0;
 
@@ -36,6 +35,8 @@ public:
 
 private:
     static bool IsEnoughGem(int price);
+
+    Color m_ActiveColor = Color::White();  // set by the template only
 };
 
 }  // namespace korvanta

@@ -43,30 +43,21 @@ public:
     Ref<Button> m_ButtonUpgradeRank;
     Ref<Button> m_ButtonPrestige;
     Ref<Image> m_ImageGun;
-    Ref<Text> m_TextName;
     Ref<Text> m_TextLevel;
     Ref<Text> m_TextLevelUpPrice;
     Ref<Text> m_TextBonusPrestigeDamage;
-    Ref<Text> m_TextBonusPrestigeLevel;
     Ref<Text> m_TextPrestige;
     Ref<Text> m_TextRequireBowLevel;
     Ref<Text> m_TextRequiredUnlockLevel;
-    Ref<UIProgressBar> m_UILevelProgress;
     Ref<UIProgressBar> m_UICardProgress;
     std::optional<GunData> m_GunData;
     const CharacterInfo* m_GunInfo = nullptr;
-    Ref<GameObject> m_PanelLock;
     Ref<GameObject> m_PanelUnlockCondition;
-    Ref<GameObject> m_PanelUnlocked;
     Ref<GameObject> m_PanelLowerStars;
     Ref<GameObject> m_PanelHighStars;
     Ref<GameObject> m_PanelRequireBowLevel;
     Ref<GameObject> m_PanelUpgradeButton;
-    Ref<ParticleEmitter> m_UpgradeEffect;
-    Ref<GameObject> m_ParentStatistic;
-    const ObjectTemplate* m_UIStatisticTemplate = nullptr;
     MiniPool<UIStatistic> m_UIStatisticPool;
-    std::vector<Ref<GameObject>> m_ImageStars;
     int m_GunID = 0;
     int m_GunRank = 1;
     int m_GunPrestige = 0;
@@ -111,6 +102,17 @@ private:
     static void SetShown(const Ref<GameObject>& object, bool shown);
     void SetButtonShown(const Ref<Button>& button, bool shown) const;
     bool IsFree() const;
+
+    // Set by the template only.
+    Ref<Text> m_TextName;
+    Ref<Text> m_TextBonusPrestigeLevel;
+    Ref<UIProgressBar> m_UILevelProgress;
+    Ref<GameObject> m_PanelLock;
+    Ref<GameObject> m_PanelUnlocked;
+    Ref<ParticleEmitter> m_UpgradeEffect;
+    Ref<GameObject> m_ParentStatistic;
+    const ObjectTemplate* m_UIStatisticTemplate = nullptr;
+    std::vector<Ref<GameObject>> m_ImageStars;
 
     TapGuard m_TapGuard;
 };

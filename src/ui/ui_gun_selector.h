@@ -21,9 +21,6 @@ class UIGunSelector : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIGunSelector>& type);
-    Ref<Image> m_ImageBG;
-    Ref<Image> m_ImageGun;
-    Ref<Image> m_ImageLock;
     const CharacterInfo* m_GunInfo = nullptr;
     // A copy of the owned gun's record, nothing when it is not owned.
     std::optional<GunData> m_GunData;
@@ -34,6 +31,12 @@ public:
                std::function<void(UIGunSelector*)> onSelectCallback);
     // Bound to the tile's button.
     void OnSelect();
+
+private:
+    // Set by the template only.
+    Ref<Image> m_ImageBG;
+    Ref<Image> m_ImageGun;
+    Ref<Image> m_ImageLock;
 };
 
 }  // namespace korvanta

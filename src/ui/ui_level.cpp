@@ -12,8 +12,11 @@ namespace korvanta {
 
 namespace {
 
-// "m_EnemySprites": [{"id": 1, "sprite": "enemies/enemy_1"}, ...]
-bool ReadEnemySprites(UILevel& level, const FieldValue& value) {
+constexpr int kBossEvery = 5;
+
+}  // namespace
+
+bool UILevel::ReadEnemySprites(UILevel& level, const FieldValue& value) {
     if (!JsonDepth::IsWithinLimit(value.text)) return false;
     const nlohmann::json rows = nlohmann::json::parse(value.text, nullptr, false);
     if (!rows.is_array()) return false;
@@ -27,10 +30,6 @@ bool ReadEnemySprites(UILevel& level, const FieldValue& value) {
     }
     return true;
 }
-
-constexpr int kBossEvery = 5;
-
-}  // namespace
 
 void UILevel::Setup(int level, int enemyID, bool isLock) {
     if (m_TextLevel) m_TextLevel->SetText(std::to_string(level));

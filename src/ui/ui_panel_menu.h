@@ -16,14 +16,17 @@ class UIPanelMenu : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIPanelMenu>& type);
-    Ref<GameObject> m_PanelBlack;
-    Ref<Animator> m_Animator;
     bool IsOpened = false;
 
     // Bound to the menu button in the template.
     void OnClickButtonMenu();
 
     void OnFirstFrame() override;
+
+private:
+    // Set by the template only.
+    Ref<GameObject> m_PanelBlack;
+    Ref<Animator> m_Animator;
 };
 
 }  // namespace korvanta

@@ -19,9 +19,11 @@ public:
     static void Describe(ComponentTypeBuilder<UIPanelSkillDetail>& type);
     Ref<UISkill> m_UICurrentSkill;
     Ref<UIProgressBar> m_UISkillProgressBar;
-    Ref<Text> m_TextDes;  // template data
 
     void Setup(int skillID);
+
+private:
+    Ref<Text> m_TextDes;  // set by the template only
 };
 
 }  // namespace korvanta

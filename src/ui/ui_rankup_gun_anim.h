@@ -18,10 +18,12 @@ class UIRankupGunAnim : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIRankupGunAnim>& type);
-    Ref<Image> m_Image;
     std::string m_NextSprite;
 
     void OnChange();
+
+private:
+    Ref<Image> m_Image;  // set by the template only
 };
 
 }  // namespace korvanta

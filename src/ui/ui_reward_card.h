@@ -26,9 +26,7 @@ public:
     Ref<Text> m_TextAmount;
     Ref<Image> m_ImageBG;
     Ref<Image> m_ImageReward;
-    Ref<UIProgressBar> m_UIProgressCard;  // may be absent
-    std::vector<std::string> m_BgSprites;  // [0] items, [1] cards
-    Ref<GameObject> m_New;                 // may be absent
+    Ref<GameObject> m_New;  // may be absent
 
     // Draws a reward that has been granted already (a gun card's gun is owned by then).
     void Setup(const ItemPackage& ip);
@@ -38,6 +36,10 @@ private:
     void ShowProgress(bool shown) const;
     void SetupBigGunCard() const;
     void SetupGunCard(int gunID) const;
+
+    // Set by the template only.
+    Ref<UIProgressBar> m_UIProgressCard;  // may be absent
+    std::vector<std::string> m_BgSprites;  // [0] items, [1] cards
 };
 
 }  // namespace korvanta

@@ -22,14 +22,17 @@ public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UISkill>& type);
     int m_SkillID = 0;
-    Ref<Image> m_ImageSkill;
-    Ref<Text> m_TextLevel;     // may be absent
-    Ref<Button> m_ButtonClick;  // may be absent
+    Ref<Text> m_TextLevel;  // may be absent
     std::function<void(int)> m_OnClickCallback;
 
     void Init(int id, const std::string& sp, int level, std::function<void(int)> onClick);
     // Bound to the tile's button.
     void OnClick();
+
+private:
+    // Set by the template only.
+    Ref<Image> m_ImageSkill;
+    Ref<Button> m_ButtonClick;  // may be absent
 };
 
 }  // namespace korvanta

@@ -18,15 +18,18 @@ class UISoundToggle : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UISoundToggle>& type);
-    Ref<Image> m_Icon;
-    std::string m_SpriteOn = "icons/icon_sound_on";
-    std::string m_SpriteOff = "icons/icon_sound_off";
 
     // Bound to the button in the template.
     void OnClickToggle();
     void Refresh();
 
     void OnEnabled() override { Refresh(); }
+
+private:
+    // Set by the template only.
+    Ref<Image> m_Icon;
+    std::string m_SpriteOn = "icons/icon_sound_on";
+    std::string m_SpriteOff = "icons/icon_sound_off";
 };
 
 }  // namespace korvanta

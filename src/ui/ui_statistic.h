@@ -19,10 +19,12 @@ class UIStatistic : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIStatistic>& type);
-    Ref<Image> m_ImageStatistic;
     Ref<Text> m_TextValue;
 
     void Setup(const std::string& sp, const BigNumber& power);
+
+private:
+    Ref<Image> m_ImageStatistic;  // set by the template only
 };
 
 }  // namespace korvanta

@@ -19,7 +19,6 @@ public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UITapHint>& type);
     Ref<GameObject> m_Hint;
-    float m_QuietSeconds = 3.0f;
 
     void OnFrame() override;
 
@@ -29,6 +28,7 @@ private:
     static BigGun* BoardBigGun();
     static bool EnemiesWalk();
 
+    float m_QuietSeconds = 3.0f;  // set by the template only
     float m_Quiet = 0.0f;
     double m_SeenShot = -1.0;
 };

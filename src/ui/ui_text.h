@@ -18,7 +18,6 @@ class UIText : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIText>& type);
-    Ref<Text> m_Text;
 
     Transform& GetTransform();
     // Follows the object's position every frame.
@@ -30,6 +29,7 @@ public:
     void OnFrame() override;
 
 private:
+    Ref<Text> m_Text;  // set by the template only
     Transform* m_Transform = nullptr;
     Ref<GameObject> m_LinkedTrans;
 };

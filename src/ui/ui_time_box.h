@@ -17,12 +17,15 @@ class UITimeBox : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UITimeBox>& type);
-    Ref<Text> m_TextRemainingTimeBox;
-    Ref<GameObject> m_PanelAdsBox;
-    Ref<GameObject> m_PanelFreeBox;
     int currentState = -1;
 
     void OnFrame() override;
+
+private:
+    // Set by the template only.
+    Ref<Text> m_TextRemainingTimeBox;
+    Ref<GameObject> m_PanelAdsBox;
+    Ref<GameObject> m_PanelFreeBox;
 };
 
 }  // namespace korvanta

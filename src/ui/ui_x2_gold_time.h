@@ -16,10 +16,13 @@ class UIx2GoldTime : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UIx2GoldTime>& type);
-    Ref<GameObject> m_PanelTime;
-    Ref<Text> m_Textx2RemainTime;
 
     void OnFrame() override;
+
+private:
+    // Set by the template only.
+    Ref<GameObject> m_PanelTime;
+    Ref<Text> m_Textx2RemainTime;
 };
 
 }  // namespace korvanta

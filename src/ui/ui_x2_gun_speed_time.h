@@ -19,11 +19,14 @@ public:
     static void Describe(ComponentTypeBuilder<UIx2GunSpeedTime>& type);
     static constexpr float kUpdatePeriod = 2.0f;
 
-    Ref<GameObject> m_PanelTime;
-    Ref<Text> m_Textx2RemainTime;
     float m_UpdateTime = 1.0f;
 
     void OnFrame() override;
+
+private:
+    // Set by the template only.
+    Ref<GameObject> m_PanelTime;
+    Ref<Text> m_Textx2RemainTime;
 };
 
 }  // namespace korvanta
