@@ -16,8 +16,6 @@ namespace korvanta {
 // There are no solid collisions in this engine: every pair of live colliders on different
 // objects that starts to overlap reports a trigger-enter to both objects (Physics2D). The
 // trigger flag is kept as template data and plays no further part.
-class ComponentRegistry;
-
 class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;
@@ -47,7 +45,6 @@ protected:
 
 private:
     friend class Physics2D;
-    friend void RegisterMotionComponents(ComponentRegistry& registry);
     // The collider's place in the physics world; 0 while it takes no part.
     std::uint32_t m_Serial = 0;
 };
