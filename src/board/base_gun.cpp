@@ -9,6 +9,7 @@
 #include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "foundation/yielders.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/particle_emitter.h"
@@ -144,6 +145,15 @@ Routine BaseGun::RecommendRoutine() {
 
 void BaseGun::DrawOnLayer(const std::string& layer) {
     for (Renderer* renderer : gameObject().GetComponentsInChildren<Renderer>(true)) renderer->m_SortingLayer = layer;
+}
+
+void BaseGun::Describe(ComponentTypeBuilder<BaseGun>& type) {
+    type.Inherit<Character>()
+        .Field("m_UIText", &BaseGun::m_UIText)
+        .Field("m_LevelBadge", &BaseGun::m_LevelBadge)
+        .Field("m_GunLevelUpFx", &BaseGun::m_GunLevelUpFx)
+        .Field("m_EffectGunUp", &BaseGun::m_EffectGunUp)
+        .Field("m_EffectRecommend", &BaseGun::m_EffectRecommend);
 }
 
 }  // namespace korvanta

@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class GunLevelUpFx;
 class Image;
@@ -18,12 +21,11 @@ class Text;
 // entry of the cell the piece stands on, which every placement and removal keeps up to date.
 class BaseGun : public Character {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<BaseGun>& type);
     int m_GunID = 0;
     int m_GunRank = 1;
-    Ref<Text> m_UIText;
-    Ref<Image> m_LevelBadge;  // the plate behind the level text, coloured by the level's tier
     Ref<GunLevelUpFx> m_GunLevelUpFx;
-    Ref<ParticleEmitter> m_EffectGunUp;
     Ref<GameObject> m_EffectRecommend;
     int m_BonusDamage = 0;
 
@@ -71,6 +73,10 @@ protected:
     virtual void LeaveManagerList() {}
 
 private:
+    Ref<Text> m_UIText;
+    Ref<Image> m_LevelBadge;  // the plate behind the level text, coloured by the level's tier
+    Ref<ParticleEmitter> m_EffectGunUp;
+
     Routine RecommendRoutine();
 };
 

@@ -9,6 +9,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/camera.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -112,6 +113,21 @@ void BigGun::UpdateAutoTapState(float dt) {
         const PlayerProfile* profile = BoardProfile::Get();
         effect->SetActive(profile != nullptr && profile->IsInAutoTapTime());
     }
+}
+
+void BigGun::Describe(ComponentTypeBuilder<BigGun>& type) {
+    type.Inherit<Character>()
+        .Field("m_BowNutSprites", &BigGun::m_BowNutSprites)
+        .Field("m_BowBaseSprites", &BigGun::m_BowBaseSprites)
+        .Field("m_BowNut", &BigGun::m_BowNut)
+        .Field("m_BowBase", &BigGun::m_BowBase)
+        .Field("m_ImageBow", &BigGun::m_ImageBow)
+        .Field("m_BowSpriteMeshes", &BigGun::m_BowSpriteMeshes)
+        .Field("m_TextLevel", &BigGun::m_TextLevel)
+        .Field("m_ClickPoint", &BigGun::m_ClickPoint)
+        .Field("m_EffectAutoTap", &BigGun::m_EffectAutoTap)
+        .Field("m_ButtonUpgrade", &BigGun::m_ButtonUpgrade)
+        .Method("OnOpenUpgrade", &BigGun::OnOpenUpgrade);
 }
 
 }  // namespace korvanta

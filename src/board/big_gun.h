@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class SpriteRenderer;
 class Text;
@@ -19,19 +22,17 @@ class Text;
 // m_LayerMask, shown from level 3 on) opens its upgrade popup.
 class BigGun : public Character {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<BigGun>& type);
     static constexpr float kAutoTapStateRate = 1.0f;
     static constexpr int kUpgradeButtonFromLevel = 3;
 
     // Pictures by rank: rank r uses entry r - 1.
-    std::vector<std::string> m_BowNutSprites;
     std::vector<std::string> m_BowBaseSprites;
-    Ref<SpriteRenderer> m_BowNut;
     Ref<SpriteRenderer> m_BowBase;
     Ref<SpriteRenderer> m_ImageBow;
     std::vector<std::string> m_BowSpriteMeshes;
     Ref<Text> m_TextLevel;
-    Ref<GameObject> m_ClickPoint;
-    Ref<GameObject> m_EffectAutoTap;
     // The layer of its press area.
     LayerMask m_LayerMask = LayerMask::OfLayer(8);
     Ref<GameObject> m_ButtonUpgrade;
@@ -61,6 +62,12 @@ public:
     double LastForceFireTime() const { return m_LastForceFireTime; }
 
 private:
+    // Pictures by rank: rank r uses entry r - 1.
+    std::vector<std::string> m_BowNutSprites;
+    Ref<SpriteRenderer> m_BowNut;
+    Ref<GameObject> m_ClickPoint;
+    Ref<GameObject> m_EffectAutoTap;
+
     bool IsPressOnArea() const;
     void UpdateAutoTapState(float dt);
     static void SetPicture(SpriteRenderer* renderer, const std::vector<std::string>& sprites, int index);

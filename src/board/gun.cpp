@@ -12,6 +12,7 @@
 #include "foundation/message_types.h"
 #include "foundation/telegram.h"
 #include "foundation/utilss.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
@@ -104,6 +105,14 @@ void Gun::LeaveManagerList() {
 bool Gun::IsInX2AttackSpeed() {
     const PlayerProfile* profile = BoardProfile::Get();
     return profile != nullptr && profile->IsInX2AttackSpeed();
+}
+
+void Gun::Describe(ComponentTypeBuilder<Gun>& type) {
+    type.Inherit<BaseGun>()
+        .Field("m_GunHead", &Gun::m_GunHead)
+        .Field("m_GunBase", &Gun::m_GunBase)
+        .Field("m_FarestPoint", &Gun::m_FarestPoint)
+        .Field("m_DoubleSpeedFx", &Gun::m_DoubleSpeedFx);
 }
 
 }  // namespace korvanta

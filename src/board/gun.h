@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class SpriteRenderer;
 
@@ -15,9 +18,8 @@ class SpriteRenderer;
 // Put on a waiting slot it turns back into a package.
 class Gun : public BaseGun {
 public:
-    Ref<SpriteRenderer> m_GunHead;
-    Ref<SpriteRenderer> m_GunBase;
-    Ref<GameObject> m_FarestPoint;
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Gun>& type);
     Ref<GameObject> m_DoubleSpeedFx;
 
     // The maker id of the double-speed buff, so a second one replaces the first.
@@ -46,6 +48,10 @@ protected:
     void LeaveManagerList() override;
 
 private:
+    Ref<SpriteRenderer> m_GunHead;
+    Ref<SpriteRenderer> m_GunBase;
+    Ref<GameObject> m_FarestPoint;
+
     static bool IsInX2AttackSpeed();
 };
 

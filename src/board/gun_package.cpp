@@ -2,6 +2,7 @@
 
 #include "combat/cell.h"
 #include "board/gun_package_manager.h"
+#include "platform/component_registry.h"
 #include "platform/sprite_renderer.h"
 #include "config/sprite_manager.h"
 
@@ -49,6 +50,13 @@ void GunPackage::Nail(Cell* cell, bool isClearPrevious) {
 
 void GunPackage::LeaveManagerList() {
     if (GunPackageManager* manager = GunPackageManager::Instance()) manager->DeactiveGunPackage(this);
+}
+
+void GunPackage::Describe(ComponentTypeBuilder<GunPackage>& type) {
+    type.Inherit<BaseGun>()
+        .Field("m_ImageGunPackage", &GunPackage::m_ImageGunPackage)
+        .Field("m_ImageGunPackageBorder", &GunPackage::m_ImageGunPackageBorder)
+        .Field("m_ImageGunPackageBorder2", &GunPackage::m_ImageGunPackageBorder2);
 }
 
 }  // namespace korvanta

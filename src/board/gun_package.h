@@ -7,15 +7,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class SpriteRenderer;
 
 // A gun in its crate, waiting on a slot: it does not fire. Put on a gun point it turns
 // into a gun.
 class GunPackage : public BaseGun {
 public:
-    Ref<SpriteRenderer> m_ImageGunPackage;
-    Ref<SpriteRenderer> m_ImageGunPackageBorder;
-    Ref<SpriteRenderer> m_ImageGunPackageBorder2;
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<GunPackage>& type);
 
     void OnCreated() override;
 
@@ -27,6 +29,11 @@ public:
 
 protected:
     void LeaveManagerList() override;
+
+private:
+    Ref<SpriteRenderer> m_ImageGunPackage;
+    Ref<SpriteRenderer> m_ImageGunPackageBorder;
+    Ref<SpriteRenderer> m_ImageGunPackageBorder2;
 };
 
 }  // namespace korvanta

@@ -11,19 +11,7 @@ namespace korvanta {
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {
     registry.Register<Player>("Player");
-    auto bigGun = registry.Register<BigGun>("BigGun");
-    AddCharacterFields(bigGun)
-        .Field("m_BowNutSprites", &BigGun::m_BowNutSprites)
-        .Field("m_BowBaseSprites", &BigGun::m_BowBaseSprites)
-        .Field("m_BowNut", &BigGun::m_BowNut)
-        .Field("m_BowBase", &BigGun::m_BowBase)
-        .Field("m_ImageBow", &BigGun::m_ImageBow)
-        .Field("m_BowSpriteMeshes", &BigGun::m_BowSpriteMeshes)
-        .Field("m_TextLevel", &BigGun::m_TextLevel)
-        .Field("m_ClickPoint", &BigGun::m_ClickPoint)
-        .Field("m_EffectAutoTap", &BigGun::m_EffectAutoTap)
-        .Field("m_ButtonUpgrade", &BigGun::m_ButtonUpgrade)
-        .Method("OnOpenUpgrade", &BigGun::OnOpenUpgrade);
+    registry.Register<BigGun>("BigGun");
 }
 
 }  // namespace korvanta

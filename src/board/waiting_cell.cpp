@@ -8,6 +8,7 @@
 #include "foundation/game_events.h"
 #include "foundation/screen_request.h"
 #include "foundation/screen_requests.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 
@@ -51,6 +52,13 @@ void WaitingCell::OnDestroyed() {
 
 void WaitingCell::ShowUnlockedSlotPopup() {
     ScreenRequests::Send(ScreenRequest{"POPUP_UNLOCKED_SLOT", NoValues{}, false});
+}
+
+void WaitingCell::Describe(ComponentTypeBuilder<WaitingCell>& type) {
+    type.Inherit<Cell>()
+        .Field("m_UnlockedLevel", &WaitingCell::m_UnlockedLevel)
+        .Field("m_ImageLock", &WaitingCell::m_ImageLock)
+        .Field("m_TextUnlockedLevel", &WaitingCell::m_TextUnlockedLevel);
 }
 
 }  // namespace korvanta

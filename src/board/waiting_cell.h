@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class GameObject;
 class Text;
 
@@ -13,9 +16,9 @@ class Text;
 // wave never locks an open slot again before the layout is created anew.
 class WaitingCell : public Cell {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<WaitingCell>& type);
     int m_UnlockedLevel = 1;
-    Ref<GameObject> m_ImageLock;
-    Ref<Text> m_TextUnlockedLevel;
 
     // Not taken and not locked.
     bool IsGoodToTake() const override;
@@ -32,6 +35,9 @@ public:
     void OnDestroyed() override;
 
 private:
+    Ref<GameObject> m_ImageLock;
+    Ref<Text> m_TextUnlockedLevel;
+
     bool IsOpenAt(int level) const { return m_UnlockedLevel <= 1 || level >= m_UnlockedLevel; }
     // The unlocked-slot notice, over whatever is open.
     static void ShowUnlockedSlotPopup();

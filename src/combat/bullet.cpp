@@ -14,6 +14,7 @@
 #include "platform/camera.h"
 #include "platform/camera_shake.h"
 #include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/particle_emitter.h"
@@ -234,6 +235,20 @@ void Bullet::Reset() {
     m_Speed = m_BaseSpeed;
     m_MaxSpeed = m_BaseMaxSpeed;
     m_MinSpeed = m_BaseMinSpeed;
+}
+
+void Bullet::Describe(ComponentTypeBuilder<Bullet>& type) {
+    type.Inherit<IngameObject>()
+        .Field("m_Image", &Bullet::m_Image)
+        .Field("m_ParticleSystem", &Bullet::m_ParticleSystem)
+        .Field("m_Collider", &Bullet::m_Collider)
+        .Field("IsClearBullet", &Bullet::IsClearBullet)
+        .Field("IsDestroyImmediateByWall", &Bullet::IsDestroyImmediateByWall)
+        .Field("IsAffectByBorder", &Bullet::IsAffectByBorder)
+        .Field("IsPanting", &Bullet::IsPanting)
+        .Field("maxScale", &Bullet::maxScale)
+        .Field("minScale", &Bullet::minScale)
+        .Field("pantingSpeed", &Bullet::pantingSpeed);
 }
 
 }  // namespace korvanta

@@ -14,6 +14,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Collider2D;
 class ParticleEmitter;
 class SpriteRenderer;
@@ -24,6 +27,8 @@ class SpriteRenderer;
 // area blast or an end effect. Walls and a 6 s flight clock consume it too.
 class Bullet : public IngameObject {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Bullet>& type);
     using ExecuteCallback = std::function<void(Transform&)>;
     using Callback = std::function<void()>;
 

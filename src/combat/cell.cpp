@@ -1,6 +1,8 @@
 #include "combat/cell.h"
 
 #include "combat/ingame_object.h"
+#include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 
@@ -36,6 +38,19 @@ void Cell::SetSprite(std::string sprite) {
 
 void Cell::SetPos(float x, float y) {
     transform().SetPosition({x, y});
+}
+
+void Cell::Describe(ComponentTypeBuilder<Cell>& type) {
+    type.Enum("cellType", &Cell::cellType,
+              {{"NONE", CellType::NONE},
+               {"ROAD", CellType::ROAD},
+               {"START_ROAD", CellType::START_ROAD},
+               {"WAITING_SLOT", CellType::WAITING_SLOT},
+               {"GUN_POINT", CellType::GUN_POINT},
+               {"BIG_GUN", CellType::BIG_GUN}})
+        .Field("IsLocked", &Cell::IsLocked)
+        .Field("m_Sprite", &Cell::m_Sprite)
+        .Field("m_Collider", &Cell::m_Collider);
 }
 
 }  // namespace korvanta

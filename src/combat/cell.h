@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Collider2D;
 class IngameObject;
 class SpriteRenderer;
@@ -17,8 +20,9 @@ class SpriteRenderer;
 // Gun points and waiting slots hold guns and packages; the big gun's cell holds the big gun.
 class Cell : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Cell>& type);
     int id = 0;
-    CellType cellType = CellType::NONE;
     bool IsLocked = false;
     Ref<IngameObject> m_InTileObject;
     Ref<SpriteRenderer> m_Sprite;
@@ -47,6 +51,9 @@ public:
     void SetColor(Color c);
     void SetSprite(std::string sprite);
     void SetPos(float x, float y);
+
+private:
+    CellType cellType = CellType::NONE;
 };
 
 }  // namespace korvanta

@@ -16,6 +16,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -112,11 +113,7 @@ void Character::SetLevel(int level) {
 
 void Character::Reset() {
     UnregisterInScene();
-    if (m_DeadCallback) {
-        const Callback callback = std::move(m_DeadCallback);
-        m_DeadCallback = nullptr;
-        callback();
-    }
+    CallDeadCallback();
     m_StateMachine.ChangeState(CharacterWaitState::Instance());
     transform().SetLocalScale(Vec2::One());
     transform().SetLocalRotation(0.0f);
@@ -166,6 +163,12 @@ void Character::ForceFire() {
 }
 
 void Character::OnStartDead() {
+    CallDeadCallback();
+    OnDeathBegan();
+}
+
+// Once: the callback is cleared before it runs.
+void Character::CallDeadCallback() {
     if (!m_DeadCallback) return;
     const Callback callback = std::move(m_DeadCallback);
     m_DeadCallback = nullptr;
@@ -213,7 +216,13 @@ void Character::OnHit(const BigNumber& damage, Vec2 /*hitPos*/, Color color, std
     Damaged(damage, color, info);
 }
 
-void Character::Damaged(const BigNumber& damage, Color /*color*/, std::string_view /*info*/) {
+void Character::Damaged(const BigNumber& damage, Color color, std::string_view info) {
+    OnHitArriving(damage, color, info);
+    TakeHitPoints(damage);
+    OnHitTaken();
+}
+
+void Character::TakeHitPoints(const BigNumber& damage) {
     if (m_HP <= BigNumber::ZERO() || damage <= BigNumber::ZERO()) return;
     m_HP = m_HP - CountTakenDamage(damage);
     if (m_HP <= BigNumber::ZERO()) Dead();
@@ -372,6 +381,14 @@ void Character::SetSortingLayer(const std::string& name) {
     for (const Ref<WeaponPart>& ref : m_MainParts) {
         if (WeaponPart* part = ref.Get(); part != nullptr && part->m_PartSprite.Get() != nullptr) part->m_PartSprite->SetSortingLayer(name);
     }
+}
+
+void Character::Describe(ComponentTypeBuilder<Character>& type) {
+    type.Inherit<IngameObject>()
+        .Field("m_Collider", &Character::m_Collider)
+        .Field("m_Image", &Character::m_Image)
+        .Field("m_MainParts", &Character::m_MainParts)
+        .Field("m_MaxAttackSpeed", &Character::m_MaxAttackSpeed);
 }
 
 }  // namespace korvanta

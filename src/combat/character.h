@@ -16,6 +16,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Collider2D;
 class PartInfo;
 class PartSprite;
@@ -24,9 +27,13 @@ class WeaponPart;
 // The base of every fighting unit: enemies and bosses, guns and gun packages, the big gun.
 // It adds base and current statistics, buffs, weapon parts, a state machine with five states,
 // walking along the way, and the damage and death pipeline. Only enemies take damage and
-// move; guns fire through their weapon parts.
+// move; guns fire through their weapon parts. A hit and a death each run once through the
+// character, start to end; a kind of character adds its own reaction through the hooks at
+// the bottom, which never call back into the pipeline.
 class Character : public IngameObject {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Character>& type);
     using Callback = std::function<void()>;
 
     Character();
@@ -99,7 +106,8 @@ public:
     virtual void OnWeaponRunning();
     virtual void OnStartWait() {}
     virtual void OnWaiting() {}
-    virtual void OnStartDead();
+    // The dead state's entry: the dead callback, then OnDeathBegan.
+    void OnStartDead();
     virtual void OnDying() {}
     virtual void OnStartMovingByWay() {}
     virtual void OnMovingByWay();
@@ -110,10 +118,11 @@ public:
 
     // ---- combat ----
     void OnHit(const BigNumber& damage, Vec2 hitPos, Color color, std::string_view info) override;
-    virtual void Damaged(const BigNumber& damage, Color color, std::string_view info);
+    // The damage pipeline: OnHitArriving, the hit points taken (Dead at zero), OnHitTaken.
+    void Damaged(const BigNumber& damage, Color color, std::string_view info);
     BigNumber CountTakenDamage(const BigNumber& damage) const;
     virtual BigNumber CountDamage(const BigNumber& damage) const;
-    virtual void Dead();
+    void Dead();
     bool IsDead() const override { return m_HP <= BigNumber::ZERO(); }
     virtual void ForceFire();
     virtual int GetBonusDamage() const { return 0; }
@@ -154,6 +163,15 @@ public:
     void SetSortingLayer(const std::string& name);
 
 private:
+    // A hit arrives, before any hit points are taken (also a hit that takes none).
+    virtual void OnHitArriving(const BigNumber& /*damage*/, Color /*color*/, std::string_view /*info*/) {}
+    // The hit was taken: its hit points are off, and a killing hit has run the death.
+    virtual void OnHitTaken() {}
+    // The death began: the collider is off, the dead state entered, the dead callback run.
+    virtual void OnDeathBegan() {}
+
+    void TakeHitPoints(const BigNumber& damage);
+    void CallDeadCallback();
     void UpkeepBuffs();
     void ExecuteBuff(const Buff& buff);
     void ExecuteHpBuff(float value);

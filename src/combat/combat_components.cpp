@@ -2,6 +2,8 @@
 
 #include "combat/aoe_explosion.h"
 #include "combat/bullet.h"
+#include "combat/character.h"
+#include "combat/part_sprite.h"
 #include "combat/effect.h"
 #include "combat/hit_flash.h"
 #include "combat/laser_damage.h"
@@ -23,48 +25,22 @@ namespace korvanta {
 
 namespace {
 
-template <class T>
-ComponentTypeBuilder<T>& AddPatternFields(ComponentTypeBuilder<T>& builder) {
-    return builder.Field("m_FireRate", &ShootPattern::m_FireRate).Field("m_BulletSpriteName", &ShootPattern::m_BulletSpriteName);
-}
-
 void RegisterCharacters(ComponentRegistry& registry) {
-    auto character = registry.Register<Character>("Character");
-    AddCharacterFields(character);
+    registry.Register<Character>("Character");
     registry.Register<PartSprite>("PartSprite");
     registry.Register<HitFlash>("HitFlash");
 }
 
 void RegisterWeapons(ComponentRegistry& registry) {
-    auto gun = registry.Register<WeaponGun>("WeaponGun");
-    AddWeaponFields(gun);
-    auto bigGun = registry.Register<WeaponBigGun>("WeaponBigGun");
-    AddWeaponFields(bigGun);
-    auto normal = registry.Register<SPNormalShoot>("SPNormalShoot");
-    AddPatternFields(normal);
-    auto laser = registry.Register<SPLaser>("SPLaser");
-    AddPatternFields(laser)
-        .Field("_Laser2", &SPLaser::_Laser2)
-        .Field("_FireEffect", &SPLaser::_FireEffect)
-        .Field("_PrefireTime", &SPLaser::_PrefireTime)
-        .Field("_ShootTime", &SPLaser::_ShootTime)
-        .Field("_DamagePercent", &SPLaser::_DamagePercent);
+    registry.Register<WeaponGun>("WeaponGun");
+    registry.Register<WeaponBigGun>("WeaponBigGun");
+    registry.Register<SPNormalShoot>("SPNormalShoot");
+    registry.Register<SPLaser>("SPLaser");
     registry.Register<LaserDamage>("LaserDamage");
 }
 
 void RegisterBullets(ComponentRegistry& registry) {
-    auto bullet = registry.Register<Bullet>("Bullet");
-    AddIngameObjectFields(bullet)
-        .Field("m_Image", &Bullet::m_Image)
-        .Field("m_ParticleSystem", &Bullet::m_ParticleSystem)
-        .Field("m_Collider", &Bullet::m_Collider)
-        .Field("IsClearBullet", &Bullet::IsClearBullet)
-        .Field("IsDestroyImmediateByWall", &Bullet::IsDestroyImmediateByWall)
-        .Field("IsAffectByBorder", &Bullet::IsAffectByBorder)
-        .Field("IsPanting", &Bullet::IsPanting)
-        .Field("maxScale", &Bullet::maxScale)
-        .Field("minScale", &Bullet::minScale)
-        .Field("pantingSpeed", &Bullet::pantingSpeed);
+    registry.Register<Bullet>("Bullet");
     registry.Register<AoeExplosion>("AoeExplosion");
     registry.Register<Effect>("Effect");
     registry.Register<UIDamagedEffect>("UIDamagedEffect");

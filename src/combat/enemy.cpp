@@ -10,6 +10,7 @@
 #include "foundation/simple_pool.h"
 #include "foundation/telegram.h"
 #include "foundation/typed_event.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -57,21 +58,20 @@ void Enemy::OnHit(const BigNumber& damage) {
     Damaged(damage, Color::White(), {});
 }
 
-void Enemy::Damaged(const BigNumber& damage, Color color, std::string_view info) {
-    // The number goes up before the hit is counted, so a killing hit shows its damage and
-    // then the gold it pays.
+void Enemy::OnHitArriving(const BigNumber& damage, Color color, std::string_view info) {
     GameObject* fx = SpawnFloatingText("UIDamagedFx", transform().Position());
     UIDamagedEffect* number = fx != nullptr ? fx->GetComponent<UIDamagedEffect>() : nullptr;
     if (number != nullptr && info != kNoTextDamage) {
         number->SetColor(color);
         number->SetDamage(damage);
     }
-    Character::Damaged(damage, color, info);
+}
+
+void Enemy::OnHitTaken() {
     if (HitFlash* flash = gameObject().GetComponent<HitFlash>()) flash->Flash();
 }
 
-void Enemy::OnStartDead() {
-    Character::OnStartDead();
+void Enemy::OnDeathBegan() {
     Sound::Play("kill");
     const Vec2 position = transform().Position();
     Deactive();
@@ -100,6 +100,15 @@ bool Enemy::HandleMessage(const Telegram& msg) {
         default:
             return false;
     }
+}
+
+void Enemy::Describe(ComponentTypeBuilder<Enemy>& type) {
+    type.Inherit<Character>()
+        .Field("m_EnemyID", &Enemy::m_EnemyID)
+        .Enum("m_EnemyType", &Enemy::m_EnemyType,
+              {{"SMALL", EnemyType::SMALL}, {"MEDIUM", EnemyType::MEDIUM}, {"BOSS", EnemyType::BOSS}})
+        .Field("m_UIHPProgress", &Enemy::m_UIHPProgress)
+        .Field("m_InvulableTime", &Enemy::m_InvulableTime);
 }
 
 }  // namespace korvanta

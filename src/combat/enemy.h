@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Image;
 
 // A character that walks the road and is shot at. The spawner takes it from its pool and
@@ -16,6 +19,8 @@ class Image;
 // the pool).
 class Enemy : public Character {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Enemy>& type);
     static constexpr float kInvulableTime = 2.0f;
 
     int m_EnemyID = 1;
@@ -31,12 +36,18 @@ public:
     void OnRunning() override;
     void OnHit(const BigNumber& damage) override;
     using Character::OnHit;
-    void Damaged(const BigNumber& damage, Color color, std::string_view info) override;
-    void OnStartDead() override;
     void Deactive() override;
     // Stops where it is and hides from the guns.
     void Win();
     bool HandleMessage(const Telegram& msg) override;
+
+private:
+    // The damage number goes up before the hit points are taken, so a killing hit shows its
+    // damage and then the gold it pays.
+    void OnHitArriving(const BigNumber& damage, Color color, std::string_view info) override;
+    void OnHitTaken() override;
+    // The kill: back to the pool, then EnemyKilled.
+    void OnDeathBegan() override;
 };
 
 }  // namespace korvanta

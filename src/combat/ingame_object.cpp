@@ -3,6 +3,7 @@
 #include "combat/cell.h"
 #include "combat/ingame_entity_manager.h"
 #include "platform/camera.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 
 namespace korvanta {
@@ -59,6 +60,13 @@ float IngameObject::GetCurrentHpPercentage() const {
 
 float IngameObject::GetCurrentHpProgress() const {
     return (m_HP / m_MaxHp).ToFloat();
+}
+
+void IngameObject::Describe(ComponentTypeBuilder<IngameObject>& type) {
+    type.Enum("m_IngameType", &IngameObject::m_IngameType,
+              {{"GUN", IngameType::GUN}, {"ENEMY", IngameType::ENEMY}, {"BULLET", IngameType::BULLET},
+               {"ITEM", IngameType::ITEM}, {"DUMMY_TARGET", IngameType::DUMMY_TARGET},
+               {"GUN_PACKAGE", IngameType::GUN_PACKAGE}, {"BIG_GUN", IngameType::BIG_GUN}});
 }
 
 }  // namespace korvanta

@@ -12,6 +12,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Buff;
 class Cell;
 class CharacterInfo;
@@ -23,6 +26,8 @@ struct Telegram;
 // messages and buffs.
 class IngameObject : public Behaviour, public ITakenDamage, public TelegramReceiver {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<IngameObject>& type);
     // The id counter; ids only grow (see RegisterInScene).
     static int m_NextID;
 

@@ -3,6 +3,7 @@
 #include "combat/bullet.h"
 #include "combat/bullet_info.h"
 #include "combat/weapon_part.h"
+#include "platform/component_registry.h"
 #include "platform/transform.h"
 
 namespace korvanta {
@@ -72,6 +73,10 @@ void ShootPattern::ConfigBullet(Bullet& bl) {
     bl.SetGlowParticleColor(info.glowColor);
     bl.SetAoeDamage(info.aoeDamage);
     bl.m_ImpactCallback = m_BulletImpactCallback;
+}
+
+void ShootPattern::Describe(ComponentTypeBuilder<ShootPattern>& type) {
+    type.Field("m_FireRate", &ShootPattern::m_FireRate).Field("m_BulletSpriteName", &ShootPattern::m_BulletSpriteName);
 }
 
 }  // namespace korvanta

@@ -11,6 +11,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Bullet;
 class BulletInfo;
 class IWeaponInterface;
@@ -20,6 +23,8 @@ class WeaponPart;
 // bullet configuration and itself as interface when it is set up.
 class ShootPattern : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<ShootPattern>& type);
     using Callback = std::function<void()>;
 
     BulletInfo* m_BulletInfo = nullptr;

@@ -3,6 +3,7 @@
 #include "combat/i_weapon_interface.h"
 #include "combat/laser_damage.h"
 #include "foundation/yielders.h"
+#include "platform/component_registry.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_emitter.h"
 #include "platform/sound.h"
@@ -55,6 +56,15 @@ void SPLaser::Show(bool isShown) {
         if (LineRenderer* line = ray->line.Get()) line->SetEnabled(isShown);
     }
     if (ParticleEmitter* effect = _FireEffect.Get()) effect->SetEnabled(isShown);
+}
+
+void SPLaser::Describe(ComponentTypeBuilder<SPLaser>& type) {
+    type.Inherit<ShootPattern>()
+        .Field("_Laser2", &SPLaser::_Laser2)
+        .Field("_FireEffect", &SPLaser::_FireEffect)
+        .Field("_PrefireTime", &SPLaser::_PrefireTime)
+        .Field("_ShootTime", &SPLaser::_ShootTime)
+        .Field("_DamagePercent", &SPLaser::_DamagePercent);
 }
 
 }  // namespace korvanta

@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class LaserDamage;
 class ParticleEmitter;
 
@@ -14,6 +17,8 @@ class ParticleEmitter;
 // then fades for 0.2 s before it reports the shot done.
 class SPLaser : public ShootPattern {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<SPLaser>& type);
     static constexpr float kStopTime = 0.2f;
 
     Ref<LaserDamage> _Laser2;

@@ -9,6 +9,7 @@
 #include "foundation/utilss.h"
 #include "platform/animator.h"
 #include "platform/collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 
@@ -180,6 +181,20 @@ void WeaponPart::ConfigBulletInfo() {
     m_BulletInfo.initAoeDamage(p.GetAoeDamagePercentage(m_Level));
     m_BulletInfo.bulletColor = p.bulletColor;
     m_BulletInfo.initEffect(m_WeaponEffects);
+}
+
+void WeaponPart::Describe(ComponentTypeBuilder<WeaponPart>& type) {
+    type.Field("m_ShootAnimName", &WeaponPart::m_ShootAnimName)
+        .Field("m_GunPos", &WeaponPart::m_GunPos)
+        .Field("m_FireEffect", &WeaponPart::m_FireEffect)
+        .Field("m_Collider", &WeaponPart::m_Collider)
+        .Field("m_DeadImage", &WeaponPart::m_DeadImage)
+        .Field("m_ShootPattern", &WeaponPart::m_ShootPattern)
+        .Field("m_PartSprite", &WeaponPart::m_PartSprite)
+        .Enum("m_BulletExplosionColor", &WeaponPart::m_BulletExplosionColor,
+              {{"NORMAL", BulletExplosionColor::NORMAL}, {"BLUE", BulletExplosionColor::BLUE},
+               {"YELLOW", BulletExplosionColor::YELLOW}, {"GREEN", BulletExplosionColor::GREEN},
+               {"PURPLE", BulletExplosionColor::PURPLE}, {"PINK", BulletExplosionColor::PINK}});
 }
 
 }  // namespace korvanta

@@ -13,6 +13,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class Collider2D;
 class GameObject;
@@ -24,6 +27,8 @@ class ShootPattern;
 // its bullets carry.
 class WeaponPart : public CharacterPart, public IWeaponInterface {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<WeaponPart>& type);
     using Callback = std::function<void()>;
 
     bool IsDead2 = false;

@@ -19,21 +19,6 @@
 
 namespace korvanta {
 
-namespace {
-
-template <class T>
-void RegisterEnemy(ComponentRegistry& registry, const char* name) {
-    auto builder = registry.Register<T>(name);
-    AddCharacterFields(builder)
-        .Field("m_EnemyID", &Enemy::m_EnemyID)
-        .Enum("m_EnemyType", &Enemy::m_EnemyType,
-              {{"SMALL", EnemyType::SMALL}, {"MEDIUM", EnemyType::MEDIUM}, {"BOSS", EnemyType::BOSS}})
-        .Field("m_UIHPProgress", &Enemy::m_UIHPProgress)
-        .Field("m_InvulableTime", &Enemy::m_InvulableTime);
-}
-
-}  // namespace
-
 void RegisterFlowComponents(ComponentRegistry& registry) {
     registry.Register<LoadingStart>("LoadingStart");
     // The main scene's event bus and message dispatcher.
@@ -41,8 +26,8 @@ void RegisterFlowComponents(ComponentRegistry& registry) {
     registry.Register<MessageDispatcher>("MessageDispatcher");
     registry.Register<GameManager>("GameManager");
     registry.Register<Spawner>("Spawner");
-    RegisterEnemy<Enemy>(registry, "Enemy");
-    RegisterEnemy<Boss>(registry, "Boss");
+    registry.Register<Enemy>("Enemy");
+    registry.Register<Boss>("Boss");
 }
 
 }  // namespace korvanta

@@ -151,6 +151,17 @@ private:
     std::map<std::string, std::function<void(Component&)>, std::less<>> m_Methods;
 };
 
+template <class T>
+class ComponentTypeBuilder;
+
+namespace field_detail {
+
+// The class whose Describe a type finds: its own, or the nearest base class's.
+template <class B> B DescribedBy(void (*)(ComponentTypeBuilder<B>&));
+template <class T> using DescribedBy_t = decltype(DescribedBy(&T::Describe));
+
+}  // namespace field_detail
+
 // Declares the fields and methods of component type T:
 //     registry.Register<Cell>("Cell").Field("m_Id", &Cell::m_Id).Method("OnClick", &Cell::OnClick);
 template <class T>
@@ -213,6 +224,17 @@ public:
         return *this;
     }
 
+    // The fields and methods a base class describes in its own Describe, for this type too:
+    //     void Gun::Describe(ComponentTypeBuilder<Gun>& type) { type.Inherit<BaseGun>().Field(...); }
+    template <class Base>
+    ComponentTypeBuilder& Inherit() {
+        static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "Inherit takes a base class");
+        using Described = field_detail::DescribedBy_t<Base>;
+        ComponentTypeBuilder<Described> base(*m_Type);
+        Described::Describe(base);
+        return *this;
+    }
+
     // A method that buttons, animation events and SendMessage call by name.
     template <class Owner>
     ComponentTypeBuilder& Method(std::string name, void (Owner::*method)()) {
@@ -241,8 +263,13 @@ public:
             std::move(name), std::type_index(typeid(T)),
             [](GameObject& object) -> Component* { return object.AddComponent<T>(); }));
         ComponentTypeBuilder<T> builder(type);
-        // A component that describes its own fields: static void Describe(ComponentTypeBuilder<T>&).
-        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+        // A component describes its fields in static void Describe(ComponentTypeBuilder<T>&);
+        // a type without its own has the fields of the nearest base class that describes them.
+        if constexpr (requires { T::Describe(builder); }) {
+            T::Describe(builder);
+        } else if constexpr (requires { &T::Describe; }) {
+            builder.template Inherit<field_detail::DescribedBy_t<T>>();
+        }
         return builder;
     }
 

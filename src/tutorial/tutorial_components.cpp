@@ -10,30 +10,10 @@
 
 namespace korvanta {
 
-namespace {
-
-template <class T>
-ComponentTypeBuilder<T> RegisterOverlay(ComponentRegistry& registry, const char* name) {
-    auto builder = registry.Register<T>(name);
-    builder.Enum("m_TutorialType", &UITutorial::m_TutorialType,
-                 {{"NONE", TutorialType::NONE},
-                  {"BIG_GUN_FIRE", TutorialType::BIG_GUN_FIRE},
-                  {"MERGE_GUN", TutorialType::MERGE_GUN},
-                  {"UPGRADE_BIG_GUN", TutorialType::UPGRADE_BIG_GUN},
-                  {"UPGRADE_GUN", TutorialType::UPGRADE_GUN}});
-    return builder;
-}
-
-}  // namespace
-
 void RegisterTutorialComponents(ComponentRegistry& registry) {
-    RegisterOverlay<UITutorialGunFire>(registry, "UITutorialGunFire").Field("m_Hand", &UITutorialGunFire::m_Hand);
-    RegisterOverlay<UITutorialMerge>(registry, "UITutorialMerge")
-        .Field("m_Hand", &UITutorialMerge::m_Hand)
-        .Field("m_HandAnimator", &UITutorialMerge::m_HandAnimator)
-        .Field("m_UIHandController", &UITutorialMerge::m_UIHandController)
-        .Field("m_Hint", &UITutorialMerge::m_Hint);
-    RegisterOverlay<UITutorialUpgradeGun>(registry, "UITutorialUpgradeGun").Field("m_Hand", &UITutorialUpgradeGun::m_Hand);
+    registry.Register<UITutorialGunFire>("UITutorialGunFire");
+    registry.Register<UITutorialMerge>("UITutorialMerge");
+    registry.Register<UITutorialUpgradeGun>("UITutorialUpgradeGun");
     registry.Register<UIHandController>("UIHandController");
     registry.Register<UITutorial_TriggerTapFire>("UITutorial_TriggerTapFire");
 }

@@ -3,6 +3,7 @@
 #include "flow/game_manager.h"
 #include "flow/spawner.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
 #include "platform/rect_transform.h"
@@ -83,6 +84,15 @@ PanelIngame* UITutorial::Panel() {
     GUIManager* gui = GUIManager::Instance();
     PanelIngame* panel = gui != nullptr ? gui->GetPanelIngame() : nullptr;
     return panel != nullptr ? panel : GameObject::FindObjectOfType<PanelIngame>(true);
+}
+
+void UITutorial::Describe(ComponentTypeBuilder<UITutorial>& type) {
+    type.Enum("m_TutorialType", &UITutorial::m_TutorialType,
+              {{"NONE", TutorialType::NONE},
+               {"BIG_GUN_FIRE", TutorialType::BIG_GUN_FIRE},
+               {"MERGE_GUN", TutorialType::MERGE_GUN},
+               {"UPGRADE_BIG_GUN", TutorialType::UPGRADE_BIG_GUN},
+               {"UPGRADE_GUN", TutorialType::UPGRADE_GUN}});
 }
 
 }  // namespace korvanta

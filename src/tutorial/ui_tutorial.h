@@ -7,6 +7,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Button;
 class GameObject;
 class PanelIngame;
@@ -19,6 +22,8 @@ class Spawner;
 // started the tutorial has been reported). Removing the overlay always resumes the game.
 class UITutorial : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UITutorial>& type);
     int m_Step = 0;
     TutorialType m_TutorialType = TutorialType::NONE;
 

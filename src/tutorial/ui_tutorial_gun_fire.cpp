@@ -7,6 +7,7 @@
 #include "flow/game_manager.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "ui/panel_ingame.h"
 
@@ -66,6 +67,10 @@ void UITutorialGunFire::OnFire() {
     ++m_FireTime;
     if (GameManager* game = GameManager::Instance()) game->ResumeGame();
     if (m_FireTime >= kFireTimes) SetStep(1);
+}
+
+void UITutorialGunFire::Describe(ComponentTypeBuilder<UITutorialGunFire>& type) {
+    type.Inherit<UITutorial>().Field("m_Hand", &UITutorialGunFire::m_Hand);
 }
 
 }  // namespace korvanta

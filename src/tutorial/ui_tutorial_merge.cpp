@@ -12,6 +12,7 @@
 #include "foundation/game_events.h"
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
 #include "platform/transform.h"
@@ -232,6 +233,14 @@ bool UITutorialMerge::NextMove(Vec2& from, Vec2& to) const {
 BaseGun* UITutorialMerge::FirstPackage() {
     const GunPackageManager* manager = GunPackageManager::Instance();
     return manager != nullptr ? manager->GetFreeGun() : nullptr;
+}
+
+void UITutorialMerge::Describe(ComponentTypeBuilder<UITutorialMerge>& type) {
+    type.Inherit<UITutorial>()
+        .Field("m_Hand", &UITutorialMerge::m_Hand)
+        .Field("m_HandAnimator", &UITutorialMerge::m_HandAnimator)
+        .Field("m_UIHandController", &UITutorialMerge::m_UIHandController)
+        .Field("m_Hint", &UITutorialMerge::m_Hint);
 }
 
 }  // namespace korvanta

@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class Animator;
 class BaseGun;
 class UIHandController;
@@ -16,13 +19,13 @@ class UIHandController;
 // tutorial always ends and never leaves the game paused.
 class UITutorialMerge : public UITutorial {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UITutorialMerge>& type);
     static constexpr int kPurchases = 3;  // purchases beyond this end the buying step
     static constexpr float kHandWait = 1.0f;
 
     Ref<GameObject> m_Hand;
-    Ref<Animator> m_HandAnimator;
     int m_TotalBoughtPackage = 0;
-    Ref<UIHandController> m_UIHandController;
     // The hint band; it and the hand step aside while the merge popup is up.
     Ref<GameObject> m_Hint;
 
@@ -36,6 +39,9 @@ public:
     void OnDestroyed() override;
 
 private:
+    Ref<Animator> m_HandAnimator;
+    Ref<UIHandController> m_UIHandController;
+
     void OnBuyGunPackage();
     void OnMergeDone();
     void OnBuildGun();

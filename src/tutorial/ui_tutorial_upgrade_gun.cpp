@@ -3,6 +3,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "ui/gui_manager.h"
@@ -93,6 +94,10 @@ PopupGunCard* UITutorialUpgradeGun::OpenCards() {
 
 bool UITutorialUpgradeGun::IsPressable(const Button* button) {
     return button != nullptr && button->gameObject().IsActiveInHierarchy() && button->IsInteractableInHierarchy();
+}
+
+void UITutorialUpgradeGun::Describe(ComponentTypeBuilder<UITutorialUpgradeGun>& type) {
+    type.Inherit<UITutorial>().Field("m_Hand", &UITutorialUpgradeGun::m_Hand);
 }
 
 }  // namespace korvanta

@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 class PopupGunCard;
 
 // Upgrade a gun kind: the hand on the HUD's gun-card button until the cards open, then on
@@ -13,6 +16,8 @@ class PopupGunCard;
 // a button that cannot be pressed (no cards, nothing to level up) ends the tutorial.
 class UITutorialUpgradeGun : public UITutorial {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<UITutorialUpgradeGun>& type);
     // How long a button may stay out of reach (a popup still sliding in) before the end.
     static constexpr float kUnpressableGrace = 1.0f;
 

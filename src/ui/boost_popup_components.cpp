@@ -13,37 +13,21 @@
 #include "ui/popup_unlocked_slot.h"
 #include "ui/popup_x2_gold.h"
 #include "ui/popup_x2_gun_speed.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_level_card.h"
 #include "ui/ui_watch_video_streak.h"
 
 namespace korvanta {
 
-namespace {
-
-template <class T>
-ComponentTypeBuilder<T> RegisterBoostOffer(ComponentTypeBuilder<T> builder) {
-    return RegisterUICanvasMembers(builder)
-        .Field("m_PanelWatchStreak", &PopupBoostOffer::m_PanelWatchStreak)
-        .Field("m_ButtonWatch", &PopupBoostOffer::m_ButtonWatch)
-        .Field("m_ButtonFree", &PopupBoostOffer::m_ButtonFree)
-        .Method("OnWatch", &PopupBoostOffer::OnWatch)
-        .Method("OnFree", &PopupBoostOffer::OnFree);
-}
-
-}  // namespace
-
 void RegisterBoostPopupComponents(ComponentRegistry& registry) {
-    RegisterBoostOffer(registry.Register<PopupX2Gold>("PopupX2Gold"));
-    RegisterBoostOffer(registry.Register<PopupX2GunSpeed>("PopupX2GunSpeed"))
-        .Field("m_ButtonNoThanks", &PopupX2GunSpeed::m_ButtonNoThanks);
+    registry.Register<PopupX2Gold>("PopupX2Gold");
+    registry.Register<PopupX2GunSpeed>("PopupX2GunSpeed");
     registry.Register<UIWatchVideoStreak>("UIWatchVideoStreak");
     registry.Register<PopupAutoTap>("PopupAutoTap");
     registry.Register<PopupOfflineIncome>("PopupOfflineIncome");
     registry.Register<PopupReduceBoss>("PopupReduceBoss");
     registry.Register<UILevelCard>("UILevelCard");
     registry.Register<PopupMapCard>("PopupMapCard");
-    RegisterUICanvasMembers(registry.Register<PopupUnlockedSlot>("PopupUnlockedSlot"));
+    registry.Register<PopupUnlockedSlot>("PopupUnlockedSlot");
     registry.Register<PopupRate>("PopupRate");
     registry.Register<Flyer>("Flyer");
 }

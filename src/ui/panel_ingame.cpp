@@ -14,6 +14,7 @@
 #include "foundation/utilss.h"
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -26,7 +27,6 @@
 #include "ui/popup_box.h"
 #include "ui/popup_gun_card.h"
 #include "ui/screen_sprites.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_level.h"
 
 namespace korvanta {
@@ -399,7 +399,7 @@ void PanelIngame::OnFrame() {
 }
 
 void PanelIngame::Describe(ComponentTypeBuilder<PanelIngame>& type) {
-    RegisterUICanvasMembers(type).Field("m_GoldPos", &PanelIngame::m_GoldPos)
+    type.Inherit<UICanvas>().Field("m_GoldPos", &PanelIngame::m_GoldPos)
         .Field("m_GemPos", &PanelIngame::m_GemPos)
         .Field("m_PanelEditor", &PanelIngame::m_PanelEditor)
         .Field("m_PanelBottom", &PanelIngame::m_PanelBottom)

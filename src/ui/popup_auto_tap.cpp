@@ -1,8 +1,8 @@
 #include "ui/popup_auto_tap.h"
 
+#include "platform/component_registry.h"
 #include "profile/player_profile.h"
 #include "ui/boost_video.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -20,7 +20,7 @@ void PopupAutoTap::OnWatch() {
 }
 
 void PopupAutoTap::Describe(ComponentTypeBuilder<PopupAutoTap>& type) {
-    RegisterUICanvasMembers(type).Method("OnWatch", &PopupAutoTap::OnWatch);
+    type.Inherit<UICanvas>().Method("OnWatch", &PopupAutoTap::OnWatch);
 }
 
 }  // namespace korvanta

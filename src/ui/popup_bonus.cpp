@@ -4,9 +4,9 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -44,7 +44,7 @@ void PopupBonus::OnClaimX3() {
 void PopupBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupBonus::Describe(ComponentTypeBuilder<PopupBonus>& type) {
-    RegisterUICanvasMembers(type).Field("m_TextIncome", &PopupBonus::m_TextIncome)
+    type.Inherit<UICanvas>().Field("m_TextIncome", &PopupBonus::m_TextIncome)
         .Field("m_ButtonWatch", &PopupBonus::m_ButtonWatch)
         .Method("OnClaim", &PopupBonus::OnClaim)
         .Method("OnWatch", &PopupBonus::OnWatch);

@@ -3,6 +3,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
 #include "profile/player_profile.h"
@@ -75,5 +76,14 @@ void PopupBoostOffer::AfterVideo() {
 void PopupBoostOffer::OnEnabled() { PanelIngame::FollowPopup(m_ID); }
 
 void PopupBoostOffer::OnDisabled() { PanelIngame::ReleasePopup(m_ID); }
+
+void PopupBoostOffer::Describe(ComponentTypeBuilder<PopupBoostOffer>& type) {
+    type.Inherit<UICanvas>()
+        .Field("m_PanelWatchStreak", &PopupBoostOffer::m_PanelWatchStreak)
+        .Field("m_ButtonWatch", &PopupBoostOffer::m_ButtonWatch)
+        .Field("m_ButtonFree", &PopupBoostOffer::m_ButtonFree)
+        .Method("OnWatch", &PopupBoostOffer::OnWatch)
+        .Method("OnFree", &PopupBoostOffer::OnFree);
+}
 
 }  // namespace korvanta

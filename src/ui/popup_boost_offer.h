@@ -16,6 +16,8 @@ class GameObject;
 // the day's watch streak, and the HUD's highlight of the popup's button while it is up.
 class PopupBoostOffer : public UICanvas {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupBoostOffer>& type);
     static constexpr double kFreeMinutes = 5;
     static constexpr double kVideoMinutes = 30;
 

@@ -1,11 +1,11 @@
 #include "ui/popup_box.h"
 
 #include "config/game_data.h"
+#include "platform/component_registry.h"
 #include "profile/profile_manager.h"
 #include "ui/panel_ingame.h"
 #include "ui/ui_box.h"
 #include "ui/ui_buy_box.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -48,7 +48,7 @@ void PopupBox::BuyBox(BoxType boxType, int price) {
 void PopupBox::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 
 void PopupBox::Describe(ComponentTypeBuilder<PopupBox>& type) {
-    RegisterUICanvasMembers(type).Field("m_UICommonBox", &PopupBox::m_UICommonBox)
+    type.Inherit<UICanvas>().Field("m_UICommonBox", &PopupBox::m_UICommonBox)
         .Field("m_UIRareBox", &PopupBox::m_UIRareBox)
         .Field("m_UIEpicBox", &PopupBox::m_UIEpicBox)
         .Field("m_UIBuyCommonBox", &PopupBox::m_UIBuyCommonBox)

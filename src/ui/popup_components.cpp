@@ -19,7 +19,6 @@
 #include "ui/ui_box.h"
 #include "ui/ui_buy_box.h"
 #include "ui/ui_free_box.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_gun_detail.h"
 #include "ui/ui_gun_selector.h"
 #include "ui/ui_panel_skill_detail.h"

@@ -6,11 +6,11 @@
 #include "flow/tutorial_gate.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "profile/profile_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_gun_detail.h"
 
 namespace korvanta {
@@ -59,7 +59,7 @@ void PopupGunCard::OnClose() {
 void PopupGunCard::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 
 void PopupGunCard::Describe(ComponentTypeBuilder<PopupGunCard>& type) {
-    RegisterUICanvasMembers(type).Field("m_UIGunDetail", &PopupGunCard::m_UIGunDetail)
+    type.Inherit<UICanvas>().Field("m_UIGunDetail", &PopupGunCard::m_UIGunDetail)
         .Field("m_UIGunSelectorTemplate", &PopupGunCard::m_UIGunSelectorTemplate)
         .Field("m_UIGunSelectorParent", &PopupGunCard::m_UIGunSelectorParent)
         .Field("m_SelectorPoint", &PopupGunCard::m_SelectorPoint);

@@ -2,8 +2,8 @@
 
 #include "foundation/screen_request.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/text.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -33,7 +33,7 @@ void PopupLevelUp::OnClaimX3() {
 void PopupLevelUp::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupLevelUp::Describe(ComponentTypeBuilder<PopupLevelUp>& type) {
-    RegisterUICanvasMembers(type).Field("m_TextBonusGold", &PopupLevelUp::m_TextBonusGold)
+    type.Inherit<UICanvas>().Field("m_TextBonusGold", &PopupLevelUp::m_TextBonusGold)
         .Field("m_ButtonWatch", &PopupLevelUp::m_ButtonWatch)
         .Method("OnClaim", &PopupLevelUp::OnClaim)
         .Method("OnWatch", &PopupLevelUp::OnWatch);

@@ -2,9 +2,9 @@
 
 #include "foundation/screen_request.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/text.h"
 #include "services/analystic_manager.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -35,7 +35,7 @@ void PopupLosingBonus::OnClaimVideo() {
 void PopupLosingBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
 
 void PopupLosingBonus::Describe(ComponentTypeBuilder<PopupLosingBonus>& type) {
-    RegisterUICanvasMembers(type).Field("m_TextIncome", &PopupLosingBonus::m_TextIncome)
+    type.Inherit<UICanvas>().Field("m_TextIncome", &PopupLosingBonus::m_TextIncome)
         .Field("m_ButtonWatch", &PopupLosingBonus::m_ButtonWatch)
         .Method("OnWatch", &PopupLosingBonus::OnWatch);
 }

@@ -7,10 +7,10 @@
 #include "foundation/game_events.h"
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/routine.h"
 #include "ui/gui_manager.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_level_card.h"
 
 namespace korvanta {
@@ -105,7 +105,7 @@ Routine PopupMapCard::GoToNextMap() {
 }
 
 void PopupMapCard::Describe(ComponentTypeBuilder<PopupMapCard>& type) {
-    RegisterUICanvasMembers(type).Field("m_LevelCardAnimator", &PopupMapCard::m_LevelCardAnimator)
+    type.Inherit<UICanvas>().Field("m_LevelCardAnimator", &PopupMapCard::m_LevelCardAnimator)
         .Field("m_PanelCard", &PopupMapCard::m_PanelCard)
         .Field("m_PanelLoading", &PopupMapCard::m_PanelLoading)
         .Field("m_ButtonOpenBox", &PopupMapCard::m_ButtonOpenBox)

@@ -1,6 +1,7 @@
 #include "ui/popup_offline_income.h"
 
 #include "foundation/screen_request.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "platform/transform.h"
@@ -8,7 +9,6 @@
 #include "ui/boost_video.h"
 #include "ui/gui_manager.h"
 #include "ui/reward_icon_burst.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -56,7 +56,7 @@ void PopupOfflineIncome::Pay() {
 }
 
 void PopupOfflineIncome::Describe(ComponentTypeBuilder<PopupOfflineIncome>& type) {
-    RegisterUICanvasMembers(type).Field("m_TextBaseIncome", &PopupOfflineIncome::m_TextBaseIncome)
+    type.Inherit<UICanvas>().Field("m_TextBaseIncome", &PopupOfflineIncome::m_TextBaseIncome)
         .Field("m_TextDoubleIncome", &PopupOfflineIncome::m_TextDoubleIncome)
         .Method("OnWatch", &PopupOfflineIncome::OnWatch);
 }

@@ -10,6 +10,7 @@
 #include "foundation/game_events.h"
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -17,7 +18,6 @@
 #include "profile/profile_manager.h"
 #include "ui/box_reward_draw.h"
 #include "ui/gui_manager.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -174,7 +174,7 @@ void PopupOpenBox::OnScreenRequest(const ScreenRequest& request) {
 }
 
 void PopupOpenBox::Describe(ComponentTypeBuilder<PopupOpenBox>& type) {
-    RegisterUICanvasMembers(type).Field("m_RewardCardTemplate", &PopupOpenBox::m_RewardCardTemplate)
+    type.Inherit<UICanvas>().Field("m_RewardCardTemplate", &PopupOpenBox::m_RewardCardTemplate)
         .Field("m_RewardCardParent", &PopupOpenBox::m_RewardCardParent)
         .Field("m_ButtonOpenBox", &PopupOpenBox::m_ButtonOpenBox)
         .Field("m_TextTotalReward", &PopupOpenBox::m_TextTotalReward)

@@ -1,7 +1,7 @@
 #include "ui/popup_rate.h"
 
+#include "platform/component_registry.h"
 #include "platform/preferences.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -18,7 +18,7 @@ void PopupRate::OnClose() {
 }
 
 void PopupRate::Describe(ComponentTypeBuilder<PopupRate>& type) {
-    RegisterUICanvasMembers(type).Method("OnRate", &PopupRate::OnRate);
+    type.Inherit<UICanvas>().Method("OnRate", &PopupRate::OnRate);
 }
 
 }  // namespace korvanta

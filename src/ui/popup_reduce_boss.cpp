@@ -2,10 +2,10 @@
 
 #include "flow/game_manager.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "ui/boost_video.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
-#include "ui/ui_canvas_members.h"
 
 namespace korvanta {
 
@@ -38,7 +38,7 @@ void PopupReduceBoss::OnEnabled() { PanelIngame::FollowPopup(UIID::POPUP_REDUCE_
 void PopupReduceBoss::OnDisabled() { PanelIngame::ReleasePopup(UIID::POPUP_REDUCE_BOSS); }
 
 void PopupReduceBoss::Describe(ComponentTypeBuilder<PopupReduceBoss>& type) {
-    RegisterUICanvasMembers(type).Field("m_ButtonWatch", &PopupReduceBoss::m_ButtonWatch);
+    type.Inherit<UICanvas>().Field("m_ButtonWatch", &PopupReduceBoss::m_ButtonWatch);
 }
 
 }  // namespace korvanta

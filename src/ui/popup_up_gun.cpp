@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/animator.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "profile/profile_manager.h"
 #include "ui/screen_sprites.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_rankup_gun_anim.h"
 
 namespace korvanta {
@@ -82,7 +82,7 @@ Routine PopupUpGun::LightStars() {
 }
 
 void PopupUpGun::Describe(ComponentTypeBuilder<PopupUpGun>& type) {
-    RegisterUICanvasMembers(type).Field("m_UIRankUpGunAnim", &PopupUpGun::m_UIRankUpGunAnim)
+    type.Inherit<UICanvas>().Field("m_UIRankUpGunAnim", &PopupUpGun::m_UIRankUpGunAnim)
         .Field("m_TextGunRank", &PopupUpGun::m_TextGunRank)
         .Field("m_TextHighStars", &PopupUpGun::m_TextHighStars)
         .Field("m_ImageGunRank", &PopupUpGun::m_ImageGunRank)

@@ -7,6 +7,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
@@ -15,7 +16,6 @@
 #include "ui/popup_up_gun.h"
 #include "ui/popup_upgrade_skill.h"
 #include "ui/screen_sprites.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_progress_bar.h"
 
 namespace korvanta {
@@ -133,7 +133,7 @@ void PopupUpgradeBigGun::OnOpenSkill() {
 void PopupUpgradeBigGun::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 
 void PopupUpgradeBigGun::Describe(ComponentTypeBuilder<PopupUpgradeBigGun>& type) {
-    RegisterUICanvasMembers(type).Field("m_ImageBigGun", &PopupUpgradeBigGun::m_ImageBigGun)
+    type.Inherit<UICanvas>().Field("m_ImageBigGun", &PopupUpgradeBigGun::m_ImageBigGun)
         .Field("m_ImageStars", &PopupUpgradeBigGun::m_ImageStars)
         .Field("m_BigGunSprites", &PopupUpgradeBigGun::m_BigGunSprites)
         .Field("m_ButtonUpgrade", &PopupUpgradeBigGun::m_ButtonUpgrade)

@@ -1,10 +1,10 @@
 #include "ui/popup_upgrade_skill.h"
 
 #include "config/game_data.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "profile/profile_manager.h"
 #include "ui/screen_sprites.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_panel_skill_detail.h"
 
 namespace korvanta {
@@ -32,7 +32,7 @@ void PopupUpgradeSkill::OnSelect(int id) {
 void PopupUpgradeSkill::OnScreenRequest(const ScreenRequest& /*request*/) { Setup(); }
 
 void PopupUpgradeSkill::Describe(ComponentTypeBuilder<PopupUpgradeSkill>& type) {
-    RegisterUICanvasMembers(type).Field("m_UIPanelSkillDetail", &PopupUpgradeSkill::m_UIPanelSkillDetail)
+    type.Inherit<UICanvas>().Field("m_UIPanelSkillDetail", &PopupUpgradeSkill::m_UIPanelSkillDetail)
         .Field("m_UISkillParent", &PopupUpgradeSkill::m_UISkillParent)
         .Field("m_UISkillTemplate", &PopupUpgradeSkill::m_UISkillTemplate);
 }

@@ -3,6 +3,8 @@
 #include "flow/game_manager.h"
 #include "ui/boost_video.h"
 #include "ui/gui_manager.h"
+#include "platform/button.h"
+#include "platform/component_registry.h"
 
 namespace korvanta {
 
@@ -21,6 +23,10 @@ void PopupX2GunSpeed::WireButtons() {
     if (manager == nullptr) return;
     const Ref<PopupX2GunSpeed> self = this;
     manager->AddClickEvent(m_ButtonNoThanks.Get(), [self] { if (self) self->OnClose(); }, false);
+}
+
+void PopupX2GunSpeed::Describe(ComponentTypeBuilder<PopupX2GunSpeed>& type) {
+    type.Inherit<PopupBoostOffer>().Field("m_ButtonNoThanks", &PopupX2GunSpeed::m_ButtonNoThanks);
 }
 
 }  // namespace korvanta

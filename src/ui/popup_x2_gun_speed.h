@@ -7,10 +7,10 @@ namespace korvanta {
 // Double gun speed: 5 minutes once for free, then 30 minutes per video; no-thanks closes it.
 class PopupX2GunSpeed : public PopupBoostOffer {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<PopupX2GunSpeed>& type);
     // The preference set once the free boost has been taken.
     static constexpr std::string_view kFreeKey = "asasasas";
-
-    Ref<Button> m_ButtonNoThanks;
 
 protected:
     std::string_view FreeKey() const override { return kFreeKey; }
@@ -19,6 +19,9 @@ protected:
     // The video is reported after the close.
     void AfterVideo() override;
     void WireButtons() override;
+
+private:
+    Ref<Button> m_ButtonNoThanks;
 };
 
 }  // namespace korvanta

@@ -6,13 +6,14 @@
 
 #include "platform/animator.h"
 #include "platform/canvas_group.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
 #include "ui/gui_manager.h"
-#include "ui/ui_canvas_members.h"
+#include "ui/ui_id_names.h"
 
 namespace korvanta {
 
@@ -216,7 +217,18 @@ void UICanvas::OnClosed() {
 }
 
 void UICanvas::Describe(ComponentTypeBuilder<UICanvas>& type) {
-    RegisterUICanvasMembers(type);
+    type.Enum("m_ID", &UICanvas::m_ID, UIIDNames())
+        .Field("IsAvoidBackKey", &UICanvas::IsAvoidBackKey)
+        .Field("IsOpenPrevious", &UICanvas::IsOpenPrevious)
+        .Field("IsAutoRemove", &UICanvas::IsAutoRemove)
+        .Field("m_Animator", &UICanvas::m_Animator)
+        .Field("m_Content", &UICanvas::m_Content)
+        .Method("OnOpened", &UICanvas::Opened)
+        .Method("OnBack", &UICanvas::OnBack)
+        .Method("OnClose", &UICanvas::OnClose)
+        .Method("OnClose2", &UICanvas::OnClose2)
+        .Method("OnClosing", &UICanvas::OnClosing)
+        .Method("OnClosed", &UICanvas::OnClosed);
 }
 
 }  // namespace korvanta

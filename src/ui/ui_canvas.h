@@ -21,9 +21,8 @@ struct ScreenRequest;
 // with GUIManager under m_ID when it is created (Init), starts hidden, plays its "Appear" and
 // "Disappear" animations, slides in and out, and offers the hooks the screens override.
 //
-// A screen's type registers its template fields and methods with RegisterUICanvasMembers
-// (ui_canvas_members.h), so that close buttons can call "OnClose" and the popup animations
-// "OnOpened" and "OnClosed".
+// Every screen's type has the template fields and methods UICanvas describes, so that close
+// buttons can call "OnClose" and the popup animations "OnOpened" and "OnClosed".
 class UICanvas : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
@@ -38,10 +37,8 @@ public:
     // ---- template data ----
     UIID m_ID = UIID::PANEL_INGAME;
     bool IsAvoidBackKey = false;
-    bool IsOpenPrevious = true;
     bool IsAutoRemove = false;
     Ref<Animator> m_Animator;
-    Ref<RectTransform> m_Content;
 
     UIID ID() const { return m_ID; }
     const std::function<void()>& CloseCallback() const { return m_CloseCallback; }
@@ -106,6 +103,9 @@ protected:
     float m_OffsetY = 0.0f;
 
 private:
+    bool IsOpenPrevious = true;
+    Ref<RectTransform> m_Content;
+
     Routine RegisterAtEndOfFrame();
     Routine SlideRect(float start, float end, float seconds, std::function<void()> callback);
     Routine SlideLocal(Vec2 startPos, Vec2 endPos, float seconds, std::function<void()> callback);

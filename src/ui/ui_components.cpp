@@ -14,7 +14,6 @@
 #include "ui/popup_no_ads.h"
 #include "ui/ui_boss_health.h"
 #include "ui/ui_canvas.h"
-#include "ui/ui_canvas_members.h"
 #include "ui/ui_earning_gold_fx.h"
 #include "ui/ui_gem.h"
 #include "ui/ui_gold.h"
@@ -57,8 +56,8 @@ void RegisterWidgets(ComponentRegistry& registry) {
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<GUIManager>("GUIManager");
     registry.Register<UICanvas>("UICanvas");
-    RegisterUICanvasMembers(registry.Register<PopupNoAds>("PopupNoAds"));
-    RegisterUICanvasMembers(registry.Register<PopupSaveError>("PopupSaveError"));
+    registry.Register<PopupNoAds>("PopupNoAds");
+    registry.Register<PopupSaveError>("PopupSaveError");
     RegisterPanel(registry);
     RegisterWidgets(registry);
     RegisterPopupComponents(registry);

@@ -33,10 +33,9 @@ public:
     int waitEntries = 0;
     std::vector<std::string> hooks;
 
-    void OnStartDead() override {
+    void OnDeathBegan() override {
         ++deaths;
         hooks.push_back("dead");
-        Character::OnStartDead();
     }
     void OnStartWait() override {
         ++waitEntries;

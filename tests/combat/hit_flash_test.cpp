@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "combat/enemy.h"
 #include "combat/hit_flash.h"
+#include "combat/ui_damaged_effect.h"
 #include "combat_fixture.h"
 #include "flow/flow_components.h"
+#include "foundation/game_events.h"
+#include "foundation/typed_event.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text.h"
 
 namespace korvanta {
 namespace {
@@ -64,6 +69,44 @@ TEST_F(HitFlashTest, AHitFlashesWhiteAndFadesWithinAMomentAndAPooledEnemyComesBa
     enemy->gameObject().SetActive(false);
     enemy->gameObject().SetActive(true);
     EXPECT_FALSE(overlay.IsLive()) << "a returning enemy still flashes";
+}
+
+// A floating damage number up now says text.
+bool NumberShown(const std::string& text) {
+    const std::vector<UIDamagedEffect*> numbers = GameObject::FindObjectsOfType<UIDamagedEffect>();
+    return std::any_of(numbers.begin(), numbers.end(), [&](const UIDamagedEffect* fx) {
+        return fx->gameObject().IsActiveInHierarchy() && fx->m_TextDamage && fx->m_TextDamage->text() == text;
+    });
+}
+
+// A killing hit runs one way: its number goes up, the hit points fall and the kill is
+// announced once, and only then does the enemy flash.
+TEST_F(HitFlashTest, AKillingHitShowsItsNumberThenDiesOnceThenFlashes) {
+    MakeSpriteManager();
+    RunFrames(1, 0.1f);
+    Enemy* enemy = MakeTemplateEnemy("Enemy_1");
+    ASSERT_NE(enemy, nullptr);
+    const HitFlash& flash = *enemy->gameObject().GetComponent<HitFlash>();
+    struct AtTheKill {
+        bool numberShown = false;
+        BigNumber hp;
+        bool flashing = true;
+    };
+    std::vector<AtTheKill> kills;
+    GameObject* listener = GameObject::Create("KillListener");
+    TypedEvent<EnemyKilled>::Listen(*listener, [&](const EnemyKilled&) {
+        kills.push_back({NumberShown(BigNumber(1500).ToString(1000)), enemy->GetHP(), flash.IsFlashing()});
+    });
+
+    enemy->OnHit(BigNumber(1500), {0, 0}, Color::White(), "");
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_TRUE(kills[0].numberShown) << "the number is not up before the kill";
+    EXPECT_EQ(kills[0].hp, BigNumber::ZERO());
+    EXPECT_FALSE(kills[0].flashing) << "flashed before the hit was taken";
+    EXPECT_TRUE(flash.IsFlashing());
+
+    enemy->OnHit(BigNumber(1500), {0, 0}, Color::White(), "");
+    EXPECT_EQ(kills.size(), 1u) << "a dead enemy is killed again";
 }
 
 }  // namespace

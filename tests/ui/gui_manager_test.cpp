@@ -6,13 +6,13 @@
 #include "flow/game_manager.h"
 #include "foundation/event_manager.h"
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/input.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
-#include "ui/ui_canvas_members.h"
 #include "ui_fixture.h"
 
 namespace korvanta {
@@ -128,7 +128,7 @@ TEST_F(GUIManagerTest, BackKeyClosesTheTopPopupUnlessItAvoidsTheKey) {
 }
 
 TEST_F(GUIManagerTest, APopupThatPausedTheGameResumesItWhenItCloses) {
-    RegisterUICanvasMembers(ComponentRegistry::Instance().Register<PausingPopup>("TestPausingPopup"));
+    ComponentRegistry::Instance().Register<PausingPopup>("TestPausingPopup");
     GameManager* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     PausingPopup* map = MakePopup<PausingPopup>("Map", UIID::POPUP_MAP_CARD);
     UICanvas* box = MakePopup("Box", UIID::POPUP_OPEN_BOX);
