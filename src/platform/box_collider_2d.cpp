@@ -11,9 +11,7 @@ Shape2D BoxCollider2D::WorldShape() const {
 }
 
 void BoxCollider2D::Describe(ComponentTypeBuilder<BoxCollider2D>& type) {
-    type.Field("m_IsTrigger", &BoxCollider2D::m_IsTrigger)
-        .Field("m_Offset", &BoxCollider2D::m_Offset)
-        .Field("m_Size", &BoxCollider2D::m_Size);
+    type.Inherit<Collider2D>().Field("m_Size", &BoxCollider2D::m_Size);
 }
 
 }  // namespace korvanta

@@ -135,13 +135,12 @@ void Canvas::Raycast(Vec2 world, std::vector<Graphic*>& hits) const {
 }
 
 void Canvas::Describe(ComponentTypeBuilder<Canvas>& type) {
-    type.Enum("m_RenderMode", &Canvas::m_RenderMode,
+    type.Inherit<Renderer>()
+        .Enum("m_RenderMode", &Canvas::m_RenderMode,
               {{"SCREEN_SPACE", RenderMode::SCREEN_SPACE}, {"WORLD_SPACE", RenderMode::WORLD_SPACE}})
         .Field("m_ReferenceResolution", &Canvas::m_ReferenceResolution)
         .Field("m_SortingOrder", &Canvas::m_SortingOrder)
-        .Field("m_Size", &Canvas::m_Size)
-        .Field("m_SortingLayer", &Canvas::m_SortingLayer)
-        .Field("m_OrderInLayer", &Canvas::m_OrderInLayer);
+        .Field("m_Size", &Canvas::m_Size);
 }
 
 }  // namespace korvanta

@@ -14,9 +14,7 @@ Shape2D CircleCollider2D::WorldShape() const {
 }
 
 void CircleCollider2D::Describe(ComponentTypeBuilder<CircleCollider2D>& type) {
-    type.Field("m_IsTrigger", &CircleCollider2D::m_IsTrigger)
-        .Field("m_Offset", &CircleCollider2D::m_Offset)
-        .Field("m_Radius", &CircleCollider2D::m_Radius);
+    type.Inherit<Collider2D>().Field("m_Radius", &CircleCollider2D::m_Radius);
 }
 
 }  // namespace korvanta

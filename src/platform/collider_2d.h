@@ -10,6 +10,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // The base of the 2D colliders. A collider takes part in physics while it is live (enabled
 // and its object active in the hierarchy); tag and layer are its object's.
 //
@@ -18,6 +21,9 @@ namespace korvanta {
 // trigger flag is kept as template data and plays no further part.
 class Collider2D : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Collider2D>& type);
+
     ~Collider2D() override;
 
     bool isTrigger() const { return m_IsTrigger; }

@@ -52,9 +52,8 @@ void Image::DrawGraphic(const UIDrawContext& context) {
 }
 
 void Image::Describe(ComponentTypeBuilder<Image>& type) {
-    type.Field("m_Sprite", &Image::m_Sprite)
-        .Field("m_Color", &Image::m_Color)
-        .Field("m_RaycastTarget", &Image::m_RaycastTarget)
+    type.Inherit<Graphic>()
+        .Field("m_Sprite", &Image::m_Sprite)
         .Enum("m_FillMethod", &Image::m_FillMethod,
               {{"NONE", Fill::NONE}, {"HORIZONTAL", Fill::HORIZONTAL}, {"RADIAL_360", Fill::RADIAL_360}})
         .Field("m_FillAmount", &Image::m_FillAmount)

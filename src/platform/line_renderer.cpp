@@ -16,14 +16,13 @@ void LineRenderer::Draw(const DrawContext& context) {
 }
 
 void LineRenderer::Describe(ComponentTypeBuilder<LineRenderer>& type) {
-    type.Field("m_Texture", &LineRenderer::m_Texture)
+    type.Inherit<Renderer>()
+        .Field("m_Texture", &LineRenderer::m_Texture)
         .Field("m_Color", &LineRenderer::m_Color)
         .Field("m_Width", &LineRenderer::m_Width)
         .Field("m_UseWorldSpace", &LineRenderer::m_UseWorldSpace)
         .Field("m_Start", &LineRenderer::m_Start)
-        .Field("m_End", &LineRenderer::m_End)
-        .Field("m_SortingLayer", &LineRenderer::m_SortingLayer)
-        .Field("m_OrderInLayer", &LineRenderer::m_OrderInLayer);
+        .Field("m_End", &LineRenderer::m_End);
 }
 
 }  // namespace korvanta

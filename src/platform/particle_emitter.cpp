@@ -85,7 +85,8 @@ void ParticleEmitter::DrawParticles(const DrawContext& context, float opacity) c
 }
 
 void ParticleEmitter::Describe(ComponentTypeBuilder<ParticleEmitter>& type) {
-    type.Field("m_Sprite", &ParticleEmitter::m_Sprite)
+    type.Inherit<Renderer>()
+        .Field("m_Sprite", &ParticleEmitter::m_Sprite)
         .Field("m_StartColor", &ParticleEmitter::m_StartColor)
         .Field("m_StartSize", &ParticleEmitter::m_StartSize)
         .Field("m_StartSpeed", &ParticleEmitter::m_StartSpeed)
@@ -96,8 +97,6 @@ void ParticleEmitter::Describe(ComponentTypeBuilder<ParticleEmitter>& type) {
         .Field("m_Loop", &ParticleEmitter::m_Loop)
         .Field("m_PlayOnEnable", &ParticleEmitter::m_PlayOnEnable)
         .Field("m_Gravity", &ParticleEmitter::m_Gravity)
-        .Field("m_SortingLayer", &ParticleEmitter::m_SortingLayer)
-        .Field("m_OrderInLayer", &ParticleEmitter::m_OrderInLayer)
         .Method("Play", &ParticleEmitter::Play)
         .Method("Stop", &ParticleEmitter::Stop);
 }

@@ -32,14 +32,13 @@ void SpriteRenderer::Draw(const DrawContext& context) {
 }
 
 void SpriteRenderer::Describe(ComponentTypeBuilder<SpriteRenderer>& type) {
-    type.Field("m_Sprite", &SpriteRenderer::m_Sprite)
+    type.Inherit<Renderer>()
+        .Field("m_Sprite", &SpriteRenderer::m_Sprite)
         .Field("m_Color", &SpriteRenderer::m_Color)
         .Field("m_Size", &SpriteRenderer::m_Size)
         .Field("m_Pivot", &SpriteRenderer::m_Pivot)
         .Field("m_FlipX", &SpriteRenderer::m_FlipX)
-        .Field("m_FlipY", &SpriteRenderer::m_FlipY)
-        .Field("m_SortingLayer", &SpriteRenderer::m_SortingLayer)
-        .Field("m_OrderInLayer", &SpriteRenderer::m_OrderInLayer);
+        .Field("m_FlipY", &SpriteRenderer::m_FlipY);
 }
 
 }  // namespace korvanta

@@ -65,9 +65,8 @@ void Text::DrawGraphic(const UIDrawContext& context) {
 }
 
 void Text::Describe(ComponentTypeBuilder<Text>& type) {
-    type.Field("m_Text", &Text::m_Text)
-        .Field("m_Color", &Text::m_Color)
-        .Field("m_RaycastTarget", &Text::m_RaycastTarget)
+    type.Inherit<Graphic>()
+        .Field("m_Text", &Text::m_Text)
         .Field("m_FontSize", &Text::m_FontSize)
         .Field("m_Bold", &Text::m_Bold)
         .Enum("m_Alignment", &Text::m_Alignment,
