@@ -286,4 +286,10 @@ void Animator::ResetForTests() {
     AnimatorController::ResetForTests();
 }
 
+void Animator::Describe(ComponentTypeBuilder<Animator>& type) {
+    type.Json("m_Controller", &Animator::m_Controller)
+        .Field("m_ControllerPath", &Animator::m_ControllerPath)
+        .Field("m_UnscaledTime", &Animator::m_UnscaledTime);
+}
+
 }  // namespace korvanta

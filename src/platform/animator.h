@@ -14,9 +14,10 @@ namespace korvanta {
 
 class AnimatorController;
 class Tintable;
-class ComponentRegistry;
 struct AnimationClip;
 struct AnimationTrack;
+template <class T>
+class ComponentTypeBuilder;
 
 // Plays the clips of its controller on its object and the object's descendants.
 //
@@ -34,6 +35,9 @@ struct AnimationTrack;
 // animator plays nothing (triggers still latch).
 class Animator : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Animator>& type);
+
     Animator();
     ~Animator() override;
 
@@ -83,8 +87,6 @@ private:
     // Returns false when the animator stopped being live during a call.
     bool FireEvents(float after, float upTo);
     void ReportMissing(const std::string& what);
-
-    friend void RegisterMotionComponents(ComponentRegistry& registry);
 
     // The text to read: m_Controller, else the asset m_ControllerPath names.
     const std::string& ControllerText() const;

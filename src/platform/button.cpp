@@ -1,6 +1,7 @@
 #include "platform/button.h"
 
 #include "platform/canvas_group.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/sound.h"
@@ -41,6 +42,14 @@ void Button::Click() {
     if (GameObject* target = m_OnClickTarget.Get(); target != nullptr && !m_OnClickMethod.empty()) {
         target->SendMessage(m_OnClickMethod);
     }
+}
+
+void Button::Describe(ComponentTypeBuilder<Button>& type) {
+    type.Field("m_Interactable", &Button::m_Interactable)
+        .Field("m_PressedColor", &Button::m_PressedColor)
+        .Field("m_DisabledColor", &Button::m_DisabledColor)
+        .Field("m_OnClickTarget", &Button::m_OnClickTarget)
+        .Field("m_OnClickMethod", &Button::m_OnClickMethod);
 }
 
 }  // namespace korvanta

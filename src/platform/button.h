@@ -11,6 +11,8 @@
 namespace korvanta {
 
 class GameObject;
+template <class T>
+class ComponentTypeBuilder;
 
 // A UI element that clicks when the pointer is released over it after being pressed on it.
 // While held down it tints its object's graphic with m_PressedColor; when not interactable
@@ -19,11 +21,11 @@ class GameObject;
 // m_OnClickTarget (by name, through the component registry).
 class Button : public Behaviour {
 public:
-    bool m_Interactable = true;
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Button>& type);
+
     Color m_PressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color m_DisabledColor{0.6f, 0.6f, 0.6f, 0.85f};
-    Ref<GameObject> m_OnClickTarget;
-    std::string m_OnClickMethod;
 
     bool interactable() const { return m_Interactable; }
     void SetInteractable(bool interactable) { m_Interactable = interactable; }
@@ -44,6 +46,9 @@ public:
     void OnDisabled() override { m_Pressed = false; }
 
 private:
+    bool m_Interactable = true;
+    Ref<GameObject> m_OnClickTarget;
+    std::string m_OnClickMethod;
     std::vector<std::function<void()>> m_Listeners;
     bool m_Pressed = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/screen.h"
 
@@ -70,6 +71,11 @@ CameraView Camera::View() const {
     constexpr float kLaidOutAspect = 9.0f / 16.0f;
     const float aspect = screen.x / std::max(screen.y, 1.0f);
     return CameraView{transform().Position(), aspect < kLaidOutAspect ? size * kLaidOutAspect / aspect : size, screen};
+}
+
+void Camera::Describe(ComponentTypeBuilder<Camera>& type) {
+    type.Field("m_OrthographicSize", &Camera::m_OrthographicSize)
+        .Field("m_BackgroundColor", &Camera::m_BackgroundColor);
 }
 
 }  // namespace korvanta

@@ -6,11 +6,17 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // The orthographic camera of a scene: it looks at its object's position and shows
 // m_OrthographicSize world units above and below it on the whole screen; on a screen
 // narrower than 9 by 16 it shows more height, so the width of a 9 by 16 screen still fits.
 class Camera : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Camera>& type);
+
     float m_OrthographicSize = 5.0f;
     Color m_BackgroundColor{0.13f, 0.15f, 0.21f, 1.0f};
 

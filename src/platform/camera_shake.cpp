@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/camera.h"
+#include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -43,6 +44,11 @@ void CameraShake::Stop() {
 void CameraShake::Swing(Vec2 offset) {
     transform().SetLocalPosition(transform().LocalPosition() - m_Swing + offset);
     m_Swing = offset;
+}
+
+void CameraShake::Describe(ComponentTypeBuilder<CameraShake>& type) {
+    type.Field("m_Strength", &CameraShake::m_Strength)
+        .Field("m_Duration", &CameraShake::m_Duration);
 }
 
 }  // namespace korvanta

@@ -5,12 +5,18 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // Shakes the camera on its object for a moment: the object swings around its place, less
 // and less, and is back there when the shake ends. A new shake while one runs starts again
 // at full strength. Only the swing is added to the position, so the camera may be moved
 // meanwhile. The swing is a fixed pattern, so a seeded run stays the same.
 class CameraShake : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<CameraShake>& type);
+
     float m_Strength = 0.08f;  // world units at the start
     float m_Duration = 0.25f;  // seconds
 

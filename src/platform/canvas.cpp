@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/canvas_group.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
 #include "platform/grid_layout.h"
@@ -131,6 +132,15 @@ bool RaycastTree(const Transform& node, Vec2 world, std::vector<Graphic*>& hits)
 void Canvas::Raycast(Vec2 world, std::vector<Graphic*>& hits) const {
     if (!IsLive()) return;
     RaycastTree(transform(), world, hits);
+}
+
+void Canvas::Describe(ComponentTypeBuilder<Canvas>& type) {
+    type.Inherit<Renderer>()
+        .Enum("m_RenderMode", &Canvas::m_RenderMode,
+              {{"SCREEN_SPACE", RenderMode::SCREEN_SPACE}, {"WORLD_SPACE", RenderMode::WORLD_SPACE}})
+        .Field("m_ReferenceResolution", &Canvas::m_ReferenceResolution)
+        .Field("m_SortingOrder", &Canvas::m_SortingOrder)
+        .Field("m_Size", &Canvas::m_Size);
 }
 
 }  // namespace korvanta

@@ -11,6 +11,8 @@ namespace korvanta {
 class GameObject;
 class Graphic;
 class Transform;
+template <class T>
+class ComponentTypeBuilder;
 
 // The root of a tree of UI elements.
 //
@@ -30,6 +32,9 @@ class Transform;
 class Canvas : public Renderer {
 public:
     enum class RenderMode { SCREEN_SPACE, WORLD_SPACE };
+
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Canvas>& type);
 
     RenderMode m_RenderMode = RenderMode::SCREEN_SPACE;
     Vec2 m_ReferenceResolution{1080.0f, 1920.0f};

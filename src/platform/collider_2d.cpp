@@ -1,5 +1,6 @@
 #include "platform/collider_2d.h"
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/physics_2d.h"
 
@@ -15,5 +16,9 @@ void Collider2D::OnEnabled() { Physics2D::Instance().Join(*this); }
 void Collider2D::OnDisabled() { Physics2D::Instance().Leave(*this); }
 
 Vec2 Collider2D::WorldCenter() const { return transform().TransformPoint(m_Offset); }
+
+void Collider2D::Describe(ComponentTypeBuilder<Collider2D>& type) {
+    type.Field("m_IsTrigger", &Collider2D::m_IsTrigger).Field("m_Offset", &Collider2D::m_Offset);
+}
 
 }  // namespace korvanta

@@ -10,16 +10,20 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // The base of the 2D colliders. A collider takes part in physics while it is live (enabled
 // and its object active in the hierarchy); tag and layer are its object's.
 //
 // There are no solid collisions in this engine: every pair of live colliders on different
 // objects that starts to overlap reports a trigger-enter to both objects (Physics2D). The
 // trigger flag is kept as template data and plays no further part.
-class ComponentRegistry;
-
 class Collider2D : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Collider2D>& type);
+
     ~Collider2D() override;
 
     bool isTrigger() const { return m_IsTrigger; }
@@ -47,7 +51,6 @@ protected:
 
 private:
     friend class Physics2D;
-    friend void RegisterMotionComponents(ComponentRegistry& registry);
     // The collider's place in the physics world; 0 while it takes no part.
     std::uint32_t m_Serial = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/graphic.h"
 
 #include "platform/button.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 
@@ -34,6 +35,10 @@ Quad Graphic::ScreenQuad(const CameraView& camera, Color color) {
                  camera.WorldToScreen(t.TransformPoint({r.XMax(), r.YMax()})),
                  camera.WorldToScreen(t.TransformPoint({r.XMin(), r.YMax()}))},
                 color};
+}
+
+void Graphic::Describe(ComponentTypeBuilder<Graphic>& type) {
+    type.Field("m_Color", &Graphic::m_Color).Field("m_RaycastTarget", &Graphic::m_RaycastTarget);
 }
 
 }  // namespace korvanta

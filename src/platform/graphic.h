@@ -9,6 +9,8 @@
 namespace korvanta {
 
 class RectTransform;
+template <class T>
+class ComponentTypeBuilder;
 
 // What a UI element needs to draw itself.
 struct UIDrawContext {
@@ -21,6 +23,9 @@ struct UIDrawContext {
 // added when the object has none). Raycast targets take pointer hits.
 class Graphic : public Behaviour, public Tintable {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Graphic>& type);
+
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 
@@ -39,6 +40,14 @@ void GridLayout::Arrange(RectTransform& self) const {
                              -m_Padding.y - static_cast<float>(row) * (m_CellSize.y + m_Spacing.y)};
         tile.SetAnchoredPosition(upperLeft + Vec2{tile.m_Pivot.x * m_CellSize.x, (tile.m_Pivot.y - 1.0f) * m_CellSize.y});
     }
+}
+
+void GridLayout::Describe(ComponentTypeBuilder<GridLayout>& type) {
+    type.Field("m_CellSize", &GridLayout::m_CellSize)
+        .Field("m_Spacing", &GridLayout::m_Spacing)
+        .Field("m_Padding", &GridLayout::m_Padding)
+        .Field("m_Columns", &GridLayout::m_Columns)
+        .Field("m_FitHeight", &GridLayout::m_FitHeight);
 }
 
 }  // namespace korvanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component_registry.h"
 #include "platform/picture_catalog.h"
 
 namespace korvanta {
@@ -48,6 +49,15 @@ void Image::DrawGraphic(const UIDrawContext& context) {
         case Fill::HORIZONTAL: context.painter.DrawFilled(texture, quad, FillMethod::Horizontal, m_FillAmount); break;
         case Fill::RADIAL_360: context.painter.DrawFilled(texture, quad, FillMethod::Radial360, m_FillAmount); break;
     }
+}
+
+void Image::Describe(ComponentTypeBuilder<Image>& type) {
+    type.Inherit<Graphic>()
+        .Field("m_Sprite", &Image::m_Sprite)
+        .Enum("m_FillMethod", &Image::m_FillMethod,
+              {{"NONE", Fill::NONE}, {"HORIZONTAL", Fill::HORIZONTAL}, {"RADIAL_360", Fill::RADIAL_360}})
+        .Field("m_FillAmount", &Image::m_FillAmount)
+        .Field("m_PreserveAspect", &Image::m_PreserveAspect);
 }
 
 }  // namespace korvanta

@@ -1,5 +1,6 @@
 #include "platform/line_renderer.h"
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/picture_catalog.h"
 
@@ -12,6 +13,16 @@ void LineRenderer::Draw(const DrawContext& context) {
     const TextureId texture = m_Texture.empty() ? 0 : PictureCatalog::Instance().Get(m_Texture).texture;
     context.painter.DrawLine(texture, context.camera.WorldToScreen(a), context.camera.WorldToScreen(b),
                              m_Width * context.camera.PixelsPerUnit(), m_Color);
+}
+
+void LineRenderer::Describe(ComponentTypeBuilder<LineRenderer>& type) {
+    type.Inherit<Renderer>()
+        .Field("m_Texture", &LineRenderer::m_Texture)
+        .Field("m_Color", &LineRenderer::m_Color)
+        .Field("m_Width", &LineRenderer::m_Width)
+        .Field("m_UseWorldSpace", &LineRenderer::m_UseWorldSpace)
+        .Field("m_Start", &LineRenderer::m_Start)
+        .Field("m_End", &LineRenderer::m_End);
 }
 
 }  // namespace korvanta

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/picture_catalog.h"
 
@@ -81,6 +82,23 @@ void ParticleEmitter::DrawParticles(const DrawContext& context, float opacity) c
         context.painter.DrawQuad(picture.texture, Painter::Place(context.camera.WorldToScreen(p.position), {size, size},
                                                                  0.0f, {0.5f, 0.5f}, color));
     }
+}
+
+void ParticleEmitter::Describe(ComponentTypeBuilder<ParticleEmitter>& type) {
+    type.Inherit<Renderer>()
+        .Field("m_Sprite", &ParticleEmitter::m_Sprite)
+        .Field("m_StartColor", &ParticleEmitter::m_StartColor)
+        .Field("m_StartSize", &ParticleEmitter::m_StartSize)
+        .Field("m_StartSpeed", &ParticleEmitter::m_StartSpeed)
+        .Field("m_Lifetime", &ParticleEmitter::m_Lifetime)
+        .Field("m_Rate", &ParticleEmitter::m_Rate)
+        .Field("m_Burst", &ParticleEmitter::m_Burst)
+        .Field("m_Duration", &ParticleEmitter::m_Duration)
+        .Field("m_Loop", &ParticleEmitter::m_Loop)
+        .Field("m_PlayOnEnable", &ParticleEmitter::m_PlayOnEnable)
+        .Field("m_Gravity", &ParticleEmitter::m_Gravity)
+        .Method("Play", &ParticleEmitter::Play)
+        .Method("Stop", &ParticleEmitter::Stop);
 }
 
 }  // namespace korvanta

@@ -10,6 +10,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // A small particle effect: particles of one picture leave the object in random directions,
 // slow down, shrink and fade over their lifetime. It emits m_Burst particles at once when
 // it starts playing and m_Rate a second while it plays (for m_Duration seconds, or for ever
@@ -18,17 +21,14 @@ namespace korvanta {
 // never the game's generator.
 class ParticleEmitter : public Renderer {
 public:
-    std::string m_Sprite = "fx/particle_dot";
-    Color m_StartColor = Color::White();
-    float m_StartSize = 0.2f;        // world units
-    float m_StartSpeed = 2.0f;       // world units a second
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<ParticleEmitter>& type);
+
     float m_Lifetime = 0.6f;         // seconds
     float m_Rate = 0.0f;             // particles a second while playing
     int m_Burst = 12;
     float m_Duration = 0.5f;
     bool m_Loop = false;
-    bool m_PlayOnEnable = true;
-    float m_Gravity = 0.0f;          // world units a second squared, downwards
 
     void Play();
     void Stop();
@@ -54,6 +54,13 @@ private:
         float age = 0.0f;
     };
     void Emit(int count);
+
+    std::string m_Sprite = "fx/particle_dot";
+    Color m_StartColor = Color::White();
+    float m_StartSize = 0.2f;        // world units
+    float m_StartSpeed = 2.0f;       // world units a second
+    bool m_PlayOnEnable = true;
+    float m_Gravity = 0.0f;          // world units a second squared, downwards
 
     std::vector<Particle> m_Particles;
     bool m_Playing = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 
 namespace korvanta {
@@ -80,6 +81,14 @@ void RectTransform::LayoutInParent() {
     } else if (const RectTransform* rect = parent->gameObject().GetComponent<RectTransform>()) {
         Layout(rect->LocalRect());
     }
+}
+
+void RectTransform::Describe(ComponentTypeBuilder<RectTransform>& type) {
+    type.Field("m_AnchorMin", &RectTransform::m_AnchorMin)
+        .Field("m_AnchorMax", &RectTransform::m_AnchorMax)
+        .Field("m_Pivot", &RectTransform::m_Pivot)
+        .Field("m_SizeDelta", &RectTransform::m_SizeDelta)
+        .Field("m_StackOnShow", &RectTransform::m_StackOnShow);
 }
 
 }  // namespace korvanta

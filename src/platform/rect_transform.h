@@ -5,6 +5,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // The rectangle of a UI element inside its parent's rectangle, in canvas units.
 //
 // The anchors are fractions of the parent's rectangle (min = max: a point, otherwise the
@@ -19,6 +22,9 @@ namespace korvanta {
 // is shown, the last shown on top (popups), whatever their order of creation.
 class RectTransform : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<RectTransform>& type);
+
     Vec2 m_AnchorMin{0.5f, 0.5f};
     Vec2 m_AnchorMax{0.5f, 0.5f};
     Vec2 m_Pivot{0.5f, 0.5f};

@@ -9,6 +9,9 @@
 
 namespace korvanta {
 
+template <class T>
+class ComponentTypeBuilder;
+
 // What a renderer needs to draw itself in one frame.
 struct DrawContext {
     const Painter& painter;
@@ -20,6 +23,9 @@ struct DrawContext {
 // Drawn back to front by sorting layer, then order in layer, then scene order.
 class Renderer : public Behaviour {
 public:
+    // The fields a template may set and the methods it may call by name.
+    static void Describe(ComponentTypeBuilder<Renderer>& type);
+
     std::string m_SortingLayer = "Default";
     int m_OrderInLayer = 0;
 

@@ -1,5 +1,6 @@
 #include "platform/sprite_renderer.h"
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/picture_catalog.h"
 
@@ -28,6 +29,16 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     context.painter.DrawQuad(picture.texture,
                              Painter::Place(context.camera.WorldToScreen(transform().Position()), size * ppu,
                                             transform().Rotation(), m_Pivot, color));
+}
+
+void SpriteRenderer::Describe(ComponentTypeBuilder<SpriteRenderer>& type) {
+    type.Inherit<Renderer>()
+        .Field("m_Sprite", &SpriteRenderer::m_Sprite)
+        .Field("m_Color", &SpriteRenderer::m_Color)
+        .Field("m_Size", &SpriteRenderer::m_Size)
+        .Field("m_Pivot", &SpriteRenderer::m_Pivot)
+        .Field("m_FlipX", &SpriteRenderer::m_FlipX)
+        .Field("m_FlipY", &SpriteRenderer::m_FlipY);
 }
 
 }  // namespace korvanta

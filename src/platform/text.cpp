@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
 
@@ -61,6 +62,22 @@ void Text::DrawGraphic(const UIDrawContext& context) {
         }
         top -= lineHeight;
     }
+}
+
+void Text::Describe(ComponentTypeBuilder<Text>& type) {
+    type.Inherit<Graphic>()
+        .Field("m_Text", &Text::m_Text)
+        .Field("m_FontSize", &Text::m_FontSize)
+        .Field("m_Bold", &Text::m_Bold)
+        .Enum("m_Alignment", &Text::m_Alignment,
+              {{"UPPER_LEFT", Alignment::UPPER_LEFT},       {"UPPER_CENTER", Alignment::UPPER_CENTER},
+               {"UPPER_RIGHT", Alignment::UPPER_RIGHT},     {"MIDDLE_LEFT", Alignment::MIDDLE_LEFT},
+               {"MIDDLE_CENTER", Alignment::MIDDLE_CENTER}, {"MIDDLE_RIGHT", Alignment::MIDDLE_RIGHT},
+               {"LOWER_LEFT", Alignment::LOWER_LEFT},       {"LOWER_CENTER", Alignment::LOWER_CENTER},
+               {"LOWER_RIGHT", Alignment::LOWER_RIGHT}})
+        .Field("m_Outline", &Text::m_Outline)
+        .Field("m_OutlineColor", &Text::m_OutlineColor)
+        .Field("m_OutlineWidth", &Text::m_OutlineWidth);
 }
 
 }  // namespace korvanta
