@@ -15,7 +15,11 @@ GameObject::GameObject(std::string name) : m_Name(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Components go first, last attached first, while the object is still whole.
-    while (!m_Components.empty()) m_Components.pop_back();
+    while (!m_Components.empty()) {
+        m_FoundComponents.clear();
+        m_Components.pop_back();
+    }
+    m_FoundComponents.clear();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -122,6 +126,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    m_FoundComponents.clear();
     if (auto* behaviour = dynamic_cast<Behaviour*>(attached); behaviour != nullptr && m_ActiveInHierarchy) {
         ObjectWorld::Instance().Attached(*behaviour);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,13 @@ private:
     Scene* m_Scene = nullptr;
     Transform m_Transform{*this};
     std::vector<std::unique_ptr<Component>> m_Components;
+    // What GetComponent found for each type asked: the first component of that type, or
+    // none. Emptied whenever a component comes or goes.
+    struct FoundComponent {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<FoundComponent> m_FoundComponents;
 };
 
 // ---- templates ----
@@ -134,15 +142,22 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : m_Components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& found : m_FoundComponents) {
+        if (found.type == type) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* first = nullptr;
+    for (const auto& c : m_Components) {
+        if ((first = dynamic_cast<T*>(c.get())) != nullptr) break;
+    }
+    m_FoundComponents.push_back({type, const_cast<void*>(static_cast<const void*>(first))});
+    return first;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
+    if (GetComponent<T>() == nullptr) return out;  // the remembered answer spares the walk
     for (const auto& c : m_Components) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
@@ -152,10 +167,13 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !m_ActiveInHierarchy) return;
-    for (const auto& c : m_Components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
+    if (T* first = GetComponent<T>()) {
+        if (firstOnly) {
+            out.push_back(first);
+            return;
+        }
+        for (const auto& c : m_Components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
     }
     for (const Transform* child : m_Transform.Children()) {
