@@ -5,6 +5,7 @@
 #          manifest and the service worker. Its libraries are built once (scripts/web-deps.sh).
 # Any other arguments go to CMake.
 set -euo pipefail
+[[ "${1:-}" == "-h" || "${1:-}" == "--help" ]] && { sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0; }
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVANTA_BUILD_DIR:-$root/build}"
 jobs="$(nproc)"

@@ -2,6 +2,7 @@
 # Installs every Debian package that building, playing and testing Korvanta needs.
 # Idempotent: only what is missing is installed.
 set -euo pipefail
+[[ "${1:-}" == "-h" || "${1:-}" == "--help" ]] && { sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0; }
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev

@@ -5,6 +5,12 @@
 #                     (8080 unless given); open the address it prints.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+if [[ "${1:-}" == "-h" || "${1:-}" == "--help" ]]; then
+  sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"
+  game="${KORVANTA_BUILD_DIR:-$root/build}/korvanta"
+  if [ -x "$game" ]; then echo; "$game" --help; else echo "The game's own options: build it, then build/korvanta --help"; fi
+  exit 0
+fi
 if [ "${1:-}" = "--web" ]; then
   shift
   port=8080

@@ -14,6 +14,7 @@
 #               screenshots stay in build-web/test-shots/.
 # $KORVANTA_BUILD_DIR overrides build/ (--plain), $KORVANTA_ASAN_BUILD_DIR build-asan/.
 set -euo pipefail
+[[ "${1:-}" == "-h" || "${1:-}" == "--help" ]] && { sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0; }
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-}"
 case "$mode" in

@@ -6,9 +6,9 @@
 # one sub-folder per set of versions, so a new Debian version or a new recipe builds anew
 # and an unchanged one is reused. Runs unattended (CI, root, no input).
 set -euo pipefail
+[[ "${1:-}" == "-h" || "${1:-}" == "--help" ]] && { sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0; }
 if [ $# -gt 0 ]; then
-  echo "scripts/web-deps.sh: builds the web libraries once and prints their folder (no options)"
-  [ "$1" = "--help" ] && exit 0
+  echo "scripts/web-deps.sh: unknown option $1 (it takes none; --help tells what it does)" >&2
   exit 2
 fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
