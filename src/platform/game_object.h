@@ -110,6 +110,9 @@ private:
     void MarkDestroying();
     // Takes the object out of its parent's children or its scene's roots.
     void Detach();
+    // This object's components of type T (the first only, when asked), added to out.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out, bool firstOnly) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -157,25 +160,28 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    if (GetComponent<T>() == nullptr) return out;  // the remembered answer spares the walk
+    AppendComponents(out, false);
+    return out;
+}
+
+template <class T>
+void GameObject::AppendComponents(std::vector<T*>& out, bool firstOnly) const {
+    T* first = GetComponent<T>();
+    if (first == nullptr) return;  // the remembered answer spares the walk
+    if (firstOnly) {
+        out.push_back(first);
+        return;
+    }
     for (const auto& c : m_Components) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    return out;
 }
 
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !m_ActiveInHierarchy) return;
-    if (T* first = GetComponent<T>()) {
-        if (firstOnly) {
-            out.push_back(first);
-            return;
-        }
-        for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-    }
+    AppendComponents(out, firstOnly);
+    if (firstOnly && !out.empty()) return;
     for (const Transform* child : m_Transform.Children()) {
         child->gameObject().CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
