@@ -21,13 +21,14 @@ bool GunData::IsGoodToRankUp() const {
     return rank < ProfileFieldCheck::kMaxRank && card >= GameData::GetCardToUpgradeRank(rank);
 }
 
+// The bar counts toward the rank-up the button offers: it is full exactly when the button shows.
 float GunData::getRankProgress() const {
-    const int cost = GameData::GetCardToUpgradeRank(rank + 1);
+    const int cost = GameData::GetCardToUpgradeRank(rank);
     return cost == 0 ? 1.0f : static_cast<float>(card) / static_cast<float>(cost);
 }
 
 std::string GunData::getRankProgressString() const {
-    return std::to_string(card) + "/" + std::to_string(GameData::GetCardToUpgradeRank(rank + 1));
+    return std::to_string(card) + "/" + std::to_string(GameData::GetCardToUpgradeRank(rank));
 }
 
 void GunData::levelUp() { level = Utilss::SaturatingAdd(level, 1); }
