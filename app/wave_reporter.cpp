@@ -78,6 +78,7 @@ void WaveReporter::AfterFrame() {
         if (m_Options.pacing) PrintPacing(pending.outcome.wave);
         if (m_Options.memory) m_Out << " rss=" << ProcessMemory::ResidentKiB();
         m_Out << std::endl;
+        if (!m_Out) m_OutputLost = true;
         ++m_Printed;
         if (pending.outcome.won && pending.outcome.wave > m_BestWon) {
             m_BestWon = pending.outcome.wave;
@@ -93,8 +94,8 @@ void WaveReporter::AfterFrame() {
     const bool timeUp = m_MaxGameSeconds > 0.0 && now >= m_MaxGameSeconds;
     const bool goalWon = m_UntilWave > 0 && m_BestWon >= m_UntilWave;
     const bool stalled = m_StallSeconds > 0.0 && now - m_BestTime >= m_StallSeconds;
-    if (!(wavesDone || timeUp || goalWon || stalled)) return;
-    PrintEnd(goalWon ? "goal" : stalled ? "stall" : timeUp ? "time" : "waves", now);
+    if (!(wavesDone || timeUp || goalWon || stalled || m_OutputLost)) return;
+    PrintEnd(goalWon ? "goal" : stalled ? "stall" : timeUp ? "time" : m_OutputLost ? "output" : "waves", now);
     Application::Quit();
 }
 
