@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "platform/command_registry.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/launch_option_parser.h"
 #include "platform/resources.h"
 #include "sweep_report.h"
 
@@ -50,9 +50,9 @@ struct SweepPlan {
 
 template <class T>
 bool ReadNumber(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    const std::optional<T> number = ParseNumber<T>(text);
+    value = number.value_or(T{});
+    return number.has_value();
 }
 
 // "A-B" or a single seed "A", with A <= B and at most 100 000 seeds.
@@ -175,10 +175,10 @@ private:
                                          "--data-dir",    m_Folder,
                                          "--videos",      m_Plan.videos,
                                          "--until-wave",  std::to_string(m_Plan.waves),
-                                         "--max-minutes", std::to_string(seconds / 60.0),
+                                         "--max-minutes", NumberText(seconds / 60.0),
                                          "--pacing-report"};
-        if (stalls) args.insert(args.end(), {"--stall-minutes", std::to_string(m_Plan.stallMinutes)});
-        if (clockOffset != 0.0) args.insert(args.end(), {"--clock-offset", std::to_string(clockOffset)});
+        if (stalls) args.insert(args.end(), {"--stall-minutes", NumberText(m_Plan.stallMinutes)});
+        if (clockOffset != 0.0) args.insert(args.end(), {"--clock-offset", NumberText(clockOffset)});
         args.insert(args.end(), {"--assets", m_Assets});
         return args;
     }

@@ -36,13 +36,18 @@ grep -q 'sessions of 1.0 min play and 60.0 min away' "$work/sessions.txt" || { e
 grep -qE '^ +12 +[1-3]:[0-9]{2}:[0-9]{2} .* 1/1 ' "$work/sessions.txt" || { echo "wave 12 not after an hour away"; cat "$work/sessions.txt"; exit 1; }
 grep -q '^wave reached after days of play: 1 d' "$work/sessions.txt" || { echo "no days line"; cat "$work/sessions.txt"; exit 1; }
 for bad in "--waves 5" "--seeds 5-1 --waves 5" "--seeds 1-2 --waves 0" "--seeds 1-2 --waves 5 --videos some" \
-           "--seeds 1-2 --waves 5 --jobs 0" "--seeds x --waves 5" "--seeds 1-2 --waves 5 --sessions 20m" \
-           "--seeds 1-2 --waves 5 --sessions 20x/4h" "--seeds 1-2 --waves 5 --sessions 10s/4h"; do
+           "--seeds 1-2 --waves 5 --jobs 0" "--seeds x --waves 5" "--seeds 1 --waves 5 --csv=" \
+           "--seeds 1 --waves 5 --svg=" "--seeds 1 --waves 5 --max-hours=+1" "--seeds 1 --waves 5 --jobs=0x2" \
+           "--seeds 1-2 --waves 5 --sessions 20m" "--seeds 1-2 --waves 5 --sessions 20x/4h" \
+           "--seeds 1-2 --waves 5 --sessions 10s/4h"; do
     # shellcheck disable=SC2086
     "$exe" sweep $bad >/dev/null 2>"$work/bad.err"
     code=$?
     [ "$code" -eq 2 ] && [ "$(grep -c . "$work/bad.err")" -eq 1 ] || { echo "sweep $bad gave $code:"; cat "$work/bad.err"; exit 1; }
 done
+# Limits far below a wave still reach the games as the values given, which they take.
+"$exe" sweep --seeds 1 --waves 2 --max-hours 1e-9 --stall-minutes 1e-7 --assets "$assets" --data-dir "$work/home" \
+    >/dev/null 2>"$work/tiny.err" || { echo "a sweep with tiny limits exited with $?"; cat "$work/tiny.err"; exit 1; }
 for run in 1 2; do
     "$exe" --headless --autoplay --videos all --seed 4 --until-wave 12 --verbose --assets "$assets" --data-dir "$work/videos$run" \
         >"$work/videos$run.txt" 2>"$work/videos$run.err" || { echo "video run $run exited with $?"; exit 1; }
