@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/flow_components.h"
 #include "flow/spawner.h"
 #include "platform/game_object.h"
 #include "platform/resources.h"
@@ -12,12 +13,18 @@
 namespace korvanta {
 namespace {
 
-using WaveEnemyTest = testing::PopupFixture;
+class WaveEnemyTest : public testing::PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        RegisterFlowComponents(ComponentRegistry::Instance());  // the enemies
+    }
+};
 
 // The picture of the enemy a template makes.
 std::string BodyOf(const std::string& path) {
     GameObject* enemy = GameObject::Instantiate(Resources::Instance().LoadTemplate(path));
-    if (enemy == nullptr) return "no template " + path;
+    if (enemy == nullptr) return "no template " + path + ": " + Resources::Instance().LastError();
     const GameObject* body = enemy->FindDeep("Body");
     const SpriteRenderer* sprite = body != nullptr ? body->GetComponent<SpriteRenderer>() : nullptr;
     std::string picture = sprite != nullptr ? sprite->Sprite() : "no body in " + path;
