@@ -10,7 +10,11 @@
 #include "flow/game_manager.h"
 #include "foundation/game_events.h"
 #include "foundation/typed_event.h"
+#include "foundation/game_pause.h"
 #include "platform/application.h"
+#include "platform/game_object.h"
+#include "ui/gui_manager.h"
+#include "ui/ui_canvas.h"
 #include "platform/frame_clock.h"
 #include "platform/process_memory.h"
 #include "profile/gold_ledger.h"
@@ -49,6 +53,12 @@ std::string Seconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", seconds);
     return text;
+}
+
+std::string TopPopupName() {
+    const GUIManager* screens = GUIManager::Instance();
+    const UICanvas* popup = screens != nullptr ? screens->GetCurrentPopup() : nullptr;
+    return popup != nullptr ? "popup " + popup->gameObject().name() + " on top" : "no popup open";
 }
 
 }  // namespace
@@ -94,8 +104,15 @@ void WaveReporter::AfterFrame() {
     const bool timeUp = m_MaxGameSeconds > 0.0 && now >= m_MaxGameSeconds;
     const bool goalWon = m_UntilWave > 0 && m_BestWon >= m_UntilWave;
     const bool stalled = m_StallSeconds > 0.0 && now - m_BestTime >= m_StallSeconds;
-    if (!(wavesDone || timeUp || goalWon || stalled || m_OutputLost)) return;
-    PrintEnd(goalWon ? "goal" : stalled ? "stall" : timeUp ? "time" : m_OutputLost ? "output" : "waves", now);
+    if (!GamePause::IsPaused()) {
+        m_PausedSince = -1.0;
+    } else if (m_PausedSince < 0.0) {
+        m_PausedSince = now;
+    }
+    m_StuckPaused = m_PauseLimit > 0.0 && m_PausedSince >= 0.0 && now - m_PausedSince >= m_PauseLimit;
+    if (m_StuckPaused) m_PauseHolder = TopPopupName();
+    if (!(wavesDone || timeUp || goalWon || stalled || m_OutputLost || m_StuckPaused)) return;
+    PrintEnd(goalWon ? "goal" : stalled ? "stall" : timeUp ? "time" : m_OutputLost ? "output" : m_StuckPaused ? "paused" : "waves", now);
     Application::Quit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "flow/wave_outcomes.h"
@@ -14,10 +15,10 @@ namespace korvanta {
 //     goldw=<gold on hand in waves of kill gold> earned=<all gold paid so far> kills=<paid by
 //     kills> life=<median seconds an enemy of the wave lived> boss=<the boss's, or ->
 // (and " rss=<resident KiB of the process>" with the memory report), and ends the run once
-// the wave limit or the game-time limit is reached (0: none). The pacing report also prints
+// the wave limit, the game-time limit or the pause limit is reached (0: none). The pacing report also prints
 //     box goldw=<gold of an opened box in waves of kill gold> t=<game seconds>
 // for every box opened and, when the run ends,
-//     end <goal|stall|time|waves> t=<game seconds>
+//     end <goal|stall|time|waves|output|paused> t=<game seconds>
 class WaveReporter : private EngineObject {
 public:
     struct Options {
@@ -35,6 +36,14 @@ public:
         m_UntilWave = untilWave;
         m_StallSeconds = stallGameSeconds;
     }
+
+    // Also ends the run once the game has stayed paused for pausedGameSeconds of game time
+    // on end (0: never): headless, nobody is there to lift the pause.
+    void SetPauseLimit(double pausedGameSeconds) { m_PauseLimit = pausedGameSeconds; }
+    // The run ended on that limit.
+    bool StuckPaused() const { return m_StuckPaused; }
+    // What held the game then: the popup on top, or that none was open.
+    const std::string& PauseHolder() const { return m_PauseHolder; }
 
     // After each frame: prints the outcomes of the frame (the gold of its last kill counted)
     // and asks the app to quit when a limit is reached.
@@ -66,6 +75,10 @@ private:
     double m_BestTime = 0.0;
     std::vector<Pending> m_Pending;
     bool m_OutputLost = false;
+    double m_PauseLimit = 0.0;
+    double m_PausedSince = -1.0;  // game time the pause began; -1 while the game runs
+    bool m_StuckPaused = false;
+    std::string m_PauseHolder;
 };
 
 }  // namespace korvanta
