@@ -14,6 +14,7 @@
 #include "game_start.h"
 #include "gun_check_report.h"
 #include "platform/command_registry.h"
+#include "platform/launch_option_parser.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/sdl/sdl_backend.h"
@@ -29,10 +30,13 @@ namespace {
 bool ReadPositive(const LaunchOptions& options, const char* name, double& value) {
     const auto it = options.extra.find(name);
     if (it == options.extra.end()) return true;
-    char* end = nullptr;
-    value = std::strtod(it->second.c_str(), &end);
-    return !it->second.empty() && *end == '\0' && std::isfinite(value) && value > 0.0;
+    const std::optional<double> number = PositiveOptionNumber(it->second);
+    value = number.value_or(0.0);
+    return number.has_value();
 }
+
+// Headless, nobody lifts a pause that lasts this long: the run stops instead of running on.
+constexpr double kLongestHeadlessPause = 10 * 60.0;
 
 // One line on stderr for a bad option; false when all are good.
 bool ReadRunLimits(const LaunchOptions& options, double& maxMinutes, double& untilWave, double& stallMinutes) {
@@ -90,12 +94,22 @@ int Play(const LaunchOptions& options) {
     if (options.extra.contains("--check-guns")) StartGunCheckReport();
     run->reporter.emplace(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
     run->reporter->SetGoal(static_cast<int>(untilWave), stallMinutes * 60.0);
+    if (options.headless) run->reporter->SetPauseLimit(kLongestHeadlessPause);
     // The bot starts with the game (GameManager); the scripted stand-in plays from here.
     if (options.Player() == PlayerKind::SCRIPTED) run->player.emplace();
     GameLoop& loop = run->loop.emplace(run->options, backend, *run->presentation, *run->reporter);
     if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&run->frameStats);
     if (options.extra.contains("--combat-stage")) loop.SetStart(&CombatStage::Build);
     const int code = loop.Run();
+    if (run->reporter->StuckPaused()) {
+        std::cerr << "korvanta: the game stayed paused for " << kLongestHeadlessPause / 60.0
+                  << " minutes of game time with nobody to go on (" << run->reporter->PauseHolder() << "); stopped\n";
+        return 1;
+    }
+    if (run->reporter->OutputLost()) {
+        std::cerr << "korvanta: the wave lines could not be written to stdout; the game saved and stopped\n";
+        return 1;
+    }
     // The controller stops the game on a configuration without a single good record.
     const std::string& report = GameManager::ConfigurationError();
     if (report.empty()) return code != 0 ? code : ExitCodeAfterSaves();
