@@ -19,7 +19,7 @@ int SaveImport(const LaunchOptions& options) {
     if (!TakeDataFolder()) return kBadProfile;
     Log::SetQuiet(true);
     const std::string& path = options.arguments.front();
-    const FileText file = Files::ReadText(path);
+    const FileText file = Files::ReadText(path, Files::kSaveReadLimit);
     if (!file.ok) {
         std::cerr << "korvanta save import: " << file.message << "\n";
         return kBadProfile;

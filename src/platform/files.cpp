@@ -107,13 +107,50 @@ bool Files::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-FileBytes Files::ReadBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+// Empty when info describes a file ReadBytes takes; otherwise why it does not.
+std::string RefusalOf(const struct stat& info, std::size_t maxBytes) {
+    if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return "larger than " + SizeText(maxBytes);
+    return {};
+}
+
+FileBytes ReadFailure(const std::string& path, std::string reason) {
+    return {false, "cannot read " + path + ": " + reason, {}};
+}
+
+}  // namespace
+
+bool Files::IsReadableFile(const std::string& path, std::size_t maxBytes) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && RefusalOf(info, maxBytes).empty();
+}
+
+FileBytes Files::ReadBytes(const std::string& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const FileResult failure = Failure("cannot open", path, errno);
         return {false, failure.message, {}};
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return ReadFailure(path, std::strerror(error));
+    }
+    if (std::string refusal = RefusalOf(info, maxBytes); !refusal.empty()) {
+        ::close(fd);
+        return ReadFailure(path, std::move(refusal));
+    }
     FileBytes result;
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -124,18 +161,23 @@ FileBytes Files::ReadBytes(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            const FileResult failure = Failure("cannot read", path, errno);
+            const int error = errno;
             ::close(fd);
-            return {false, failure.message, {}};
+            return ReadFailure(path, std::strerror(error));
         }
         result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+        // The file may grow while it is read.
+        if (result.bytes.size() > maxBytes) {
+            ::close(fd);
+            return ReadFailure(path, "larger than " + SizeText(maxBytes));
+        }
     }
     ::close(fd);
     return result;
 }
 
-FileText Files::ReadText(const std::string& path) {
-    FileBytes read = ReadBytes(path);
+FileText Files::ReadText(const std::string& path, std::size_t maxBytes) {
+    FileBytes read = ReadBytes(path, maxBytes);
     return {read.ok, std::move(read.message), std::string(read.bytes.begin(), read.bytes.end())};
 }
 

@@ -125,7 +125,7 @@ void Preferences::WriteFile() const {
 }
 
 void Preferences::Load() {
-    const FileText read = Files::ReadText(m_FilePath);
+    const FileText read = Files::ReadText(m_FilePath, Files::kSaveReadLimit);
     if (!read.ok) {
         if (Files::Exists(m_FilePath)) {
             Log::Warn("Preferences unreadable, starting empty: " + read.message);

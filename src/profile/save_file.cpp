@@ -21,7 +21,7 @@ Bytes SaveFile::Encode(const std::string& text) { return Utilss::GetBytes(Utilss
 std::string SaveFile::Decode(const Bytes& bytes) { return Utilss::DeCryptMD5(Utilss::GetString(bytes), CipherKey()); }
 
 FileText SaveFile::Read(const std::string& path) {
-    const FileBytes file = Files::ReadBytes(path);
+    const FileBytes file = Files::ReadBytes(path, Files::kSaveReadLimit);
     if (!file.ok) return FileText{false, file.message, {}};
     return FileText{true, {}, Decode(file.bytes)};
 }
@@ -31,7 +31,7 @@ FileResult SaveFile::Write(const std::string& path, const std::string& text) {
 }
 
 FileResult SaveFile::KeepAside(const std::string& path) {
-    const FileBytes file = Files::ReadBytes(path);
+    const FileBytes file = Files::ReadBytes(path, Files::kSaveReadLimit);
     if (!file.ok) return FileResult{false, file.message};
     return Files::ReplaceAtomically(path + kKeptAsideSuffix, file.bytes);
 }

@@ -23,7 +23,7 @@ SaveSource Encrypted() {
 
 SaveSource OldPlain() {
     SaveSource source{SaveFile::kOldSaveFile, {}, {}, true};
-    const FileText file = Files::ReadText(SaveFile::OldSaveFilePath());
+    const FileText file = Files::ReadText(SaveFile::OldSaveFilePath(), Files::kSaveReadLimit);
     if (!file.ok) {
         source.problem = file.message;
     } else if (file.text.empty()) {
