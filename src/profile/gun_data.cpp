@@ -17,13 +17,14 @@ void GunData::rankUp() {
 
 bool GunData::IsGoodToRankUp() const { return card >= GameData::GetCardToUpgradeRank(rank); }
 
+// The bar counts toward the rank-up the button offers: it is full exactly when the button shows.
 float GunData::getRankProgress() const {
-    const int cost = GameData::GetCardToUpgradeRank(rank + 1);
+    const int cost = GameData::GetCardToUpgradeRank(rank);
     return cost == 0 ? 1.0f : static_cast<float>(card) / static_cast<float>(cost);
 }
 
 std::string GunData::getRankProgressString() const {
-    return std::to_string(card) + "/" + std::to_string(GameData::GetCardToUpgradeRank(rank + 1));
+    return std::to_string(card) + "/" + std::to_string(GameData::GetCardToUpgradeRank(rank));
 }
 
 void GunData::levelUp() { level = Utilss::SaturatingAdd(level, 1); }
