@@ -96,6 +96,10 @@ int Play(const LaunchOptions& options) {
     if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&run->frameStats);
     if (options.extra.contains("--combat-stage")) loop.SetStart(&CombatStage::Build);
     const int code = loop.Run();
+    if (run->reporter->OutputLost()) {
+        std::cerr << "korvanta: the wave lines could not be written to stdout; the game saved and stopped\n";
+        return 1;
+    }
     // The controller stops the game on a configuration without a single good record.
     const std::string& report = GameManager::ConfigurationError();
     if (report.empty()) return code != 0 ? code : ExitCodeAfterSaves();

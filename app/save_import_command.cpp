@@ -2,6 +2,7 @@
 #include <string>
 
 #include "commands.h"
+#include "config/game_data.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/files.h"
@@ -18,6 +19,14 @@ int SaveImport(const LaunchOptions& options) {
     StartPlatform(options);
     if (!TakeDataFolder()) return kBadProfile;
     Log::SetQuiet(true);
+    // Loading drops gun kinds the gun table does not know: the import checks them first.
+    GameData& data = GameData::Instance();
+    data.LoadDataTextsFromResources();
+    data.Load();
+    if (const std::string report = data.EmptyTableReport(); !report.empty()) {
+        std::cerr << "korvanta save import: the profile cannot be checked against the tables: " << report << "\n";
+        return kBadProfile;
+    }
     const std::string& path = options.arguments.front();
     const FileText file = Files::ReadText(path, Files::kSaveReadLimit);
     if (!file.ok) {

@@ -201,31 +201,29 @@ FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std
 
 namespace {
 
-// "<name>.<digits>.tmp", the form TempPathOf gives.
-bool IsTempName(const std::string& name) {
+// "<file>.<digits>.tmp", the form TempPathOf gives to a write of file.
+bool IsTempNameOf(std::string_view name, std::string_view file) {
     constexpr std::string_view kEnd = ".tmp";
-    if (name.size() <= kEnd.size() || !name.ends_with(kEnd)) return false;
-    const std::string stem = name.substr(0, name.size() - kEnd.size());
-    const std::size_t dot = stem.find_last_of('.');
-    return dot != std::string::npos && dot + 1 < stem.size() &&
-           std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dot + 1), stem.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void RemoveTempFilesIn(const std::filesystem::path& folder, int levels) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_directory(ec)) {
-            if (levels > 0) RemoveTempFilesIn(entry.path(), levels - 1);
-        } else if (IsTempName(entry.path().filename().string())) {
-            std::filesystem::remove(entry.path(), ec);
-        }
-    }
+    if (!name.starts_with(file) || !name.ends_with(kEnd)) return false;
+    const std::string_view middle = name.substr(file.size(), name.size() - file.size() - kEnd.size());
+    return middle.size() > 1 && middle.front() == '.' &&
+           std::all_of(middle.begin() + 1, middle.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-void Files::RemoveLeftoverTempFiles(const std::string& folder) { RemoveTempFilesIn(folder, 1); }
+void Files::RemoveLeftoverTempFiles(const std::string& folder, std::span<const std::string> ownFiles) {
+    for (const std::string& own : ownFiles) {
+        const std::filesystem::path path = folder + own;
+        const std::string file = path.filename().string();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+            if (entry.is_regular_file(ec) && IsTempNameOf(entry.path().filename().string(), file)) {
+                std::filesystem::remove(entry.path(), ec);
+            }
+        }
+    }
+}
 
 std::string Files::TempPathOf(const std::string& path) { return path + "." + std::to_string(::getpid()) + ".tmp"; }
 

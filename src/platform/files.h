@@ -52,9 +52,10 @@ public:
     // so two processes writing the same file never write into one temp file.
     static std::string TempPathOf(const std::string& path);
     // Deletes the temp files of ReplaceAtomically that processes which died before their
-    // rename left in folder and its direct subfolders. Only for a folder no other process
-    // writes into (the data folder under its lock).
-    static void RemoveLeftoverTempFiles(const std::string& folder);
+    // rename left beside the files named in ownFiles (paths below folder, "/atad/mi.dat"):
+    // "<own file>.<digits>.tmp" and nothing else. Only for a folder no other process writes
+    // into (the data folder under its lock).
+    static void RemoveLeftoverTempFiles(const std::string& folder, std::span<const std::string> ownFiles);
     // Deleting a file that does not exist is success.
     static FileResult Delete(const std::string& path);
 

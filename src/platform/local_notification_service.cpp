@@ -119,7 +119,7 @@ LocalNotificationService& LocalNotificationService::Shared() {
     (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
-        g_Shared = std::make_unique<LocalNotificationService>(DataFolder::Path() + "/notifications.json");
+        g_Shared = std::make_unique<LocalNotificationService>(DataFolder::Path() + kFileName);
     }
     return *g_Shared;
 }

@@ -44,7 +44,7 @@ Preferences& Preferences::Shared() {
     (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
-        g_Shared = std::make_unique<Preferences>(DataFolder::Path() + "/prefs.json");
+        g_Shared = std::make_unique<Preferences>(DataFolder::Path() + kFileName);
     }
     return *g_Shared;
 }

@@ -12,6 +12,11 @@ std::string CipherKey() { return Settings::Shared().GetString("SaveCipherKey"); 
 
 }  // namespace
 
+std::vector<std::string> SaveFile::WrittenFiles() {
+    return {kSaveFile, std::string(kSaveFile) + kKeptAsideSuffix, std::string(kOldSaveFile) + kKeptAsideSuffix,
+            "/" + std::string(kKeptCopyName) + ".json"};
+}
+
 std::string SaveFile::SaveFilePath() { return DataFolder::Path() + kSaveFile; }
 
 std::string SaveFile::OldSaveFilePath() { return DataFolder::Path() + kOldSaveFile; }

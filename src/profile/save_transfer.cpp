@@ -1,5 +1,6 @@
 #include "profile/save_transfer.h"
 
+#include "config/game_data.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/json_text.h"
@@ -31,7 +32,11 @@ StoredProfile SaveTransfer::Show() {
 std::string SaveTransfer::Import(const std::string& text) {
     const ProfileJsonRead read = ProfileJson::Read(text);
     if (!read.ok) return read.error;
-    if (const std::string change = ProfileFieldCheck::FirstRepairNeeded(read); !change.empty()) return "would not load unchanged: " + change;
+    std::string change = ProfileFieldCheck::FirstRepairNeeded(read);
+    if (const GameData& data = GameData::Instance(); change.empty() && data.EmptyTableReport().empty()) {
+        change = ProfileFieldCheck::FirstUnknownGun(read.profile, data);
+    }
+    if (!change.empty()) return "would not load unchanged: " + change;
     // The same values, in the compact form the game writes.
     const std::string compact = JsonText::Parse(text).root.Json();
     const FileResult folder = Files::CreateFolder(DataFolder::Path() + "/atad");

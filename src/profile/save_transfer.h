@@ -19,7 +19,8 @@ struct StoredProfile {
 class SaveTransfer {
 public:
     static StoredProfile Show();
-    // Checks that text is a profile that loads with no value changed, then writes it as the
+    // Checks that text is a profile that loads with no value changed (gun kinds against the
+    // gun table too, once GameData::Instance() holds the tables), then writes it as the
     // encrypted save and its "SuperFetch" copy. "" on success, else one line saying what is
     // wrong; the stored save is then left as it was.
     static std::string Import(const std::string& text);
