@@ -215,6 +215,63 @@ TEST_F(HostileSaveTest, AFileThatNeedsRepairGivesWayToACleanCopyAndIsKeptAside) 
     EXPECT_FALSE(Exists("/atad/mi.dat.bad"));
 }
 
+// A profile text of a player at the given wave saved the given seconds before now, with
+// wStr out of range when damaged (a field loading repairs).
+std::string SavedAt(int wave, double secondsAgo, bool damaged) {
+    PlayerProfile p;
+    p.CreateNewProfile();
+    p.wave = p.reLv = wave;
+    p.wStr = damaged ? 99 : 0;
+    p.SyncSaveFields();
+    p.LOT = WallClock::Now().AddSeconds(-secondsAgo).ToText();
+    return p.ToJsonString();
+}
+
+TEST_F(HostileSaveTest, AnOlderCleanCopyNeverWinsOverANewerFileThatNeedsARepair) {
+    constexpr double kWeek = 7 * 24 * 3600;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string copy;
+        const char* loadedFrom;
+        int wave;
+    };
+    const Case cases[] = {
+        {"file newer by LOT", SavedAt(50, 0, true), SavedAt(10, kWeek, false), "/atad/mi.dat", 50},
+        {"same LOT, file at a later wave", SavedAt(50, 0, true), SavedAt(10, 0, false), "/atad/mi.dat", 50},
+        {"copy as new as the file", SavedAt(50, 0, true), SavedAt(50, 0, false), "SuperFetch", 50},
+        {"copy newer by LOT", SavedAt(50, kWeek, true), SavedAt(10, 0, false), "SuperFetch", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_Folder);
+        std::filesystem::create_directories(m_Folder);
+        Preferences::ResetForTests();
+        WriteSaveFile(c.file);
+        Preferences::Shared().SetString("SuperFetch", c.copy);
+        const StoredProfile shown = SaveTransfer::Show();
+        EXPECT_EQ(shown.source, c.loadedFrom) << "save show tells what loading picks";
+        EXPECT_EQ(Relaunch().LoadedFrom(), c.loadedFrom);
+        EXPECT_EQ(Profile().GetCurrentLevel(), c.wave);
+        if (std::string(c.loadedFrom) == "/atad/mi.dat") {
+            EXPECT_NE(shown.repair.find("wStr"), std::string::npos) << shown.repair;
+            EXPECT_EQ(Profile().GetWatchVideoStreak(), 5);
+            EXPECT_EQ(ReadFile("/kept-profile.json"), c.copy) << "the older copy is kept";
+        } else {
+            // The passed-over file is kept aside, and import brings it back with its repairs.
+            const std::string bad = ReadFile("/atad/mi.dat.bad");
+            const std::string text = SaveTransfer::ProfileTextOf(bad);
+            EXPECT_EQ(text, c.file);
+            EXPECT_NE(SaveTransfer::Import(text).find("wStr"), std::string::npos) << "refused as it is";
+            const auto repaired = SaveTransfer::AsLoadingRepairsIt(text);
+            ASSERT_TRUE(repaired);
+            EXPECT_EQ(SaveTransfer::Import(repaired->text), "");
+            EXPECT_EQ(Relaunch().LoadedFrom(), "/atad/mi.dat");
+            EXPECT_EQ(Profile().GetCurrentLevel(), 50);
+        }
+    }
+}
+
 TEST_F(HostileSaveTest, WithoutASaveFileTheCopyIsKeptInAFileThatImportBringsBack) {
     Preferences::Shared().SetString("SuperFetch", PlayerAt(30));
     EXPECT_EQ(Launch().LoadedFrom(), "new");
