@@ -20,7 +20,9 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
+#include "profile/profile_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/popup_save_lost.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_earning_gold_fx.h"
 #include "ui/ui_id_names.h"
@@ -38,12 +40,12 @@ constexpr const char* kMainCanvasName = "MainCanvas";
 constexpr const char* kPanelName = "PanelIngame";
 
 // Template names under "UI/", by id - 1.
-constexpr std::array<std::string_view, 22> kTemplateNames{
+constexpr std::array<std::string_view, 23> kTemplateNames{
     "PopupUpgradeBigGun", "",          "PopupX2GunSpeed",    "PopupX2Gold",        "PopupOpenBox",
     "PopupUpgradeSkill",  "",          "PopupGunCard",       "PopupBox",           "PopupUpGun",
     "PopupOfflineIncome", "PopupReduceBoss", "PopupMapCard", "PopupUnlockSlot",    "PopupTutorialMerge",
     "PopupBonus",         "",          "PopupLevelUp",       "PopupLosingBonus",   "PopupAutoTap",
-    "PopupNoAds",         "PopupSaveError"};
+    "PopupNoAds",         "PopupSaveError",  "PopupSaveLost"};
 
 }  // namespace
 
@@ -75,6 +77,19 @@ void GUIManager::OnDestroyed() {
 // A window tells the player; a headless run says so in its exit code.
 void GUIManager::ShowSaveError() {
     if (!LaunchOptions::Current().headless) ShowUIPopup(UIID::POPUP_SAVE_ERROR, false);
+}
+
+void GUIManager::ShowLoadNotice() {
+    ProfileManager* profiles = ProfileManager::Instance();
+    if (profiles == nullptr || profiles->IsLoadNoticeTold() ||
+        profiles->GetLoadNotice().kind == ProfileManager::LoadNotice::Kind::NONE) {
+        return;
+    }
+    auto* popup = dynamic_cast<PopupSaveLost*>(GetUICanvasByID(UIID::POPUP_SAVE_LOST));
+    if (popup == nullptr) return;
+    popup->Setup(profiles->GetLoadNotice());
+    ShowUIPopup(popup, false);
+    profiles->LoadNoticeShown();
 }
 
 void GUIManager::PlacePanel() {
