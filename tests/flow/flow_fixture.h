@@ -11,6 +11,7 @@
 #include "board/gun_package_manager.h"
 #include "board/big_gun.h"
 #include "flow/game_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/screen_requests.h"
 #include "flow/spawner.h"
 #include "flow/wave_outcomes.h"
@@ -58,9 +59,12 @@ protected:
         }
         ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
         // In place of the screen manager's.
+        // A screen that is there keeps a raised popup's turn, as if the popup stayed up.
         ScreenRequests::SetHandler([this](const ScreenRequest& request) {
             m_Requests.push_back(request);
-            return m_Screens.count(request.target) != 0;
+            const bool taken = m_Screens.count(request.target) != 0;
+            if (!taken) m_Requests.back().turn.reset();
+            return taken;
         });
         m_Profile = ProfileManager::MyProfile();
         ASSERT_NE(m_Profile, nullptr);
@@ -90,11 +94,19 @@ protected:
         return FrameClock::Instance().Time() - start;
     }
 
+    // A kill by hand happens outside a step: its events run as the end of the step runs them.
+    static void EndStep() { GameEventQueue::Main().Drain(); }
+
     bool WasRequested(const std::string& target) const {
         for (const ScreenRequest& request : m_Requests) {
             if (request.target == target) return true;
         }
         return false;
+    }
+
+    // Every popup the game raised has closed: the pauses they held are let go.
+    void CloseRaisedPopups() {
+        for (ScreenRequest& request : m_Requests) request.turn.reset();
     }
 
     std::set<std::string> m_Screens;
