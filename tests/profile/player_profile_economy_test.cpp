@@ -8,7 +8,6 @@
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
-#include "foundation/game_events.h"
 #include "profile/gold_ledger.h"
 #include "profile/kill_reward.h"
 #include "profile/player_profile.h"
@@ -59,8 +58,8 @@ TEST_F(PlayerProfileEconomyTest, ANewPlayerStartsWithTwentyGoldABoxOfEachKindAnd
 // also to the kills; a box is told in waves of kill gold of the wave it was opened at.
 TEST_F(PlayerProfileEconomyTest, TheLedgerTellsKillGoldFromEveryOtherPayment) {
     GoldLedger::ResetForTests();
-    KillReward::Pay(profile, EnemyKilled{1, 6, {}});
-    KillReward::Pay(profile, EnemyKilled{2, 5, {}});  // a boss pays 20 kills
+    KillReward::Pay(profile, 6);
+    KillReward::Pay(profile, 5);  // a boss pays 20 kills
     profile.AddGold(BigNumber(100));
     profile.AddGold(BigNumber(-7));  // refused, not earned
     const double kills = (GameData::GetEnemyGoldEarn(6) + GameData::GetEnemyGoldEarn(5)).ToDouble();
