@@ -1,4 +1,3 @@
-#include <charconv>
 #include <iostream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/files.h"
+#include "platform/launch_option_parser.h"
 
 namespace korvanta {
 
@@ -23,9 +23,8 @@ bool ReadLevel(const LaunchOptions& options, const std::string& name, int fallba
         level = fallback;
         return true;
     }
-    const std::string& text = it->second;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
-    return ec == std::errc() && end == text.data() + text.size() && level >= 1 && level <= BalanceTable::kMaxLevel;
+    level = ParseNumber<int>(it->second).value_or(0);
+    return level >= 1 && level <= BalanceTable::kMaxLevel;
 }
 
 int Balance(const LaunchOptions& options) {

@@ -11,6 +11,8 @@
 #include "platform/data_folder.h"
 #include "platform/data_folder_lock.h"
 #include "platform/launch_options.h"
+#include "platform/local_notification_service.h"
+#include "platform/preferences.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -18,6 +20,7 @@
 #include "platform/template_scene_source.h"
 #include "platform/wall_clock.h"
 #include "profile/profile_manager.h"
+#include "profile/save_file.h"
 
 namespace korvanta {
 
@@ -34,8 +37,20 @@ void StartPlatform(const LaunchOptions& options) {
     GameManager::SetAutoplayStarter([] { GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>(); });
 }
 
+namespace {
+
+// The files the game writes by replacing them, below the data folder.
+std::vector<std::string> GameFiles() {
+    std::vector<std::string> files = SaveFile::WrittenFiles();
+    files.emplace_back(Preferences::kFileName);
+    files.emplace_back(LocalNotificationService::kFileName);
+    return files;
+}
+
+}  // namespace
+
 bool TakeDataFolder() {
-    const std::string refused = DataFolderLock::Take();
+    const std::string refused = DataFolderLock::Take(GameFiles());
     if (refused.empty()) return true;
     std::cerr << "korvanta: " << refused << "\n";
     return false;

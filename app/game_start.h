@@ -10,7 +10,8 @@ struct LaunchOptions;
 void StartPlatform(const LaunchOptions& options);
 
 // Takes the data folder for the rest of a run that saves into it (after StartPlatform).
-// False, after one line on stderr naming the folder, when another korvanta holds it.
+// False, after one line on stderr naming the folder, when another korvanta holds it or
+// its lock file cannot be opened for writing.
 bool TakeDataFolder();
 
 // 0 when the run's last save was written (or nothing was saved); otherwise 1, after one

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "platform/command_registry.h"
 
 int main(int argc, char** argv) {
+    // A reader that goes away (korvanta ... | head -1) fails the next write instead of
+    // killing the game before it saves; the run then ends as a quit.
+    std::signal(SIGPIPE, SIG_IGN);
     korvanta::CommandRegistry registry;
     korvanta::AddPlayCommand(registry);
     korvanta::AddBalanceCommand(registry);

@@ -14,6 +14,7 @@
 #include "game_start.h"
 #include "gun_check_report.h"
 #include "platform/command_registry.h"
+#include "platform/launch_option_parser.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/sdl/sdl_backend.h"
@@ -29,9 +30,9 @@ namespace {
 bool ReadPositive(const LaunchOptions& options, const char* name, double& value) {
     const auto it = options.extra.find(name);
     if (it == options.extra.end()) return true;
-    char* end = nullptr;
-    value = std::strtod(it->second.c_str(), &end);
-    return !it->second.empty() && *end == '\0' && std::isfinite(value) && value > 0.0;
+    const std::optional<double> number = PositiveOptionNumber(it->second);
+    value = number.value_or(0.0);
+    return number.has_value();
 }
 
 // One line on stderr for a bad option; false when all are good.
@@ -96,6 +97,10 @@ int Play(const LaunchOptions& options) {
     if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&run->frameStats);
     if (options.extra.contains("--combat-stage")) loop.SetStart(&CombatStage::Build);
     const int code = loop.Run();
+    if (run->reporter->OutputLost()) {
+        std::cerr << "korvanta: the wave lines could not be written to stdout; the game saved and stopped\n";
+        return 1;
+    }
     // The controller stops the game on a configuration without a single good record.
     const std::string& report = GameManager::ConfigurationError();
     if (report.empty()) return code != 0 ? code : ExitCodeAfterSaves();

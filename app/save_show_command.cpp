@@ -30,8 +30,10 @@ int SaveShow(const LaunchOptions& options) {
                   << (stored.passedOver.empty() ? " (no save file)" : ": " + PassedOver(stored)) << "\n";
         return kNoProfile;
     }
-    if (!stored.passedOver.empty()) {
-        std::cerr << "korvanta save show: showing " << stored.source << " (" << PassedOver(stored) << ")\n";
+    if (!stored.passedOver.empty() || !stored.repair.empty()) {
+        std::string why = stored.repair.empty() ? "" : "loading repairs it: " + stored.repair;
+        if (!stored.passedOver.empty()) why += (why.empty() ? "" : "; ") + PassedOver(stored);
+        std::cerr << "korvanta save show: showing " << stored.source << " as loading would pick it (" << why << ")\n";
     }
     std::cout << stored.text << "\n";
     return 0;

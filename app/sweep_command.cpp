@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "platform/command_registry.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/launch_option_parser.h"
 #include "platform/resources.h"
 #include "sweep_report.h"
 
@@ -42,9 +42,9 @@ struct SweepPlan {
 
 template <class T>
 bool ReadNumber(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    const std::optional<T> number = ParseNumber<T>(text);
+    value = number.value_or(T{});
+    return number.has_value();
 }
 
 // "A-B" or a single seed "A", with A <= B and at most 100 000 seeds.
@@ -119,8 +119,8 @@ private:
                                          "--data-dir",    m_Folder,
                                          "--videos",      m_Plan.videos,
                                          "--until-wave",  std::to_string(m_Plan.waves),
-                                         "--stall-minutes", std::to_string(m_Plan.stallMinutes),
-                                         "--max-minutes", std::to_string(m_Plan.maxHours * 60.0)};
+                                         "--stall-minutes", NumberText(m_Plan.stallMinutes),
+                                         "--max-minutes", NumberText(m_Plan.maxHours * 60.0)};
         args.insert(args.end(), {"--assets", m_Assets});
         return args;
     }

@@ -55,6 +55,7 @@ void WaveReporter::AfterFrame() {
               << " gold=" << Gold() << " guns=" << PiecesOnBoard();
         if (m_MemoryReport) m_Out << " rss=" << ProcessMemory::ResidentKiB();
         m_Out << std::endl;
+        if (!m_Out) m_OutputLost = true;
         ++m_Printed;
         if (pending.outcome.won && pending.outcome.wave > m_BestWon) {
             m_BestWon = pending.outcome.wave;
@@ -67,7 +68,7 @@ void WaveReporter::AfterFrame() {
     const bool timeUp = m_MaxGameSeconds > 0.0 && now >= m_MaxGameSeconds;
     const bool goalWon = m_UntilWave > 0 && m_BestWon >= m_UntilWave;
     const bool stalled = m_StallSeconds > 0.0 && now - m_BestTime >= m_StallSeconds;
-    if (wavesDone || timeUp || goalWon || stalled) Application::Quit();
+    if (wavesDone || timeUp || goalWon || stalled || m_OutputLost) Application::Quit();
 }
 
 }  // namespace korvanta

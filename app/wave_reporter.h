@@ -28,6 +28,9 @@ public:
     // After each frame: prints the outcomes of the frame (the gold of its last kill counted)
     // and asks the app to quit when a limit is reached.
     void AfterFrame();
+    // A wave line could not be written (the reader of stdout went away, a full disk): the
+    // run was asked to quit, which saves, and ends with a non-zero exit.
+    bool OutputLost() const { return m_OutputLost; }
 
 private:
     struct Pending {
@@ -45,6 +48,7 @@ private:
     int m_BestWon = 0;
     double m_BestTime = 0.0;
     std::vector<Pending> m_Pending;
+    bool m_OutputLost = false;
 };
 
 }  // namespace korvanta

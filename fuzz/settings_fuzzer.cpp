@@ -1,5 +1,6 @@
 // The settings file with any bytes in it, read, then every kind of value asked for.
 #include <fstream>
+#include <initializer_list>
 
 #include "fuzz_setup.h"
 #include "platform/settings.h"
@@ -12,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const korvanta::Settings settings(path);
     (void)settings.GetString("SaveCipherKey");
-    (void)settings.GetNumber("AdsFillRate");
+    for (const char* key : {"AdsFillRate", "AdsLoadDelaySeconds", "AdsVideoSeconds", "AdsRandomSeed",
+                            "AnalyticsCheckSeconds", "AutoSaveSeconds", "AutoplayVideoGapMinutes"}) {
+        (void)settings.GetNumber(key);
+    }
+    (void)settings.GetString("FontPath");
     (void)settings.GetStrings("AdsTestDeviceIds");
     return 0;
 }

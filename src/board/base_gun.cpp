@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
+#include "profile/profile_field_check.h"
 #include "config/sprite_manager.h"
 
 namespace korvanta {
@@ -52,7 +53,9 @@ bool BaseGun::IsGoodToMerge(IngameObject* obj) {
     const IngameType type = obj->GetIngameType();
     if (type != IngameType::GUN && type != IngameType::GUN_PACKAGE) return false;
     const auto* other = dynamic_cast<const BaseGun*>(obj);
-    return other != nullptr && other->m_GunID == m_GunID && other->m_Level == m_Level;
+    // Pieces stop growing at the highest level a saved board holds.
+    return other != nullptr && other->m_GunID == m_GunID && other->m_Level == m_Level &&
+           m_Level < ProfileFieldCheck::kMaxLevel;
 }
 
 void BaseGun::Merge(IngameObject* obj) {

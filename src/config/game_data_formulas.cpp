@@ -118,8 +118,10 @@ BigNumber GameData::GetBaseEnemyGoldEarn(int level) {
 }
 
 BigNumber GameData::GetOfflineIncome(int level, double totalSecond) {
+    // Hours away pay a normal kill's gold whatever the saved wave is: a boss wave's kill
+    // gold is a boss's, twenty kills' worth.
     const double counted = std::clamp(totalSecond, 0.0, 28800.0);
-    return GetEnemyGoldEarn(level) / FromInt(120) * BigNumber(counted);
+    return GetBaseEnemyGoldEarn(level) / FromInt(120) * BigNumber(counted);
 }
 
 BigNumber GameData::GetLevelBonusGold(int wave) { return GetBaseEnemyGoldEarn(wave) * FromInt(50); }

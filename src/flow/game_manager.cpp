@@ -144,6 +144,9 @@ bool GameManager::Init() {
     if (GunPackageManager* guns = m_GunPackManager.Get()) guns->Init();
     PreloadBullets(catalogue);
     if (Spawner* spawner = m_Spawner.Get()) spawner->Init();
+    // The profile was loaded before the tables: what it owns and what its board holds is
+    // checked against them now.
+    if (PlayerProfile* profile = Profile()) profile->CheckGunKinds(data);
     if (Board* board = m_Board.Get()) {
         board->Init();
         if (const PlayerProfile* profile = Profile()) {

@@ -335,6 +335,11 @@ bool BigNumber::GreaterAligned(const BigNumber& bi1, const BigNumber& bi2) {
     return a.a1 > a.a2;
 }
 
+bool BigNumber::EqualAligned(const BigNumber& bi1, const BigNumber& bi2) {
+    const Aligned a = Align(bi1, bi2);
+    return a.a1 == a.a2;
+}
+
 std::size_t BigNumber::GetHashCode() const {
     return std::hash<std::string>{}(ToString());
 }

@@ -121,8 +121,14 @@ public:
         return GreaterAligned(bi1, bi2);
     }
     friend bool operator<(const BigNumber& bi1, const BigNumber& bi2) { return bi2 > bi1; }
-    friend bool operator>=(const BigNumber& bi1, const BigNumber& bi2) { return bi1 == bi2 || bi1 > bi2; }
-    friend bool operator<=(const BigNumber& bi1, const BigNumber& bi2) { return bi1 == bi2 || bi1 < bi2; }
+    // The same value in two forms (1000 and 1K) is both >= and <= the other, so a price of
+    // exactly the gold held can be paid whichever form each number is in.
+    friend bool operator>=(const BigNumber& bi1, const BigNumber& bi2) {
+        return bi1 == bi2 || bi1 > bi2 || EqualAligned(bi1, bi2);
+    }
+    friend bool operator<=(const BigNumber& bi1, const BigNumber& bi2) {
+        return bi1 == bi2 || bi1 < bi2 || EqualAligned(bi1, bi2);
+    }
     // The hash of ToString().
     std::size_t GetHashCode() const;
 
@@ -144,6 +150,8 @@ public:
 private:
     // bi1 > bi2 once both stand at the larger exponent.
     static bool GreaterAligned(const BigNumber& bi1, const BigNumber& bi2);
+    // bi1 and bi2 equal once both stand at the larger exponent.
+    static bool EqualAligned(const BigNumber& bi1, const BigNumber& bi2);
     BigNumber& CopyData(const BigNumber& val) {
         v = val.v;
         m = val.m;

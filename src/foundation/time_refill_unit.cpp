@@ -22,15 +22,25 @@ TimeRefillUnit::TimeRefillUnit(int refillTime, int maxValue, int defaultValue, s
 
 void TimeRefillUnit::Load() {
     const Preferences& prefs = Preferences::Shared();
-    m_CurrentValue = prefs.GetInt(m_KeyValue, m_DefaultValue);
+    const int stored = prefs.GetInt(m_KeyValue, m_DefaultValue);
+    m_CurrentValue = std::clamp(stored, 0, m_MaxVlue);
+    bool repaired = m_CurrentValue != stored;
+    if (repaired) {
+        Log::Write("Erro  refill count " + std::to_string(stored) + " under \"" + m_KeyValue + "\" is outside 0-" +
+                   std::to_string(m_MaxVlue) + "; set to " + std::to_string(m_CurrentValue));
+    }
     const LocalDateTime now = WallClock::Now();
-    const std::string stored = prefs.GetString(m_KeyTime, now.ToText());
-    if (const auto time = LocalDateTime::Parse(stored)) {
+    const std::string storedTime = prefs.GetString(m_KeyTime, now.ToText());
+    if (const auto time = LocalDateTime::Parse(storedTime)) {
         m_LastTimeChange = *time;
     } else {
-        Log::Write("Erro  refill time \"" + stored + "\" under \"" + m_KeyTime + "\" is not a date-time; counting from now");
+        Log::Write("Erro  refill time \"" + storedTime + "\" under \"" + m_KeyTime +
+                   "\" is not a date-time; counting from now");
         m_LastTimeChange = now;
+        repaired = true;
     }
+    // Written back at once: the next start counts on from here instead of from its own now.
+    if (repaired) Save();
     Refill(false);
 }
 
@@ -41,7 +51,16 @@ void TimeRefillUnit::Update() {
 }
 
 void TimeRefillUnit::Refill(bool raiseEvents) {
-    double elapsed = WallClock::Now().SecondsSince(m_LastTimeChange);
+    const LocalDateTime now = WallClock::Now();
+    // A refill counted from a moment still to come was started under a clock (or time zone)
+    // since set back: it counts from now, as a unit taken now would.
+    if (m_CurrentValue < m_MaxVlue && m_LastTimeChange > now) {
+        Log::Write("Erro  refill time " + m_LastTimeChange.ToText() + " under \"" + m_KeyTime +
+                   "\" lies ahead of the clock; counting from now");
+        m_LastTimeChange = now;
+        Save();
+    }
+    double elapsed = now.SecondsSince(m_LastTimeChange);
     while (m_CurrentValue < m_MaxVlue && elapsed >= m_TimeForRefill) {
         ++m_CurrentValue;
         m_LastTimeChange = m_LastTimeChange.AddSeconds(m_TimeForRefill);

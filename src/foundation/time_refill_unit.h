@@ -12,7 +12,9 @@ namespace korvanta {
 // to m_MaxVlue, keeps counting while the app is closed, and keeps itself in the shared
 // preferences: the count under m_KeyValue, the moment the next unit counts from under
 // m_KeyTime ("LastTimeAdd" + key) as a date-time text. A stored time that does not read
-// back counts from now (one log line), so it never keeps the profile from loading.
+// back, or lies ahead of the clock (set back since), counts from now and a stored count
+// outside 0 to m_MaxVlue is held to it: one log line each, written back at once, so it never
+// keeps the profile from loading nor the counter from refilling.
 class TimeRefillUnit {
 public:
     TimeRefillUnit(int refillTime, int maxValue, int defaultValue, std::string key);

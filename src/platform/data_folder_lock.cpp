@@ -4,6 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/process_state.h"
@@ -19,21 +22,24 @@ const bool kResetRegistered = (RegisterProcessReset([] { DataFolderLock::ResetFo
 
 }  // namespace
 
-std::string DataFolderLock::Take() {
+std::string DataFolderLock::Take(std::span<const std::string> ownFiles) {
     if (g_LockFd >= 0) return "";
     const std::string folder = DataFolder::Path();
     Files::CreateFolder(folder);
-    // A folder where the lock file cannot be made (read-only, missing) cannot be saved into
-    // by anyone either; the saves say so when they fail.
-    const int fd = ::open((folder + kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return "";
+    const std::string path = folder + kLockFile;
+    // O_NOFOLLOW: a link in place of the lock file would lock whatever it names.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        return "cannot lock the data folder " + folder + ": " + path + " cannot be opened for writing (" +
+               std::strerror(errno) + ")";
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return "the data folder " + folder + " is in use by another korvanta";
     }
     g_LockFd = fd;
     // Nobody else writes here now: what earlier runs left half-written can go.
-    Files::RemoveLeftoverTempFiles(folder);
+    Files::RemoveLeftoverTempFiles(folder, ownFiles);
     return "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace korvanta {
@@ -11,10 +12,12 @@ class DataFolderLock {
 public:
     static constexpr const char* kLockFile = "/korvanta.lock";
 
-    // Takes the lock of DataFolder::Path() for the rest of the run. "" on success (also when
-    // this process holds it already, or the folder takes no file at all); one line naming
-    // the folder when another process holds it.
-    static std::string Take();
+    // Takes the lock of DataFolder::Path() for the rest of the run, then clears the temp
+    // files that earlier runs' writes of ownFiles (paths below the folder) left behind.
+    // "" on success (also when this process holds it already); otherwise one line naming
+    // the folder: another process holds it, or the lock file cannot be opened for writing
+    // (a run without the lock could lose another run's progress, so there is no such run).
+    static std::string Take(std::span<const std::string> ownFiles);
 
     // Lets the lock go, as the end of the process would.
     static void ResetForTests();

@@ -107,13 +107,50 @@ bool Files::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-FileBytes Files::ReadBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+// Empty when info describes a file ReadBytes takes; otherwise why it does not.
+std::string RefusalOf(const struct stat& info, std::size_t maxBytes) {
+    if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return "larger than " + SizeText(maxBytes);
+    return {};
+}
+
+FileBytes ReadFailure(const std::string& path, std::string reason) {
+    return {false, "cannot read " + path + ": " + reason, {}};
+}
+
+}  // namespace
+
+bool Files::IsReadableFile(const std::string& path, std::size_t maxBytes) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && RefusalOf(info, maxBytes).empty();
+}
+
+FileBytes Files::ReadBytes(const std::string& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const FileResult failure = Failure("cannot open", path, errno);
         return {false, failure.message, {}};
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return ReadFailure(path, std::strerror(error));
+    }
+    if (std::string refusal = RefusalOf(info, maxBytes); !refusal.empty()) {
+        ::close(fd);
+        return ReadFailure(path, std::move(refusal));
+    }
     FileBytes result;
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -124,18 +161,23 @@ FileBytes Files::ReadBytes(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            const FileResult failure = Failure("cannot read", path, errno);
+            const int error = errno;
             ::close(fd);
-            return {false, failure.message, {}};
+            return ReadFailure(path, std::strerror(error));
         }
         result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+        // The file may grow while it is read.
+        if (result.bytes.size() > maxBytes) {
+            ::close(fd);
+            return ReadFailure(path, "larger than " + SizeText(maxBytes));
+        }
     }
     ::close(fd);
     return result;
 }
 
-FileText Files::ReadText(const std::string& path) {
-    FileBytes read = ReadBytes(path);
+FileText Files::ReadText(const std::string& path, std::size_t maxBytes) {
+    FileBytes read = ReadBytes(path, maxBytes);
     return {read.ok, std::move(read.message), std::string(read.bytes.begin(), read.bytes.end())};
 }
 
@@ -159,31 +201,29 @@ FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std
 
 namespace {
 
-// "<name>.<digits>.tmp", the form TempPathOf gives.
-bool IsTempName(const std::string& name) {
+// "<file>.<digits>.tmp", the form TempPathOf gives to a write of file.
+bool IsTempNameOf(std::string_view name, std::string_view file) {
     constexpr std::string_view kEnd = ".tmp";
-    if (name.size() <= kEnd.size() || !name.ends_with(kEnd)) return false;
-    const std::string stem = name.substr(0, name.size() - kEnd.size());
-    const std::size_t dot = stem.find_last_of('.');
-    return dot != std::string::npos && dot + 1 < stem.size() &&
-           std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dot + 1), stem.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void RemoveTempFilesIn(const std::filesystem::path& folder, int levels) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_directory(ec)) {
-            if (levels > 0) RemoveTempFilesIn(entry.path(), levels - 1);
-        } else if (IsTempName(entry.path().filename().string())) {
-            std::filesystem::remove(entry.path(), ec);
-        }
-    }
+    if (!name.starts_with(file) || !name.ends_with(kEnd)) return false;
+    const std::string_view middle = name.substr(file.size(), name.size() - file.size() - kEnd.size());
+    return middle.size() > 1 && middle.front() == '.' &&
+           std::all_of(middle.begin() + 1, middle.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-void Files::RemoveLeftoverTempFiles(const std::string& folder) { RemoveTempFilesIn(folder, 1); }
+void Files::RemoveLeftoverTempFiles(const std::string& folder, std::span<const std::string> ownFiles) {
+    for (const std::string& own : ownFiles) {
+        const std::filesystem::path path = folder + own;
+        const std::string file = path.filename().string();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+            if (entry.is_regular_file(ec) && IsTempNameOf(entry.path().filename().string(), file)) {
+                std::filesystem::remove(entry.path(), ec);
+            }
+        }
+    }
+}
 
 std::string Files::TempPathOf(const std::string& path) { return path + "." + std::to_string(::getpid()) + ".tmp"; }
 

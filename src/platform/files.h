@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +34,16 @@ public:
     // Creates the folder and any missing parents; an existing folder is success.
     static FileResult CreateFolder(const std::string& path);
     static bool Exists(const std::string& path);
-    static FileBytes ReadBytes(const std::string& path);
-    static FileText ReadText(const std::string& path);
+    // The most a read takes. A save is small; pictures, fonts and tables may be larger.
+    static constexpr std::size_t kSaveReadLimit = std::size_t{4} << 20;
+    static constexpr std::size_t kAssetReadLimit = std::size_t{64} << 20;
+    // Reads a regular file of at most maxBytes. Anything else at the path (a folder, a device,
+    // a FIFO, a link to one of those) and a larger file are refused without blocking and
+    // without reading them, with a one-line message naming the path.
+    static FileBytes ReadBytes(const std::string& path, std::size_t maxBytes = kAssetReadLimit);
+    static FileText ReadText(const std::string& path, std::size_t maxBytes = kAssetReadLimit);
+    // Whether path names a regular file (after following links) that ReadBytes would take.
+    static bool IsReadableFile(const std::string& path, std::size_t maxBytes = kAssetReadLimit);
     // Writes TempPathOf(path) in the same folder, flushes it to disk, then renames it over
     // path, so a reader sees either the whole old file or the whole new one.
     static FileResult ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
@@ -43,9 +52,10 @@ public:
     // so two processes writing the same file never write into one temp file.
     static std::string TempPathOf(const std::string& path);
     // Deletes the temp files of ReplaceAtomically that processes which died before their
-    // rename left in folder and its direct subfolders. Only for a folder no other process
-    // writes into (the data folder under its lock).
-    static void RemoveLeftoverTempFiles(const std::string& folder);
+    // rename left beside the files named in ownFiles (paths below folder, "/atad/mi.dat"):
+    // "<own file>.<digits>.tmp" and nothing else. Only for a folder no other process writes
+    // into (the data folder under its lock).
+    static void RemoveLeftoverTempFiles(const std::string& folder, std::span<const std::string> ownFiles);
     // Deleting a file that does not exist is success.
     static FileResult Delete(const std::string& path);
 

@@ -1,6 +1,5 @@
 #include "platform/launch_option_parser.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -37,11 +36,9 @@ const std::vector<OptionInfo>& CommonOptions() {
 
 template <class T>
 T Number(const std::string& option, const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) throw ParseError(option + ": not a valid number: \"" + text + "\"");
-    return value;
+    const std::optional<T> value = ParseNumber<T>(text);
+    if (!value) throw ParseError(option + ": not a valid number: \"" + text + "\"");
+    return *value;
 }
 
 int Positive(const std::string& option, const std::string& text) {
@@ -63,10 +60,6 @@ PlayerKind Who(const std::string& option, const std::string& text) {
     throw ParseError(option + ": must be none, scripted or bot, got \"" + text + "\"");
 }
 
-std::string NonEmpty(const std::string& option, const std::string& text) {
-    if (text.empty()) throw ParseError(option + ": needs a non-empty value");
-    return text;
-}
 
 // Stores one common option; false when name is none of them.
 bool ApplyCommon(const std::string& name, const std::vector<std::string>& values, LaunchOptions& o) {
@@ -86,13 +79,13 @@ bool ApplyCommon(const std::string& name, const std::vector<std::string>& values
             throw ParseError(name + ": must be from 0.001 to 1 second, got \"" + v(0) + "\"");
         }
     } else if (name == "--seed") o.seed = Number<std::uint64_t>(name, v(0));
-    else if (name == "--data-dir") o.dataDir = NonEmpty(name, v(0));
-    else if (name == "--assets") o.assetsDir = NonEmpty(name, v(0));
+    else if (name == "--data-dir") o.dataDir = v(0);
+    else if (name == "--assets") o.assetsDir = v(0);
     else if (name == "--clock-offset") o.clockOffsetSeconds = Finite(name, v(0));
-    else if (name == "--screenshot") o.screenshotPath = NonEmpty(name, v(0));
+    else if (name == "--screenshot") o.screenshotPath = v(0);
     else if (name == "--screenshot-every") {
         o.screenshotEvery = Positive(name, v(0));
-        o.screenshotDir = NonEmpty(name, v(1));
+        o.screenshotDir = v(1);
     } else return false;
     return true;
 }
@@ -110,6 +103,12 @@ const OptionInfo* FindOption(const std::vector<OptionInfo>& list, const std::str
 }
 
 }  // namespace
+
+std::optional<double> PositiveOptionNumber(std::string_view text) {
+    const std::optional<double> value = ParseNumber<double>(text);
+    if (!value || !std::isfinite(*value) || *value <= 0.0) return std::nullopt;
+    return value;
+}
 
 LaunchOptionParser::LaunchOptionParser(std::vector<OptionInfo> commandOptions)
     : m_CommandOptions(std::move(commandOptions)) {}
@@ -145,6 +144,9 @@ LaunchOptionParser::Result LaunchOptionParser::Parse(const std::vector<std::stri
             while (values.size() < count) {
                 if (++i >= args.size()) throw ParseError(name + ": needs " + option->valueName);
                 values.push_back(args[i]);
+            }
+            for (const std::string& value : values) {
+                if (value.empty()) throw ParseError(name + ": needs a non-empty value");
             }
             if (own) {
                 result.options.extra[name] = values.empty() ? "" : values.front();

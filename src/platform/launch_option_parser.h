@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/launch_options.h"
+#include "platform/number_text.h"
 
 namespace korvanta {
 
@@ -14,11 +17,16 @@ struct OptionInfo {
     std::string help;
 };
 
+// A finite number above zero, as the limits of a run are given ("--max-minutes 0.5"), read
+// as every number on the command line is (ParseNumber).
+std::optional<double> PositiveOptionNumber(std::string_view text);
+
 // Reads the options every command shares, plus a command's own, into LaunchOptions:
 //   --headless --frames N --waves N --dt S --seed N --data-dir DIR --assets DIR
 //   --clock-offset SECONDS --screenshot PATH --screenshot-every K DIR --autoplay --player WHO --verbose --help
 // Values follow as the next argument or after '=' ("--frames=10"). Arguments that are no
-// options are collected in order as the command's positional arguments.
+// options are collected in order as the command's positional arguments. No option takes an
+// empty value.
 class LaunchOptionParser {
 public:
     struct Result {

@@ -8,6 +8,7 @@
 #include "platform/json_text.h"
 #include "platform/json_writer.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/process_state.h"
 
 namespace korvanta {
@@ -43,16 +44,11 @@ std::optional<int> IntOf(const JsonText& node, int minimum, int maximum) {
     if (!node.IsNumber()) {
         return std::nullopt;
     }
-    try {
-        std::size_t used = 0;
-        const long long value = std::stoll(node.Value(), &used);
-        if (used != node.Value().size() || value < minimum || value > maximum) {
-            return std::nullopt;
-        }
-        return static_cast<int>(value);
-    } catch (const std::exception&) {
+    const std::optional<long long> value = ParseNumber<long long>(node.Value());
+    if (!value || *value < minimum || *value > maximum) {
         return std::nullopt;
     }
+    return static_cast<int>(*value);
 }
 
 // Reads one stored entry; on a bad entry returns nullopt and names the bad field in problem.
@@ -119,7 +115,7 @@ LocalNotificationService& LocalNotificationService::Shared() {
     (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
-        g_Shared = std::make_unique<LocalNotificationService>(DataFolder::Path() + "/notifications.json");
+        g_Shared = std::make_unique<LocalNotificationService>(DataFolder::Path() + kFileName);
     }
     return *g_Shared;
 }

@@ -52,6 +52,9 @@ struct ScheduledNotification {
 // a damaged entry is skipped with a line naming it.
 class LocalNotificationService {
 public:
+    // The file of Shared(), below the data folder.
+    static constexpr const char* kFileName = "/notifications.json";
+
     explicit LocalNotificationService(std::string filePath);
 
     static LocalNotificationService& Shared();

@@ -44,7 +44,7 @@ Preferences& Preferences::Shared() {
     (void)registered;
     std::lock_guard lock(g_SharedMutex);
     if (!g_Shared) {
-        g_Shared = std::make_unique<Preferences>(DataFolder::Path() + "/prefs.json");
+        g_Shared = std::make_unique<Preferences>(DataFolder::Path() + kFileName);
     }
     return *g_Shared;
 }
@@ -125,7 +125,7 @@ void Preferences::WriteFile() const {
 }
 
 void Preferences::Load() {
-    const FileText read = Files::ReadText(m_FilePath);
+    const FileText read = Files::ReadText(m_FilePath, Files::kSaveReadLimit);
     if (!read.ok) {
         if (Files::Exists(m_FilePath)) {
             Log::Warn("Preferences unreadable, starting empty: " + read.message);

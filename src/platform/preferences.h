@@ -17,6 +17,9 @@ namespace korvanta {
 // kind gives the default.
 class Preferences {
 public:
+    // The file of Shared(), below the data folder.
+    static constexpr const char* kFileName = "/prefs.json";
+
     explicit Preferences(std::string filePath);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;

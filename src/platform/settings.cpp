@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/json_text.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/process_state.h"
 
 namespace korvanta {
@@ -130,11 +132,11 @@ std::string Settings::ApplyValue(Entry& entry, const JsonText& value) {
             if (!value.IsNumber()) {
                 return range;
             }
-            const double number = std::stod(value.Value());
-            if (!(number >= entry.minimum && number <= entry.maximum)) {
+            const std::optional<double> number = ParseNumber<double>(value.Value());
+            if (!number || !(*number >= entry.minimum && *number <= entry.maximum)) {
                 return range;
             }
-            entry.number = number;
+            entry.number = *number;
             return "";
         }
         case Kind::TEXTS: {

@@ -20,7 +20,9 @@ public:
         : id(_id), rank(_rank), card(_card), level(_level), pres(_pres) {}
 
     void addCard(int amount);
-    // Pays the cards of the rank held now, then ranks up.
+    // Pays the cards of the rank held now, then ranks up; ranks, levels and prestiges stop
+    // at the bounds loading holds saves to (ProfileFieldCheck), so the game never saves what
+    // its own loader would repair.
     void rankUp();
     bool IsGoodToRankUp() const;
     // Progress shown toward the next rank: against the cost of rank + 1.
@@ -31,7 +33,7 @@ public:
     // The level cap of the current prestige.
     int getPrestigeLevel() const;
     bool IsGoodToLevelUp() const { return level < getPrestigeLevel(); }
-    bool IsGoodToPrestige() const { return level == getPrestigeLevel(); }
+    bool IsGoodToPrestige() const;
     void prestige();
     // Extra damage in percent.
     int getPrestigeBonusDamagePer() const;

@@ -71,7 +71,7 @@ void PlayerProfile::LoadLocalProfile() {
     m_BoardDataDic.clear();
     for (const CellData& cell : boardData) m_BoardDataDic[cell.id] = cell;
     const GameData& data = GameData::Instance();
-    if (data.EmptyTableReport().empty()) CheckBoardGunKinds(data);
+    if (data.EmptyTableReport().empty()) CheckGunKinds(data);
     UpdateGunChanceTable();
     UpdateGunLevelDic();
     truTB.Load();
@@ -80,20 +80,15 @@ void PlayerProfile::LoadLocalProfile() {
     const LocalDateTime now = WallClock::Now();
     if (X2AS.empty()) X2AS = now.ToText();
     m_EndTimeX2AS = ParseOr(X2AS, now);
-    CutBoostFromTheFuture(m_EndTimeX2AS, X2AS, "X2AS");
     if (X2GE.empty()) X2GE = now.ToText();
     m_EndTimeX2GE = ParseOr(X2GE, now);
-    CutBoostFromTheFuture(m_EndTimeX2GE, X2GE, "X2GE");
     if (plD.empty()) plD = LocalDateTime::Today().ToText();
     m_PlayDateTime = ParseOr(plD, LocalDateTime::Today());
-    BringDayBackToToday(m_PlayDateTime, plD, "plD");
     CheckPassDay();
     if (atTap.empty()) atTap = now.ToText();
     m_AutoTapTime = ParseOr(atTap, now);
-    CutBoostFromTheFuture(m_AutoTapTime, atTap, "atTap");
     if (wStrT.empty()) wStrT = now.ToText();
     m_WatchStreakTime = ParseOr(wStrT, now);
-    BringDayBackToToday(m_WatchStreakTime, wStrT, "wStrT");
     LoadOfflineIncome();
     Log::Write("Done Load Data");
 }
@@ -102,7 +97,15 @@ void PlayerProfile::CheckFields() {
     for (const std::string& problem : ProfileFieldCheck::Repair(*this)) Log::Write("Erro  " + problem);
 }
 
-void PlayerProfile::CheckBoardGunKinds(const GameData& data) {
+void PlayerProfile::CheckGunKinds(const GameData& data) {
+    const std::string unknown = ProfileFieldCheck::FirstUnknownGun(*this, data);
+    if (!unknown.empty()) {
+        Log::Write("Erro  " + unknown + "; every gun kind without a record is dropped");
+        std::erase_if(gData, [&data](const GunData& gun) { return data.GetGunConfig(gun.id) == nullptr; });
+        if (gData.empty()) gData.emplace_back(1, 1, 0, 1, 0);
+        UpdateGunChanceTable();
+        UpdateGunLevelDic();
+    }
     for (auto it = m_BoardDataDic.begin(); it != m_BoardDataDic.end();) {
         const CellData& cell = it->second;
         if (GetGunData(cell.gunID) != nullptr) {
@@ -294,7 +297,7 @@ void PlayerProfile::UpdateGunLevelDic() {
 // ---- big gun, skills ----
 
 int PlayerProfile::LevelUpBigGun() {
-    bl = Utilss::SaturatingAdd(bl, 1);
+    bl = std::min(Utilss::SaturatingAdd(bl, 1), ProfileFieldCheck::kMaxLevel);
     EventManager::TriggerEvent(GameEvent::kUpgradeBigGun);
     return bl;
 }
@@ -343,7 +346,7 @@ void PlayerProfile::ClearCellData(int id) {
 int PlayerProfile::GetCurrentWorld() const { return Utilss::GetWorldByLevel(wave); }
 
 int PlayerProfile::WaveUp() {
-    const int next = Utilss::SaturatingAdd(wave, 1);
+    const int next = std::min(Utilss::SaturatingAdd(wave, 1), ProfileFieldCheck::kMaxLevel);
     wave = next;
     if (next > reLv) reLv = next;
     // The boss holds the player on the wave before it.
@@ -376,27 +379,6 @@ void PlayerProfile::AddBoostTime(LocalDateTime& endTime, std::string& text, doub
     if (endTime < now) endTime = now;
     endTime = std::min(endTime.AddSeconds(time), now.AddSeconds(kLongestBoostSeconds));
     text = endTime.ToText();
-}
-
-// A boost ending further ahead than any grant reaches was granted under a clock set
-// ahead and since set back: it keeps the longest run a grant can give.
-void PlayerProfile::CutBoostFromTheFuture(LocalDateTime& endTime, std::string& text, const char* name) {
-    const LocalDateTime latest = WallClock::Now().AddSeconds(kLongestBoostSeconds);
-    if (endTime <= latest) return;
-    Log::Write("Erro  profile field " + std::string(name) + " = \"" + text + "\" lies beyond the longest boost; cut to " +
-               latest.ToText());
-    endTime = latest;
-    text = endTime.ToText();
-}
-
-// A day still to come was counted under a clock set ahead: it is taken as today, so the
-// day count goes on from here.
-void PlayerProfile::BringDayBackToToday(LocalDateTime& day, std::string& text, const char* name) {
-    const LocalDateTime today = LocalDateTime::Today();
-    if (day.Date() <= today) return;
-    Log::Write("Erro  profile field " + std::string(name) + " = \"" + text + "\" is a day still to come; taken as today");
-    day = today;
-    text = day.ToText();
 }
 
 std::string PlayerProfile::RemainTime(const LocalDateTime& endTime) {
@@ -436,7 +418,7 @@ void PlayerProfile::CheckPassDay() {
     const LocalDateTime today = LocalDateTime::Today();
     if (today >= m_PlayDateTime.AddDays(1)) {
         m_PlayDateTime = today;
-        ++plc;
+        plc = std::min(plc + 1, ProfileFieldCheck::kMaxLevel);
         plD = m_PlayDateTime.ToText();
     }
 }

@@ -67,11 +67,12 @@ public:
     // Checks the fields read from a save, then rebuilds the private fields, counts the play
     // day and computes the offline income.
     void LoadLocalProfile();
-    // Unlocks the gun kinds that stand on the board but are not owned, when the
-    // configuration knows them; drops (and logs) board entries of kinds it does not know.
-    // LoadLocalProfile runs it when the configuration is already loaded; the game controller
-    // runs it again after loading the configuration.
-    void CheckBoardGunKinds(const GameData& data);
+    // Drops (and logs) owned gun kinds the configuration has no record of (the player keeps
+    // gun 1 when none is left), unlocks the gun kinds that stand on the board but are not
+    // owned when the configuration knows them, and drops board entries of kinds it does not
+    // know. LoadLocalProfile runs it when the configuration is already loaded; the game
+    // controller runs it again after loading the configuration.
+    void CheckGunKinds(const GameData& data);
     // Brings the saved fields up to date with the live state (boardData from the board map,
     // the boost texts), leaving LOT as it is.
     void SyncSaveFields();
@@ -207,8 +208,6 @@ private:
     void LoadOfflineIncome();
     void CheckPassDay();
     static void AddBoostTime(LocalDateTime& endTime, std::string& text, double time);
-    static void CutBoostFromTheFuture(LocalDateTime& endTime, std::string& text, const char* name);
-    static void BringDayBackToToday(LocalDateTime& day, std::string& text, const char* name);
     static std::string RemainTime(const LocalDateTime& endTime);
 
     TimeRefillUnit truTB;

@@ -5,7 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "config/game_data.h"
 #include "platform/local_date_time.h"
+#include "platform/wall_clock.h"
 #include "profile/player_profile.h"
 #include "profile/profile_json.h"
 
@@ -25,10 +27,34 @@ public:
         }
     }
 
+    // Gold never goes below 0.
     void Amount(std::string& text, const std::string& name) {
-        if (ProfileFieldCheck::ReadAmount(text)) return;
-        lines.push_back("profile field " + name + " = \"" + text + "\" is not an amount; set to 0");
+        const std::optional<BigNumber> amount = ProfileFieldCheck::ReadAmount(text);
+        if (amount && *amount >= BigNumber()) return;
+        lines.push_back("profile field " + name + " = \"" + text + "\" is " + (amount ? "below 0" : "not an amount") +
+                        "; set to 0");
         text = "0";
+    }
+
+    // A boost ending further ahead than any grant reaches was granted under a clock set
+    // ahead and since set back: it keeps the longest run a grant can give.
+    void BoostEnd(std::string& text, const std::string& name, const LocalDateTime& now) {
+        const LocalDateTime latest = now.AddSeconds(PlayerProfile::kLongestBoostSeconds);
+        const std::optional<LocalDateTime> end = LocalDateTime::Parse(text);
+        if (!end || *end <= latest) return;
+        lines.push_back("profile field " + name + " = \"" + text + "\" lies beyond the longest boost; cut to " +
+                        latest.ToText());
+        text = latest.ToText();
+    }
+
+    // A day still to come was counted under a clock set ahead: it is taken as today, so the
+    // day count goes on from here.
+    void Day(std::string& text, const std::string& name, const LocalDateTime& now) {
+        const LocalDateTime today = now.Date();
+        const std::optional<LocalDateTime> day = LocalDateTime::Parse(text);
+        if (!day || day->Date() <= today) return;
+        lines.push_back("profile field " + name + " = \"" + text + "\" is a day still to come; taken as today");
+        text = today.ToText();
     }
 
     // An empty date-time is allowed (it means "now" or "never"); an unreadable one becomes empty.
@@ -87,6 +113,12 @@ std::vector<std::string> ProfileFieldCheck::Repair(PlayerProfile& profile) {
     fix.DateTime(profile.wStrT, "wStrT");
     fix.DateTime(profile.LOT, "LOT");
     fix.DateTime(profile.plD, "plD");
+    const LocalDateTime now = WallClock::Now();
+    fix.BoostEnd(profile.X2AS, "X2AS", now);
+    fix.BoostEnd(profile.X2GE, "X2GE", now);
+    fix.BoostEnd(profile.atTap, "atTap", now);
+    fix.Day(profile.plD, "plD", now);
+    fix.Day(profile.wStrT, "wStrT", now);
     for (SkillBuild& skill : profile.spb) {
         fix.Within(skill.point, 0, SkillBuild::kMaxPoint, "spb skill " + std::to_string(skill.id) + " point");
     }
@@ -100,6 +132,15 @@ std::vector<std::string> ProfileFieldCheck::Repair(PlayerProfile& profile) {
         profile.gData.emplace_back(1, 1, 0, 1, 0);
     }
     return fix.lines;
+}
+
+std::string ProfileFieldCheck::FirstUnknownGun(const PlayerProfile& profile, const GameData& data) {
+    for (const GunData& gun : profile.gData) {
+        if (data.GetGunConfig(gun.id) == nullptr) {
+            return "profile field gData gun " + std::to_string(gun.id) + " has no gun record";
+        }
+    }
+    return "";
 }
 
 std::string ProfileFieldCheck::FirstRepairNeeded(const ProfileJsonRead& read) {

@@ -9,6 +9,7 @@
 
 namespace korvanta {
 
+class GameData;
 class PlayerProfile;
 struct ProfileJsonRead;
 
@@ -31,6 +32,8 @@ public:
     // the wrong type, the first field out of range, or a board cell holding a gun that is
     // not owned; "" when the profile loads exactly as written.
     static std::string FirstRepairNeeded(const ProfileJsonRead& read);
+    // The first owned gun kind (gData) the configuration has no record of, as one line; "".
+    static std::string FirstUnknownGun(const PlayerProfile& profile, const GameData& data);
     // An amount text of the profile (gold, offline gold); nullopt when it does not read or
     // is not finite.
     static std::optional<BigNumber> ReadAmount(std::string_view text);

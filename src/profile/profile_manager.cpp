@@ -110,7 +110,7 @@ void ProfileManager::LoadProfile() {
     m_LoadedFrom.clear();
     LoadBestSource(sources);
     if (sources.empty()) KeepOrphanedCopy();
-    KeepFailedFilesAside(sources);
+    KeepPassedOverCopies(sources);
     if (m_LoadedFrom.empty()) CreateNewPlayer();
     if (const auto& loaded = StoredListeners().loaded) {
         const auto source = std::find_if(sources.begin(), sources.end(),
@@ -120,43 +120,42 @@ void ProfileManager::LoadProfile() {
     MigrateOldSave();
 }
 
-// A copy that loads as written wins over an earlier one that loading would have to
-// repair; the repairs are made only when no copy is clean.
+// The copies in the order SaveSources::InTryOrder gives: a clean copy that is not older
+// wins over one loading would have to repair.
 void ProfileManager::LoadBestSource(const std::vector<SaveSource>& sources) {
-    std::vector<const SaveSource*> needRepair;
     for (const SaveSource& source : sources) {
-        if (!source.problem.empty()) {
-            Log::Write("Erro  " + source.name + " " + source.problem);
-            continue;
-        }
-        const ProfileJsonRead read = ProfileJson::Read(source.text);
-        const std::string repair = read.ok ? ProfileFieldCheck::FirstRepairNeeded(read) : "";
-        if (!repair.empty()) {
-            Log::Write("Erro  " + source.name + " needs repair: " + repair);
-            needRepair.push_back(&source);
-        } else if (read.ok && TryLoad(source.text)) {
-            m_LoadedFrom = source.name;
-            return;
-        } else {
-            Log::Write("Erro  " + source.name + " does not hold a readable profile" + (read.ok ? "" : ": " + read.error));
-        }
+        if (!source.problem.empty()) Log::Write("Erro  " + source.name + " " + source.problem);
     }
-    for (const SaveSource* source : needRepair) {
+    for (const SaveSource* source : SaveSources::InTryOrder(sources)) {
+        if (!source->repair.empty()) Log::Write("Erro  " + source->name + " needs repair: " + source->repair);
         if (TryLoad(source->text)) {
             m_LoadedFrom = source->name;
             return;
         }
+        Log::Write("Erro  " + source->name + " does not hold a readable profile");
     }
 }
 
-// The files passed over on the way to the loaded copy are kept before anything is written
-// over them.
-void ProfileManager::KeepFailedFilesAside(const std::vector<SaveSource>& sources) const {
+// The copies passed over are kept before anything is written over them: the files that
+// could not be read, needed repair or were tried before the loaded one beside themselves
+// (".bad"); the
+// preference copy, when a newer file was loaded with repairs, in a file of its own.
+void ProfileManager::KeepPassedOverCopies(const std::vector<SaveSource>& sources) {
+    const auto found = std::find_if(sources.begin(), sources.end(),
+                                    [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
+    const SaveSource* loaded = found == sources.end() ? nullptr : &*found;
+    const std::vector<const SaveSource*> tried = SaveSources::InTryOrder(sources);
+    const auto loadedAt = std::find(tried.begin(), tried.end(), loaded);
     for (const SaveSource& source : sources) {
-        if (source.name == m_LoadedFrom) break;
-        if (source.isFile && Files::Exists(DataFolder::Path() + source.name)) {
+        if (&source == loaded) continue;
+        const bool triedBefore = std::find(tried.begin(), loadedAt, &source) != loadedAt;
+        const bool damaged = !source.problem.empty() || !source.repair.empty();
+        if (source.isFile && (damaged || triedBefore) && Files::Exists(DataFolder::Path() + source.name)) {
             const FileResult kept = SaveFile::KeepAside(DataFolder::Path() + source.name);
             if (!kept.ok) Log::Write("Erro  cannot keep " + source.name + " aside: " + kept.message);
+        } else if (!source.isFile && source.problem.empty() && loaded != nullptr && !loaded->repair.empty() &&
+                   source.text != loaded->text) {
+            KeepCopy(source.text, m_LoadedFrom + " was newer and loaded with repairs");
         }
     }
 }
@@ -179,17 +178,20 @@ bool ProfileManager::TryLoad(const std::string& json) {
 // preference copy: a profile still held there is kept in a file of its own first.
 void ProfileManager::KeepOrphanedCopy() {
     const std::string text = Preferences::Shared().GetString(SaveSources::kPreferenceKey, "");
-    if (text.empty()) return;
+    if (!text.empty()) KeepCopy(text, "no save file: a new player starts");
+}
+
+void ProfileManager::KeepCopy(const std::string& text, const std::string& why) {
     std::string path;
     for (int n = 1; path.empty() || Files::Exists(path); ++n) {
         path = DataFolder::Path() + "/" + SaveFile::kKeptCopyName + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
     }
     const FileResult kept = Files::ReplaceAtomically(path, text);
     if (!kept.ok) {
-        Log::Write("Erro  no save file, and the profile copy cannot be kept: " + kept.message);
+        Log::Write("Erro  " + why + ", and the profile copy cannot be kept: " + kept.message);
         return;
     }
-    Log::Write("Erro  no save file: a new player starts; the profile copy left in the preferences is kept in " + path +
+    Log::Write("Erro  " + why + "; the profile copy left in the preferences is kept in " + path +
                " (korvanta save import " + path + " brings it back)");
 }
 

@@ -81,9 +81,11 @@ public:
 private:
     void LoadProfile();
     void LoadBestSource(const std::vector<SaveSource>& sources);
-    void KeepFailedFilesAside(const std::vector<SaveSource>& sources) const;
+    void KeepPassedOverCopies(const std::vector<SaveSource>& sources);
     bool TryLoad(const std::string& json);
     void KeepOrphanedCopy();
+    // Writes a profile text to the first free kept-profile file, with one line saying why.
+    void KeepCopy(const std::string& text, const std::string& why);
     void CreateNewPlayer();
     void MigrateOldSave();
     void SaveOnLeave();

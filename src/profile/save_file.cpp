@@ -12,6 +12,11 @@ std::string CipherKey() { return Settings::Shared().GetString("SaveCipherKey"); 
 
 }  // namespace
 
+std::vector<std::string> SaveFile::WrittenFiles() {
+    return {kSaveFile, std::string(kSaveFile) + kKeptAsideSuffix, std::string(kOldSaveFile) + kKeptAsideSuffix,
+            "/" + std::string(kKeptCopyName) + ".json"};
+}
+
 std::string SaveFile::SaveFilePath() { return DataFolder::Path() + kSaveFile; }
 
 std::string SaveFile::OldSaveFilePath() { return DataFolder::Path() + kOldSaveFile; }
@@ -21,7 +26,7 @@ Bytes SaveFile::Encode(const std::string& text) { return Utilss::GetBytes(Utilss
 std::string SaveFile::Decode(const Bytes& bytes) { return Utilss::DeCryptMD5(Utilss::GetString(bytes), CipherKey()); }
 
 FileText SaveFile::Read(const std::string& path) {
-    const FileBytes file = Files::ReadBytes(path);
+    const FileBytes file = Files::ReadBytes(path, Files::kSaveReadLimit);
     if (!file.ok) return FileText{false, file.message, {}};
     return FileText{true, {}, Decode(file.bytes)};
 }
@@ -31,7 +36,7 @@ FileResult SaveFile::Write(const std::string& path, const std::string& text) {
 }
 
 FileResult SaveFile::KeepAside(const std::string& path) {
-    const FileBytes file = Files::ReadBytes(path);
+    const FileBytes file = Files::ReadBytes(path, Files::kSaveReadLimit);
     if (!file.ok) return FileResult{false, file.message};
     return Files::ReplaceAtomically(path + kKeptAsideSuffix, file.bytes);
 }

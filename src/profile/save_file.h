@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -18,6 +19,9 @@ public:
     // The file name (before ".json", or "-2.json" and on when taken) of the preference copy
     // kept when a new player starts for want of a save file.
     static constexpr const char* kKeptCopyName = "kept-profile";
+
+    // Every file below the data folder that saving and loading write.
+    static std::vector<std::string> WrittenFiles();
 
     static std::string SaveFilePath();
     static std::string OldSaveFilePath();

@@ -1,7 +1,11 @@
 #include "profile/save_sources.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "profile/profile_field_check.h"
+#include "profile/profile_json.h"
 #include "profile/save_file.h"
 
 namespace korvanta {
@@ -9,7 +13,9 @@ namespace korvanta {
 namespace {
 
 SaveSource Encrypted() {
-    SaveSource source{SaveFile::kSaveFile, {}, {}, true};
+    SaveSource source;
+    source.name = SaveFile::kSaveFile;
+    source.isFile = true;
     const FileText file = SaveFile::Read(SaveFile::SaveFilePath());
     if (!file.ok) {
         source.problem = file.message;
@@ -22,8 +28,10 @@ SaveSource Encrypted() {
 }
 
 SaveSource OldPlain() {
-    SaveSource source{SaveFile::kOldSaveFile, {}, {}, true};
-    const FileText file = Files::ReadText(SaveFile::OldSaveFilePath());
+    SaveSource source;
+    source.name = SaveFile::kOldSaveFile;
+    source.isFile = true;
+    const FileText file = Files::ReadText(SaveFile::OldSaveFilePath(), Files::kSaveReadLimit);
     if (!file.ok) {
         source.problem = file.message;
     } else if (file.text.empty()) {
@@ -35,23 +43,62 @@ SaveSource OldPlain() {
 }
 
 SaveSource PreferenceCopy() {
-    SaveSource source{SaveSources::kPreferenceKey, Preferences::Shared().GetString(SaveSources::kPreferenceKey, ""), {},
-                      false};
+    SaveSource source;
+    source.name = SaveSources::kPreferenceKey;
+    source.text = Preferences::Shared().GetString(SaveSources::kPreferenceKey, "");
     if (source.text.empty()) source.problem = "is empty";
     return source;
+}
+
+// Reads the profile of a source with a text: what loading would repair, when it was saved.
+SaveSource Judged(SaveSource source) {
+    if (!source.problem.empty()) return source;
+    const ProfileJsonRead read = ProfileJson::Read(source.text);
+    if (!read.ok) {
+        source.problem = "does not hold a readable profile: " + read.error;
+        return source;
+    }
+    source.repair = ProfileFieldCheck::FirstRepairNeeded(read);
+    source.savedAt = LocalDateTime::Parse(read.profile.LOT).value_or(LocalDateTime::MinValue());
+    source.wave = read.profile.wave;
+    return source;
+}
+
+bool IsOlder(const SaveSource& a, const SaveSource& b) {
+    return a.savedAt != b.savedAt ? a.savedAt < b.savedAt : a.wave < b.wave;
 }
 
 }  // namespace
 
 std::vector<SaveSource> SaveSources::InLoadOrder() {
     const bool hasOld = Files::Exists(SaveFile::OldSaveFilePath());
+    std::vector<SaveSource> sources;
     if (Files::Exists(SaveFile::SaveFilePath())) {
-        std::vector<SaveSource> sources{Encrypted(), PreferenceCopy()};
+        sources = {Encrypted(), PreferenceCopy()};
         if (hasOld) sources.push_back(OldPlain());
-        return sources;
+    } else if (hasOld) {
+        sources = {OldPlain(), PreferenceCopy()};
     }
-    if (hasOld) return {OldPlain(), PreferenceCopy()};
-    return {};
+    for (SaveSource& source : sources) source = Judged(std::move(source));
+    return sources;
+}
+
+std::vector<const SaveSource*> SaveSources::InTryOrder(const std::vector<SaveSource>& sources) {
+    std::vector<const SaveSource*> clean;
+    std::vector<const SaveSource*> needRepair;
+    for (const SaveSource& source : sources) {
+        if (source.problem.empty()) (source.repair.empty() ? clean : needRepair).push_back(&source);
+    }
+    // The newest needing repair (the first of equals) goes before every older clean copy.
+    const auto newest = std::max_element(needRepair.begin(), needRepair.end(),
+                                         [](const SaveSource* a, const SaveSource* b) { return IsOlder(*a, *b); });
+    if (newest != needRepair.end() && (clean.empty() || IsOlder(*clean.front(), **newest))) {
+        std::rotate(needRepair.begin(), newest, newest + 1);
+        clean.insert(clean.begin(), needRepair.front());
+        needRepair.erase(needRepair.begin());
+    }
+    clean.insert(clean.end(), needRepair.begin(), needRepair.end());
+    return clean;
 }
 
 }  // namespace korvanta

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_date_time.h"
+
 namespace korvanta {
 
 // One stored copy of the profile's JSON text.
@@ -10,10 +12,16 @@ struct SaveSource {
     // "/atad/mi.dat", "/pi.txt" or "SuperFetch".
     std::string name;
     std::string text;
-    // Why there is no text to try (cannot be read, deciphers to nothing, empty); "" when there is.
+    // Why there is no profile to try (cannot be read, deciphers to nothing, empty, not a JSON
+    // object); "" when there is.
     std::string problem;
     // A file in the data folder (as opposed to the preference copy).
     bool isFile = false;
+    // What loading would change in the profile, as one line; "" when it loads as written.
+    std::string repair;
+    // When it was saved (its LOT; the earliest date-time when that does not read) and its wave.
+    LocalDateTime savedAt;
+    int wave = 0;
 };
 
 // The stored copies of the profile in the order loading tries them, read without changing
@@ -25,6 +33,11 @@ public:
     static constexpr const char* kPreferenceKey = "SuperFetch";
 
     static std::vector<SaveSource> InLoadOrder();
+    // The copies that hold a profile, in the order loading tries them: the copies that load as
+    // written in load order, then those loading has to repair, except that the newest copy
+    // needing repair goes first when every clean copy is older (by LOT, then wave): an older
+    // clean copy never costs the player the progress of a newer file with one bad field.
+    static std::vector<const SaveSource*> InTryOrder(const std::vector<SaveSource>& sources);
 };
 
 }  // namespace korvanta

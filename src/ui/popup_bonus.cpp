@@ -22,7 +22,7 @@ void PopupBonus::Setup(const BigNumber& income) {
     AnalysticManager::Instance().LogAskWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
 }
 
-void PopupBonus::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get()); }
+void PopupBonus::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get(), true); }
 
 void PopupBonus::OnClaim() {
     if (!PayAndClose(m_IncomeGold)) return;

@@ -35,8 +35,9 @@ void PopupGoldOffer::AfterVideoReward() {
     EventManager::TriggerEvent(GameEvent::kCheckBonus);
 }
 
-void PopupGoldOffer::UpdateWatchButton(Button* watch) const {
-    if (watch != nullptr) watch->SetInteractable(!IsPaid() && RewardAdsManager::Instance().IsRewardAdsLoaded());
+void PopupGoldOffer::UpdateWatchButton(Button* watch, bool onlyWithLoadedVideo) const {
+    if (watch == nullptr) return;
+    watch->SetInteractable(!IsPaid() && (!onlyWithLoadedVideo || RewardAdsManager::Instance().IsRewardAdsLoaded()));
 }
 
 int PopupGoldOffer::PlayDays() {

@@ -24,8 +24,9 @@ protected:
     void AskVideo(std::function<void()> onReward);
     // After a video's reward: the bonus-offer cooldown starts again and "CheckBonus" is raised.
     static void AfterVideoReward();
-    // The watch button can be pressed while a video is loaded and nothing is paid yet.
-    void UpdateWatchButton(Button* watch) const;
+    // The watch button can be pressed while nothing is paid yet, and while a video is loaded
+    // when the popup asks for that; without it a press with no video brings the no-video notice.
+    void UpdateWatchButton(Button* watch, bool onlyWithLoadedVideo) const;
     static int PlayDays();
 
 private:

@@ -18,7 +18,7 @@ void PopupLevelUp::Setup(const BigNumber& bonusGold) {
     if (m_TextBonusGold) m_TextBonusGold->SetText(bonusGold.ToString3());
 }
 
-void PopupLevelUp::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get()); }
+void PopupLevelUp::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get(), false); }
 
 void PopupLevelUp::OnClaim() { PayAndClose(m_BonusGold); }
 

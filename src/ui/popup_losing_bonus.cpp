@@ -20,7 +20,7 @@ void PopupLosingBonus::Setup(const BigNumber& income) {
     AnalysticManager::Instance().LogAskWatchVideo(WatchVideoRewardType::LOSING_BONUS, PlayDays());
 }
 
-void PopupLosingBonus::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get()); }
+void PopupLosingBonus::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get(), false); }
 
 void PopupLosingBonus::OnWatch() {
     AskVideo([this] { OnClaimVideo(); });

@@ -109,6 +109,9 @@ void UIGunDetail::SetupUpgrade() {
     SetButtonShown(m_ButtonUpgradeRank, gun.IsGoodToRankUp());
     SetBar(m_UILevelProgress, gun.getLevelProgress(), gun.getLevelProgressString());
     const bool prestige = gun.IsGoodToPrestige();
+    if (prestige && m_ButtonPrestige && !m_ButtonPrestige->gameObject().IsActiveSelf()) {
+        m_PrestigeTapsFrom = FrameClock::Instance().RealTime() + kPrestigeTapDelay;
+    }
     SetButtonShown(m_ButtonPrestige, prestige);
     SetButtonShown(m_ButtonLevelUp, !prestige);
     if (prestige) {
@@ -220,7 +223,8 @@ void UIGunDetail::OnUpgradeRank() {
 
 void UIGunDetail::OnWatchToPrestige() {
     const GunData* gun = LiveGun(m_GunID);
-    if (gun == nullptr || !gun->IsGoodToPrestige() || !m_TapGuard.Take()) return;
+    if (gun == nullptr || !gun->IsGoodToPrestige()) return;
+    if (FrameClock::Instance().RealTime() < m_PrestigeTapsFrom || !m_TapGuard.Take()) return;
     const Ref<UIGunDetail> self(this);
     const int gunID = m_GunID;
     // The video may end after another gun was selected: the gun asked about is the one paid.

@@ -38,6 +38,9 @@ public:
     static constexpr int kStarRowLength = 5;
     // Gun 1 levels up for nothing below this level while it has no prestige.
     static constexpr int kFreeLevelsOfFirstGun = 2;
+    // The prestige button takes no tap this long after it comes up where the level-up button
+    // stood, so the tap after the last level-up does not prestige the gun.
+    static constexpr double kPrestigeTapDelay = 0.5;
 
     Ref<Button> m_ButtonLevelUp;
     Ref<Button> m_ButtonUpgradeRank;
@@ -115,6 +118,8 @@ private:
     std::vector<Ref<GameObject>> m_ImageStars;
 
     TapGuard m_TapGuard;
+    // Unscaled time from which the prestige button takes taps.
+    double m_PrestigeTapsFrom = 0.0;
 };
 
 }  // namespace korvanta

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "profile/profile_field_check.h"
 #include "board/gun.h"
 #include "board/gun_take_cell.h"
 #include "board/way_cell.h"
@@ -237,6 +238,15 @@ TEST_F(GunMergeTest, TryMergeAbsorbsAnEqualPieceAndRefusesAnyOther) {
     EXPECT_EQ(OnBoard(), (Board_{{kFirstSlot, "2/4P"}, {kFirstSlot + 2, "2/4P"}}));
     EXPECT_EQ(Saved(), (Board_{{kFirstSlot, "2/4"}, {kFirstSlot + 2, "2/4"}}));
     EXPECT_EQ(m_Manager->GetFreeGun(), PieceOn(kFirstSlot));
+}
+
+TEST_F(GunMergeTest, PiecesAtTheHighestSavedLevelMergeNoFurther) {
+    constexpr int top = ProfileFieldCheck::kMaxLevel;
+    Put(2, top - 1, kFirstSlot);
+    EXPECT_TRUE(CellOf(kFirstSlot)->TryMerge(Put(2, top - 1, kFirstSlot + 1)));
+    BaseGun* second = Put(2, top, kFirstSlot + 2);
+    EXPECT_FALSE(CellOf(kFirstSlot)->TryMerge(second));
+    EXPECT_EQ(Saved(), (Board_{{kFirstSlot, "2/" + std::to_string(top)}, {kFirstSlot + 2, "2/" + std::to_string(top)}}));
 }
 
 }  // namespace

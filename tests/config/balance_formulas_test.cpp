@@ -62,7 +62,8 @@ TEST(BalanceFormulasTest, GoldPricesAndDamageAtChosenLevels) {
         {"rank 2 bonus", GameData::GetRankBonusDamage(2), 25.0},
         {"rank 5 bonus", GameData::GetRankBonusDamage(5), 100.0},
         {"level-up bonus at wave 4", GameData::GetLevelBonusGold(4), 207.36},
-        {"offline hour at boss 10", GameData::GetOfflineIncome(10, 3600.0), 12.3834728448 * 20 / 120 * 3600},
+        {"offline hour at boss wave 10 pays normal kills", GameData::GetOfflineIncome(10, 3600.0), 12.3834728448 / 120 * 3600},
+        {"offline hour at wave 11", GameData::GetOfflineIncome(11, 3600.0), 12.3834728448 * 1.2 / 120 * 3600},
     };
     for (const FormulaCase& c : cases) {
         ExpectClose(c);

@@ -23,12 +23,16 @@ grep -q 'games in .* s with 2 at once' "$work/sweep.err" || { echo "no progress 
 grep -qE '^2,6,1,[0-9]+\.[0-9],"[^"]*",[0-9]+$' "$work/sweep.csv" || { echo "no row for seed 2 at wave 6"; cat "$work/sweep.csv"; exit 1; }
 grep -q '<polygon' "$work/sweep.svg" && grep -q '<polyline' "$work/sweep.svg" || { echo "the chart has no band or median"; exit 1; }
 for bad in "--waves 5" "--seeds 5-1 --waves 5" "--seeds 1-2 --waves 0" "--seeds 1-2 --waves 5 --videos some" \
-           "--seeds 1-2 --waves 5 --jobs 0" "--seeds x --waves 5"; do
+           "--seeds 1-2 --waves 5 --jobs 0" "--seeds x --waves 5" "--seeds 1 --waves 5 --csv=" \
+           "--seeds 1 --waves 5 --svg=" "--seeds 1 --waves 5 --max-hours=+1" "--seeds 1 --waves 5 --jobs=0x2"; do
     # shellcheck disable=SC2086
     "$exe" sweep $bad >/dev/null 2>"$work/bad.err"
     code=$?
     [ "$code" -eq 2 ] && [ "$(grep -c . "$work/bad.err")" -eq 1 ] || { echo "sweep $bad gave $code:"; cat "$work/bad.err"; exit 1; }
 done
+# Limits far below a wave still reach the games as the values given, which they take.
+"$exe" sweep --seeds 1 --waves 2 --max-hours 1e-9 --stall-minutes 1e-7 --assets "$assets" --data-dir "$work/home" \
+    >/dev/null 2>"$work/tiny.err" || { echo "a sweep with tiny limits exited with $?"; cat "$work/tiny.err"; exit 1; }
 for run in 1 2; do
     "$exe" --headless --autoplay --videos all --seed 4 --until-wave 12 --verbose --assets "$assets" --data-dir "$work/videos$run" \
         >"$work/videos$run.txt" 2>"$work/videos$run.err" || { echo "video run $run exited with $?"; exit 1; }

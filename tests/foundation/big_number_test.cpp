@@ -149,6 +149,7 @@ TEST(BigNumber, PowOfANegativeExponentFails) {
     EXPECT_TRUE(Same(value, 2, 0));
 }
 
+// >= and <= align as > and < do: the same value in two forms is both.
 TEST(BigNumber, ComparisonsAlignButEqualityIsFieldByField) {
     struct Case {
         BigNumber a;
@@ -156,12 +157,14 @@ TEST(BigNumber, ComparisonsAlignButEqualityIsFieldByField) {
         bool eq, gt, lt, ge, le;
     };
     const std::vector<Case> cases = {
-        {{1000, 0}, {1, 1}, false, false, false, false, false},
+        {{1000, 0}, {1, 1}, false, false, false, true, true},
+        {{1, 1}, {1000, 0}, false, false, false, true, true},
+        {{2500, 1}, {2.5, 2}, false, false, false, true, true},
         {{1, 1}, {1, 1}, true, false, false, true, true},
         {{2, 1}, {999, 0}, false, true, false, true, false},
         {{999, 0}, {2, 1}, false, false, true, false, true},
         {{1, 3}, {999, 2}, false, true, false, true, false},
-        {{0, 5}, {0, 0}, false, false, false, false, false},
+        {{0, 5}, {0, 0}, false, false, false, true, true},
         {{-5, 0}, {1, 2}, false, false, true, false, true},
         {{kNaN, 0}, {1, 0}, false, false, false, false, false},
         {{kInf, 0}, {999, 30}, false, true, false, true, false},

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "foundation/event_manager.h"
 #include "platform/data_folder.h"
@@ -101,14 +103,53 @@ TEST_F(TimeRefillUnitTest, ConsumeNeverGoesBelowZeroAndRestartsTheTimerOnlyWhenF
     EXPECT_EQ(Preferences::Shared().GetInt("tmb", -1), 0);
 }
 
-TEST_F(TimeRefillUnitTest, AnUnreadableStoredTimeCountsFromNow) {
-    Preferences::Shared().SetInt("tmb", 0);
-    Preferences::Shared().SetString("LastTimeAddtmb", "31/02/2026 25:61");
-    TimeRefillUnit unit(1200, 2, 2, "tmb");
+TEST_F(TimeRefillUnitTest, ADamagedStoredStateIsWrittenBackSoTheCounterRefillsAcrossStarts) {
+    struct Case {
+        const char* what;
+        int storedCount;
+        std::string storedTime;
+        int loadedCount;
+    };
+    const std::string now = WallClock::Now().ToText();
+    const std::vector<Case> cases{
+        {"an unreadable time", 0, "31/02/2026 25:61", 0},
+        {"a time a year ahead (the clock was set back)", 0, WallClock::Now().AddDays(365).ToText(), 0},
+        {"a time a day ahead (time zone UTC+14 to UTC-12)", 1, WallClock::Now().AddSeconds(26 * 3600).ToText(), 1},
+        {"the lowest int as count", std::numeric_limits<int>::min(), now, 0},
+        {"a count above the maximum", 7, now, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preferences::Shared().SetInt("tmb", c.storedCount);
+        Preferences::Shared().SetString("LastTimeAddtmb", c.storedTime);
+        TimeRefillUnit unit(1200, 2, 2, "tmb");
+        unit.Load();
+        EXPECT_EQ(unit.GetCurrentValue(), c.loadedCount);
+        EXPECT_EQ(Preferences::Shared().GetInt("tmb", -1), c.loadedCount) << "the count is written back";
+        if (c.loadedCount < 2) {
+            EXPECT_EQ(unit.m_TimeToNextAdd, 1200);
+            EXPECT_EQ(Preferences::Shared().GetString("LastTimeAddtmb", ""), now) << "the time is written back";
+        }
+        // Closed for one refill period: the next start has gained a unit.
+        WallClock::Advance(1200);
+        TimeRefillUnit later(1200, 2, 2, "tmb");
+        later.Load();
+        EXPECT_EQ(later.GetCurrentValue(), std::min(c.loadedCount + 1, 2));
+        WallClock::Advance(-1200);
+    }
+}
+
+TEST_F(TimeRefillUnitTest, AClockSetBackWhilePlayingDoesNotFreezeTheRefill) {
+    TimeRefillUnit unit(28800, 2, 2, "tmb");
     unit.Load();
-    EXPECT_EQ(unit.GetCurrentValue(), 0);
+    unit.Consume(1);
+    // UTC+14 to UTC-12 just after the box was taken: local time goes back 26 hours.
+    WallClock::Advance(-26 * 3600);
+    unit.Update();
     EXPECT_EQ(unit.m_LastTimeChange, WallClock::Now());
-    EXPECT_EQ(unit.m_TimeToNextAdd, 1200);
+    WallClock::Advance(28800);
+    unit.Update();
+    EXPECT_EQ(unit.GetCurrentValue(), 2) << "a box eight hours later, not 34";
 }
 
 TEST_F(TimeRefillUnitTest, TimeToNextAddTexts) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,12 +112,56 @@ TEST(LaunchOptionParserTest, RefusesBadCommandLinesNamingTheOption) {
         {{"--player", "person"}, "--player"},
         {{"--player"}, "--player"},
         {{"--autoplay", "--player", "none"}, "--autoplay"},
+        {{"--frames", " 5"}, "--frames"},
+        {{"--frames", "0x10"}, "--frames"},
+        {{"--frames", "+5"}, "--frames"},
+        {{"--clock-offset", "5 "}, "--clock-offset"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--screenshot-every", "5", ""}, "--screenshot-every"},
+        {{"--assets="}, "--assets"},
     };
     for (const Case& c : cases) {
         const auto result = LaunchOptionParser().Parse(c.args);
         EXPECT_FALSE(result.ok) << c.args.front();
         EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
+}
+
+// Every option of every command reads its numbers the same way, and a number handed on to
+// another command line reads back as the very same value.
+TEST(ParseNumberTest, TakesPlainDecimalTextOnly) {
+    struct Case {
+        const char* text;
+        std::optional<double> number;
+        bool positive;
+    };
+    const Case cases[] = {
+        {"5", 5.0, true},
+        {"0.25", 0.25, true},
+        {"1e-9", 1e-9, true},
+        {"1e-310", 1e-310, true},
+        {"-2", -2.0, false},
+        {"0", 0.0, false},
+        {"inf", std::numeric_limits<double>::infinity(), false},
+        {"1e400", std::nullopt, false},
+        {" 5", std::nullopt, false},
+        {"5 ", std::nullopt, false},
+        {"0x10", std::nullopt, false},
+        {"+5", std::nullopt, false},
+        {"", std::nullopt, false},
+        {"five", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseNumber<double>(c.text), c.number) << c.text;
+        EXPECT_EQ(PositiveOptionNumber(c.text).has_value(), c.positive) << c.text;
+    }
+    EXPECT_FALSE(PositiveOptionNumber("nan"));
+    EXPECT_EQ(ParseNumber<int>("0x10"), std::nullopt);
+    EXPECT_EQ(ParseNumber<int>(" 7"), std::nullopt);
+    EXPECT_EQ(ParseNumber<int>("-7"), -7);
+    for (const double value : {1e-9 * 60.0, 1e-7, 6e-8, 0.1, 480.0, 1e-320}) {
+        EXPECT_EQ(ParseNumber<double>(NumberText(value)), value) << NumberText(value);
     }
 }
 
@@ -176,6 +222,8 @@ TEST_F(CommandRegistryTest, BadCommandLinesExitWithTwoAndOneLine) {
         {"balance", "--raw"},
         {"--world", "2"},
         {"balance", "extra"},
+        {"balance", "--world", ""},
+        {"balance", "--world="},
     };
     for (const Args& args : cases) {
         ran.clear();

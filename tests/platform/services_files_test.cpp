@@ -55,6 +55,45 @@ TEST_F(FilesTest, FailuresComeBackAsMessagesNamingThePath) {
     EXPECT_FALSE(Files::CreateFolder("").ok);
 }
 
+// Every read takes only a regular file of bounded size; anything else is refused at once,
+// without waiting on a FIFO or reading a device without end.
+TEST_F(FilesTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+    WriteFile("small.dat", "12345678");
+    WriteFile("big.dat", std::string(4096, 'x'));
+    ASSERT_EQ(::mkfifo(PathOf("fifo.dat").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/urandom", PathOf("random.dat").c_str()), 0);
+    ASSERT_EQ(::symlink(PathOf("small.dat").c_str(), PathOf("link.dat").c_str()), 0);
+    ASSERT_TRUE(Files::CreateFolder(PathOf("folder.dat")).ok);
+    struct Case {
+        std::string path;
+        bool read;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {PathOf("small.dat"), true, ""},
+        {PathOf("link.dat"), true, ""},
+        {PathOf("big.dat"), false, "larger than 1024 bytes"},
+        {PathOf("fifo.dat"), false, "not a regular file"},
+        {PathOf("random.dat"), false, "not a regular file"},
+        {"/dev/zero", false, "not a regular file"},
+        {PathOf("folder.dat"), false, "is a folder"},
+        {PathOf("missing.dat"), false, "No such file"},
+    };
+    for (const Case& c : cases) {
+        const FileBytes read = Files::ReadBytes(c.path, 1024);
+        EXPECT_EQ(read.ok, c.read) << c.path;
+        EXPECT_EQ(Files::IsReadableFile(c.path, 1024), c.read) << c.path;
+        if (c.read) {
+            EXPECT_EQ(read.bytes.size(), 8u) << c.path;
+        } else {
+            EXPECT_TRUE(read.bytes.empty()) << c.path;
+            EXPECT_NE(read.message.find(c.path), std::string::npos) << read.message;
+            EXPECT_NE(read.message.find(c.reason), std::string::npos) << read.message;
+            EXPECT_EQ(read.message.find('\n'), std::string::npos) << read.message;
+        }
+    }
+}
+
 TEST_F(FilesTest, TheDataFolderIsCreatedOnFirstUse) {
     const std::string nested = PathOf("a/b/korvanta/");
     DataFolder::Set(nested);

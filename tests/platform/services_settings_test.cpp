@@ -54,6 +54,40 @@ TEST_F(SettingsTest, BadValuesAreReportedByNameAndLineAndKeepTheirDefaults) {
     EXPECT_EQ(Log::RecentLines().size(), 4u);
 }
 
+// A number text at the edge of what a double holds never stops the game: it is taken when it
+// reads as a number in range, and otherwise refused with one line and the default kept.
+TEST_F(SettingsTest, NumbersAtTheEdgesOfADoubleAreTakenOrRefusedWithOneLine) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"1e-310", true}, {"4.9e-324", true}, {"-0", true}, {"1e-400", true},
+        {"1e400", false}, {"-1e-310", false}, {"1e308", false}, {"123456789012345678901234567890", false},
+    };
+    const char* numbers[] = {"AdsFillRate",          "AdsLoadDelaySeconds", "AdsVideoSeconds",
+                             "AdsRandomSeed",        "AnalyticsCheckSeconds", "AutoSaveSeconds",
+                             "AutoplayVideoGapMinutes"};
+    for (const Case& c : cases) {
+        for (const char* key : numbers) {
+            Log::ResetForTests();
+            WriteFile("settings.json", std::string("{\"") + key + "\": " + c.text + "}");
+            const double fallback = Settings().GetNumber(key);
+            const Settings settings(PathOf("settings.json"));
+            const std::vector<std::string> lines = Log::RecentLines();
+            if (c.taken) {
+                EXPECT_EQ(settings.GetNumber(key), std::strtod(c.text, nullptr)) << key << " " << c.text;
+                EXPECT_TRUE(lines.empty()) << key << " " << c.text;
+            } else {
+                EXPECT_EQ(settings.GetNumber(key), fallback) << key << " " << c.text;
+                ASSERT_EQ(lines.size(), 1u) << key << " " << c.text;
+                EXPECT_NE(lines[0].find("settings.json"), std::string::npos) << lines[0];
+                EXPECT_NE(lines[0].find("default"), std::string::npos) << lines[0];
+            }
+        }
+    }
+}
+
 TEST_F(SettingsTest, AFileThatDoesNotParseKeepsAllDefaultsAndNeverLogsTheKey) {
     WriteFile("settings.json", "{\n  \"SaveCipherKey\": hush-secret\n}");
     const Settings settings(PathOf("settings.json"));

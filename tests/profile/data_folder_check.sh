@@ -1,7 +1,9 @@
 #!/bin/sh
 # The data folder on the real executable: a second korvanta on it exits 1 with one line
 # naming the folder while the first plays on; a hang-up ends the first as a quit does (it
-# saves); a run whose last save cannot be written exits 1, as does an import into it.
+# saves); a run whose last save cannot be written exits 1, as does an import into it; a
+# folder whose lock file cannot be opened for writing runs no game; a reader of the wave
+# lines that goes away ends the run as a quit (saved, exit 1), not by a signal.
 set -u
 korvanta="$1"
 assets="$2"
@@ -49,4 +51,19 @@ mkdir -p "$work/blocked" && : >"$work/blocked/atad"
 [ "$(grep -c 'the last save could not be written' "$work/blocked.err")" -eq 1 ] || fail "no line about the failed save"
 "$korvanta" save import "$work/w3.json" --data-dir "$work/blocked" 2>/dev/null
 [ $? -eq 1 ] || fail "an import that cannot be written should exit 1"
+# No lock, no run: a folder in place of the lock file.
+mkdir -p "$work/nolock/korvanta.lock"
+"$korvanta" --headless --frames 10 --data-dir "$work/nolock" --assets "$assets" >/dev/null 2>"$work/nolock.err"
+[ $? -eq 1 ] || fail "a run that cannot take the lock should exit 1"
+[ "$(wc -l <"$work/nolock.err")" -eq 1 ] || fail "no lock: expected one line, got $(cat "$work/nolock.err")"
+[ ! -e "$work/nolock/atad/mi.dat" ] || fail "a run without the lock saved"
+
+# The reader of stdout leaves after the first wave line: the next line fails, the game saves
+# the wave it just won and exits 1.
+{ "$korvanta" --headless --autoplay --waves 400 --data-dir "$work/pipe" --assets "$assets" 2>"$work/pipe.err"
+  echo $? >"$work/pipe.code"; } | head -n 1 >/dev/null
+[ "$(cat "$work/pipe.code")" = 1 ] || fail "a lost reader should end the run with 1, got $(cat "$work/pipe.code")"
+grep -q 'could not be written to stdout' "$work/pipe.err" || fail "no line about the lost output: $(cat "$work/pipe.err")"
+wave=$("$korvanta" save show --data-dir "$work/pipe" 2>/dev/null | sed -n 's/^{"wave":\([0-9]*\),.*/\1/p')
+[ "${wave:-0}" -ge 3 ] || fail "the wave won as the output failed was not saved (saved wave ${wave:-none})"
 exit 0

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "config/game_data.h"
 #include "foundation/event_manager.h"
 #include "platform/json_depth.h"
 #include "profile/profile_field_check.h"
@@ -97,16 +98,56 @@ TEST_F(HostileSaveTest, LoadedIntegersAreHeldToTheirRangesAndImportNamesTheField
     }
 }
 
+// Import refuses, naming the field, exactly what loading would repair or cut.
+TEST_F(HostileSaveTest, ImportRefusesWhatLoadingWouldRepairOrCutAndLoadingDoesIt) {
+    GameData::Instance().LoadDataTextsFromResources();
+    GameData::Instance().Load();
+    const LocalDateTime now = WallClock::Now();
+    const std::string yearAhead = now.AddDays(365).ToText();
+    struct Case {
+        std::string json;
+        const char* field;
+        std::function<bool(const PlayerProfile&)> loadedRight;
+    };
+    const auto noGold = [](const PlayerProfile& p) { return p.GetGold() == BigNumber() && p.gold == "0"; };
+    const auto ownsOnlyGun1 = [](const PlayerProfile& p) { return p.gData.size() == 1 && p.gData[0].id == 1; };
+    const Case cases[] = {
+        {R"({"gold":"-5"})", "profile field gold = \"-5\" is below 0", noGold},
+        {R"({"gold":"-1e308"})", "profile field gold", noGold},
+        {R"({"OG":"-3K"})", "profile field OG", [](const PlayerProfile& p) { return p.GetOfflineIncome() >= BigNumber(); }},
+        {R"({"X2AS":")" + yearAhead + R"("})", "profile field X2AS",
+         [&](const PlayerProfile& p) { return p.X2AS == now.AddSeconds(PlayerProfile::kLongestBoostSeconds).ToText(); }},
+        {R"({"atTap":")" + yearAhead + R"("})", "profile field atTap",
+         [&](const PlayerProfile& p) { return p.atTap == now.AddSeconds(PlayerProfile::kLongestBoostSeconds).ToText(); }},
+        {R"({"plD":")" + yearAhead + R"("})", "profile field plD",
+         [&](const PlayerProfile& p) { return p.plD == now.Date().ToText(); }},
+        {R"({"gData":[{"id":999}]})", "profile field gData gun 999 has no gun record", ownsOnlyGun1},
+        {R"({"gData":[{"id":1},{"id":0}]})", "profile field gData gun 0", ownsOnlyGun1},
+        {R"({"gData":[{"id":-5},{"id":1}]})", "profile field gData gun -5", ownsOnlyGun1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::string text = c.json;
+        if (text.find("gData") == std::string::npos) text.insert(1, R"("gData":[{"id":1}],)");
+        const std::string refused = SaveTransfer::Import(text);
+        EXPECT_NE(refused.find(c.field), std::string::npos) << refused;
+        PlayerProfile loaded = *PlayerProfile::FromJsonString(text);
+        loaded.LoadLocalProfile();
+        EXPECT_TRUE(c.loadedRight(loaded));
+    }
+    EXPECT_EQ(SaveTransfer::Import(R"({"gData":[{"id":1},{"id":2}],"gold":"0"})"), "") << "known guns, no gold";
+}
+
 TEST_F(HostileSaveTest, ArithmeticOnTheLargestValuesHoldsAtTheBound) {
     PlayerProfile p;
     p.CreateNewProfile();
     p.wave = INT_MAX;
     p.reLv = INT_MAX;
-    EXPECT_EQ(p.WaveUp(), INT_MAX);
+    EXPECT_EQ(p.WaveUp(), ProfileFieldCheck::kMaxLevel) << "held where loading holds it";
     p.WaveDown(INT_MAX);
     EXPECT_GE(p.wave, 1);
     p.bl = INT_MAX;
-    EXPECT_EQ(p.LevelUpBigGun(), INT_MAX);
+    EXPECT_EQ(p.LevelUpBigGun(), ProfileFieldCheck::kMaxLevel);
     p.gem = INT_MAX;
     EXPECT_EQ(p.AddGem(INT_MAX, false), INT_MAX);
     p.AddBox(BoxType::EPIC, INT_MAX);
@@ -123,6 +164,35 @@ TEST_F(HostileSaveTest, ArithmeticOnTheLargestValuesHoldsAtTheBound) {
     gun.prestige();
     EXPECT_EQ(gun.pres, INT_MAX);
     EXPECT_EQ(gun.getPrestigeBonusDamagePer(), INT_MAX);
+}
+
+// What grows in play stops at the bound loading holds a save to, so the game never writes a
+// value its own loader would repair.
+TEST_F(HostileSaveTest, WhatGrowsInPlayStopsWhereLoadingWouldRepairIt) {
+    PlayerProfile p;
+    p.CreateNewProfile();
+    p.wave = p.reLv = p.bl = ProfileFieldCheck::kMaxLevel - 1;
+    p.gData[0] = GunData(1, ProfileFieldCheck::kMaxRank - 1, INT_MAX, 1, ProfileFieldCheck::kMaxPrestige - 1);
+    p.bb = GunData(7, ProfileFieldCheck::kMaxRank - 1, INT_MAX, 1, 0);
+    for (int i = 0; i < 3; ++i) {
+        p.WaveUp();
+        p.LevelUpBigGun();
+        GunData& gun = p.gData[0];
+        if (gun.IsGoodToRankUp()) gun.rankUp();
+        if (p.bb.IsGoodToRankUp()) p.RankUpBigGun();
+        gun.level = gun.getPrestigeLevel();
+        if (gun.IsGoodToPrestige()) gun.prestige();
+        gun.level = gun.getPrestigeLevel();
+    }
+    EXPECT_EQ(p.wave, ProfileFieldCheck::kMaxLevel);
+    EXPECT_EQ(p.bl, ProfileFieldCheck::kMaxLevel);
+    EXPECT_EQ(p.gData[0].rank, ProfileFieldCheck::kMaxRank);
+    EXPECT_EQ(p.bb.rank, ProfileFieldCheck::kMaxRank);
+    EXPECT_EQ(p.gData[0].pres, ProfileFieldCheck::kMaxPrestige);
+    EXPECT_FALSE(p.gData[0].IsGoodToPrestige()) << "no prestige past the last";
+    p.SetCellData(3, 1, ProfileFieldCheck::kMaxLevel);
+    p.PrepareDataToSave();
+    EXPECT_EQ(ProfileFieldCheck::FirstRepairNeeded(ProfileJson::Read(p.ToJsonString())), "");
 }
 
 TEST_F(HostileSaveTest, AFileThatNeedsRepairGivesWayToACleanCopyAndIsKeptAside) {
@@ -143,6 +213,63 @@ TEST_F(HostileSaveTest, AFileThatNeedsRepairGivesWayToACleanCopyAndIsKeptAside) 
     EXPECT_EQ(Relaunch().LoadedFrom(), "/atad/mi.dat");
     EXPECT_EQ(Profile().GetCurrentLevel(), 1);
     EXPECT_FALSE(Exists("/atad/mi.dat.bad"));
+}
+
+// A profile text of a player at the given wave saved the given seconds before now, with
+// wStr out of range when damaged (a field loading repairs).
+std::string SavedAt(int wave, double secondsAgo, bool damaged) {
+    PlayerProfile p;
+    p.CreateNewProfile();
+    p.wave = p.reLv = wave;
+    p.wStr = damaged ? 99 : 0;
+    p.SyncSaveFields();
+    p.LOT = WallClock::Now().AddSeconds(-secondsAgo).ToText();
+    return p.ToJsonString();
+}
+
+TEST_F(HostileSaveTest, AnOlderCleanCopyNeverWinsOverANewerFileThatNeedsARepair) {
+    constexpr double kWeek = 7 * 24 * 3600;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string copy;
+        const char* loadedFrom;
+        int wave;
+    };
+    const Case cases[] = {
+        {"file newer by LOT", SavedAt(50, 0, true), SavedAt(10, kWeek, false), "/atad/mi.dat", 50},
+        {"same LOT, file at a later wave", SavedAt(50, 0, true), SavedAt(10, 0, false), "/atad/mi.dat", 50},
+        {"copy as new as the file", SavedAt(50, 0, true), SavedAt(50, 0, false), "SuperFetch", 50},
+        {"copy newer by LOT", SavedAt(50, kWeek, true), SavedAt(10, 0, false), "SuperFetch", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_Folder);
+        std::filesystem::create_directories(m_Folder);
+        Preferences::ResetForTests();
+        WriteSaveFile(c.file);
+        Preferences::Shared().SetString("SuperFetch", c.copy);
+        const StoredProfile shown = SaveTransfer::Show();
+        EXPECT_EQ(shown.source, c.loadedFrom) << "save show tells what loading picks";
+        EXPECT_EQ(Relaunch().LoadedFrom(), c.loadedFrom);
+        EXPECT_EQ(Profile().GetCurrentLevel(), c.wave);
+        if (std::string(c.loadedFrom) == "/atad/mi.dat") {
+            EXPECT_NE(shown.repair.find("wStr"), std::string::npos) << shown.repair;
+            EXPECT_EQ(Profile().GetWatchVideoStreak(), 5);
+            EXPECT_EQ(ReadFile("/kept-profile.json"), c.copy) << "the older copy is kept";
+        } else {
+            // The passed-over file is kept aside, and import brings it back with its repairs.
+            const std::string bad = ReadFile("/atad/mi.dat.bad");
+            const std::string text = SaveTransfer::ProfileTextOf(bad);
+            EXPECT_EQ(text, c.file);
+            EXPECT_NE(SaveTransfer::Import(text).find("wStr"), std::string::npos) << "refused as it is";
+            const auto repaired = SaveTransfer::AsLoadingRepairsIt(text);
+            ASSERT_TRUE(repaired);
+            EXPECT_EQ(SaveTransfer::Import(repaired->text), "");
+            EXPECT_EQ(Relaunch().LoadedFrom(), "/atad/mi.dat");
+            EXPECT_EQ(Profile().GetCurrentLevel(), 50);
+        }
+    }
 }
 
 TEST_F(HostileSaveTest, WithoutASaveFileTheCopyIsKeptInAFileThatImportBringsBack) {

@@ -198,10 +198,22 @@ TEST(GunDataTest, RulesOfRankLevelAndPrestige) {
     EXPECT_FALSE(gun.IsGoodToPrestige());
     gun.levelUp();
     EXPECT_EQ(gun.getLevelProgressString(), "2/50");
-    // Progress toward the next rank divides by the cost of rank + 1.
-    const int next = GameData::GetCardToUpgradeRank(2);
-    EXPECT_EQ(gun.getRankProgressString(), "4/" + std::to_string(next));
-    EXPECT_FLOAT_EQ(gun.getRankProgress(), 4.0f / next);
+    const int cost = GameData::GetCardToUpgradeRank(1);
+    EXPECT_EQ(gun.getRankProgressString(), "4/" + std::to_string(cost));
+    EXPECT_FLOAT_EQ(gun.getRankProgress(), 4.0f / cost);
+}
+
+// The card bar fills exactly when the rank-up button may show: one card short is not full.
+TEST(GunDataTest, CardBarIsFullExactlyWhenARankUpIsPossible) {
+    for (const int rank : {1, 2, 3, 4, 5, 9}) {
+        const int cost = GameData::GetCardToUpgradeRank(rank);
+        for (const int card : {cost - 1, cost, cost + 3}) {
+            SCOPED_TRACE(testing::Message() << "rank " << rank << ", cards " << card);
+            const GunData gun(1, rank, card, 1, 0);
+            EXPECT_EQ(gun.IsGoodToRankUp(), gun.getRankProgress() >= 1.0f);
+            EXPECT_EQ(gun.getRankProgressString(), std::to_string(card) + "/" + std::to_string(cost));
+        }
+    }
 }
 
 TEST(SkillBuildTest, TenPointsIsTheMaximum) {

@@ -29,6 +29,15 @@ done
 "$korvanta" save import "$work/missing.json" --data-dir "$work/data" 2>/dev/null
 [ $? -eq 1 ] || fail "import of a missing file should exit 1"
 
+# --repair makes the repairs loading would make instead of refusing them (one line), also
+# from an encrypted save such as a kept-aside .bad file.
+printf '{"wave":12,"wStr":99,"gData":[{"id":1}]}' >"$work/repair.json"
+"$korvanta" save import --repair "$work/repair.json" --data-dir "$work/repaired" 2>"$work/err" || fail "import --repair failed: $(cat "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 1 ] && grep -q wStr "$work/err" || fail "import --repair: expected one line naming wStr, got $(cat "$work/err")"
+cp "$work/repaired/atad/mi.dat" "$work/kept.bad"
+"$korvanta" save import "$work/kept.bad" --data-dir "$work/from-bad" 2>"$work/err" || fail "import of an encrypted save failed: $(cat "$work/err")"
+"$korvanta" save show --data-dir "$work/from-bad" 2>/dev/null | grep -q '"wave":12,.*"wStr":5,' || fail "the encrypted save did not come back"
+
 # A damaged file: show falls back to the copy and says so.
 printf 'damaged' >"$work/data/atad/mi.dat"
 "$korvanta" save show --data-dir "$work/data" >"$work/out" 2>"$work/err" || fail "show with a damaged file failed"

@@ -89,17 +89,6 @@ TEST_F(PopupGoldTest, EachOpeningPaysOnceWhateverIsTapped) {
     EXPECT_EQ(m_CheckBonus, 4);
 }
 
-// A press and release on the button, a frame apart, as a quick tap lands.
-void TapOn(const Button& button) {
-    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr);
-    const Vec2 screen = Camera::MainView().WorldToScreen(rect->transform().TransformPoint(rect->LocalRect().Center()));
-    Input::Instance().PressAt(screen);
-    Engine::Instance().RunFrame(1.0f / 60.0f);
-    Input::Instance().ReleaseAt(screen);
-    Engine::Instance().RunFrame(1.0f / 60.0f);
-}
-
 // An offer opened over the offline income just as the player taps: the tap starts nothing,
 // the income the covered popup held is paid once, and it does not come back.
 TEST_F(PopupGoldTest, AnOfferOpeningOverTheOfflineIncomeTakesNoTapAndTheIncomeIsPaidOnce) {
@@ -159,6 +148,50 @@ TEST_F(PopupGoldTest, ThePlainBonusClaimCountsAsAnOfferPassedOver) {
     bonus->OnClaim();
     EXPECT_EQ(rewards.GetIgnoreRewardTime(), 1);
     EXPECT_DOUBLE_EQ(rewards.m_CurrentCooldownTime, rewards.m_RewardCooldownTime);
+}
+
+// With no video loaded, the level-up and losing-bonus watch buttons still take a tap and the
+// tap brings the no-video notice; only the bonus offer waits for a loaded video.
+TEST_F(PopupGoldTest, WithNoVideoTheWatchButtonsBringTheNotice) {
+    struct Case {
+        const char* name;
+        UIID id;
+        std::function<void()> setup;
+        Button* watch;
+        bool pressable;
+    };
+    auto* bonus = Popup<PopupBonus>(UIID::POPUP_BONUS);
+    auto* levelUp = Popup<PopupLevelUp>(UIID::POPUP_LEVELUP);
+    auto* losing = Popup<PopupLosingBonus>(UIID::POPUP_LOSING_BONUS);
+    ASSERT_TRUE(bonus && levelUp && losing);
+    RewardAdsManager::Instance().Init();
+    const PresentationSystem taps(nullptr);
+    const auto watchOf = [](const UICanvas& popup) {
+        const GameObject* watch = popup.gameObject().FindDeep("Frame/ButtonWatch");
+        return watch != nullptr ? watch->GetComponent<Button>() : nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"bonus", UIID::POPUP_BONUS, [&] { bonus->Setup(BigNumber(10)); }, watchOf(*bonus), false},
+        {"level up", UIID::POPUP_LEVELUP, [&] { levelUp->Setup(BigNumber(10)); }, watchOf(*levelUp), true},
+        {"losing bonus", UIID::POPUP_LOSING_BONUS, [&] { losing->Setup(BigNumber(10)); }, watchOf(*losing), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.watch, nullptr);
+        c.setup();
+        m_Manager->ShowUIPopup(m_Manager->GetUICanvasByID(c.id), true);
+        Settle();
+        EXPECT_EQ(c.watch->interactable(), c.pressable);
+        TapOn(*c.watch);
+        Settle();
+        ASSERT_NE(m_Manager->GetCurrentPopup(), nullptr);
+        EXPECT_EQ(m_Manager->GetCurrentPopup()->ID(), c.pressable ? UIID::POPUP_NO_ADS : c.id);
+        EXPECT_EQ(Gold(), "0");
+        m_Manager->GetCurrentPopup()->OnClose();
+        Settle();
+        if (m_Manager->GetCurrentPopup() != nullptr) m_Manager->GetCurrentPopup()->OnClose();
+        Settle();
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/reward_ads_manager.h"
 #include "config/game_data.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/presentation_system.h"
 #include "platform/text.h"
 #include "popup_fixture.h"
 #include "ui/popup_gun_card.h"
@@ -163,6 +165,33 @@ TEST_F(PopupGunCardTest, PrestigeComesOnlyWithTheVideosReward) {
     EXPECT_TRUE(m_UpGun->m_LowStars[0]->IsActiveSelf());
     EXPECT_TRUE(m_UpGun->m_StarGlows[0]->IsActiveSelf());
     EXPECT_FALSE(m_UpGun->m_LowStars[1]->IsActiveSelf());
+}
+
+// The tap after the last level-up lands where the prestige button has just come up: it
+// asks for no video until the button has stood for half a second.
+TEST_F(PopupGunCardTest, ThePrestigeButtonTakesNoTapJustAfterItReplacesTheLevelUp) {
+    GunData& gun = Profile().UnlockGun(2);
+    gun.level = gun.getPrestigeLevel() - 1;
+    Profile().bl = 100;
+    SetGold(BigNumber(1e12));
+    RewardAdsManager::Instance().Init();
+    const PresentationSystem taps(nullptr);
+    UIGunDetail& detail = Show(2);
+    Settle();
+    ASSERT_TRUE(Shown(detail.m_ButtonLevelUp.Get()));
+    TapOn(*detail.m_ButtonLevelUp);
+    ASSERT_TRUE(Shown(detail.m_ButtonPrestige.Get()));
+    EXPECT_FALSE(Shown(detail.m_ButtonLevelUp.Get()));
+    for (int tap = 0; tap < 5; ++tap) {  // quick taps over 0.4 s
+        TapOn(*detail.m_ButtonPrestige);
+        Frames(3);
+        EXPECT_EQ(m_Manager->GetCurrentPopup(), m_Card) << "tap " << tap;
+    }
+    Frames(12);
+    TapOn(*detail.m_ButtonPrestige);  // no video is loaded: the notice answers
+    ASSERT_NE(m_Manager->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(m_Manager->GetCurrentPopup()->ID(), UIID::POPUP_NO_ADS);
+    EXPECT_EQ(Profile().GetGunData(2)->pres, 0);
 }
 
 TEST_F(PopupGunCardTest, HighRanksAndManyStarsOpenWithoutFault) {

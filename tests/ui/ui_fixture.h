@@ -9,8 +9,10 @@
 #include "platform/canvas.h"
 #include "platform/canvas_group.h"
 #include "platform/component_registry.h"
+#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 #include "platform/rect_transform.h"
 #include "ui/gui_manager.h"
 #include "ui/ui_canvas.h"
@@ -62,6 +64,17 @@ protected:
     }
     // Long enough for any appear or disappear animation to end.
     static void Settle() { Frames(30); }
+    // A press and release on the button, a frame apart, as a quick tap lands (taps reach the
+    // screens while a PresentationSystem stands).
+    static void TapOn(const Button& button) {
+        const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const Vec2 screen = Camera::MainView().WorldToScreen(rect->transform().TransformPoint(rect->LocalRect().Center()));
+        Input::Instance().PressAt(screen);
+        Frames(1);
+        Input::Instance().ReleaseAt(screen);
+        Frames(1);
+    }
 
     static float Alpha(const UICanvas& popup) { return popup.gameObject().GetComponent<CanvasGroup>()->alpha(); }
     static bool Visible(const UICanvas& popup) { return popup.gameObject().IsActiveInHierarchy() && Alpha(popup) > 0.99f; }

@@ -3,12 +3,19 @@
 
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/pixel_image.h"
 
 namespace korvanta {
 
 PixelImage PixelImage::ReadPng(const std::string& path, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const FileBytes file = Files::ReadBytes(path);
+    if (!file.ok) {
+        error = file.message;
+        return {};
+    }
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
     if (loaded == nullptr) {
         error = "cannot read " + path + ": " + IMG_GetError();
         return {};

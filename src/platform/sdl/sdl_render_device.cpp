@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/painter.h"
 
@@ -30,20 +31,27 @@ bool EndsWith(const std::string& s, const char* end) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+SDL_RWops* MemoryOf(const Bytes& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
 // SVG pictures are rasterised larger than their own size, so they stay sharp when scaled.
 SDL_Surface* LoadSurface(const std::string& path, Vec2& size, std::string& error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    const FileBytes file = Files::ReadBytes(path);
+    if (!file.ok) {
+        error = file.message;
+        return nullptr;
+    }
+    const bool svg = EndsWith(path, ".svg");
+    SDL_Surface* surface = IMG_LoadTyped_RW(MemoryOf(file.bytes), 1, svg ? "SVG" : nullptr);
     if (surface == nullptr) {
         error = "cannot read " + path + ": " + IMG_GetError();
         return nullptr;
     }
     size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    if (!EndsWith(path, ".svg")) return surface;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* sharp = file == nullptr ? nullptr
-                                         : IMG_LoadSizedSVG_RW(file, static_cast<int>(size.x * kSvgOversample),
-                                                               static_cast<int>(size.y * kSvgOversample));
-    if (file != nullptr) SDL_RWclose(file);
+    if (!svg) return surface;
+    SDL_RWops* memory = MemoryOf(file.bytes);
+    SDL_Surface* sharp = IMG_LoadSizedSVG_RW(memory, static_cast<int>(size.x * kSvgOversample),
+                                             static_cast<int>(size.y * kSvgOversample));
+    SDL_RWclose(memory);
     if (sharp == nullptr) return surface;
     SDL_FreeSurface(surface);
     return sharp;
@@ -56,10 +64,7 @@ FontFiles FontFiles::Beside(const std::string& regularPath) {
     FontFiles fonts{regularPath, regularPath};
     if (EndsWith(regularPath, ".ttf")) {
         const std::string bold = regularPath.substr(0, regularPath.size() - 4) + "-Bold.ttf";
-        if (SDL_RWops* file = SDL_RWFromFile(bold.c_str(), "rb")) {
-            SDL_RWclose(file);
-            fonts.bold = bold;
-        }
+        if (Files::IsReadableFile(bold)) fonts.bold = bold;
     }
     return fonts;
 }
@@ -148,15 +153,13 @@ TTF_Font* SdlRenderDevice::Font(int pixelSize, bool bold) {
     const std::string& path = bold && !m_Fonts.bold.empty() ? m_Fonts.bold : m_Fonts.regular;
     auto bytes = m_FontBytes.find(path);
     if (bytes == m_FontBytes.end()) {
-        std::size_t length = 0;
-        void* data = SDL_LoadFile(path.c_str(), &length);
-        bytes = m_FontBytes.emplace(path, data == nullptr ? std::string() : std::string(static_cast<char*>(data), length)).first;
-        SDL_free(data);
+        FileBytes file = Files::ReadBytes(path);
+        if (!file.ok && !m_FontFailureLogged) Log::Warn("Cannot open font: " + file.message);
+        m_FontFailureLogged = m_FontFailureLogged || !file.ok;
+        bytes = m_FontBytes.emplace(path, std::move(file.bytes)).first;
     }
-    TTF_Font* font = bytes->second.empty() ? TTF_OpenFont(path.c_str(), pixelSize)
-                                           : TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(),
-                                                                               static_cast<int>(bytes->second.size())),
-                                                            1, pixelSize);
+    if (bytes->second.empty()) return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(MemoryOf(bytes->second), 1, pixelSize);
     if (font == nullptr) {
         if (!m_FontFailureLogged) Log::Warn("Cannot open font " + path + ": " + TTF_GetError());
         m_FontFailureLogged = true;

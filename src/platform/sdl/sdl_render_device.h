@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/render_device.h"
 #include "platform/sdl/sized_texture_cache.h"
 
@@ -71,7 +72,7 @@ private:
     std::map<TextureId, Texture> m_Textures;
     TextureId m_NextId = 1;
     std::map<std::pair<int, bool>, TTF_Font*> m_FontCache;
-    std::map<std::string, std::string> m_FontBytes;  // font files read once, by path: glyphs load from memory
+    std::map<std::string, Bytes> m_FontBytes;  // font files read once, by path: glyphs load from memory
     std::map<TextKey, CachedText> m_TextCache;
     std::uint64_t m_Frame = 0;
     std::vector<std::uint8_t> m_VertexScratch;
