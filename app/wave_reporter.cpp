@@ -7,7 +7,11 @@
 #include "board/board.h"
 #include "combat/cell.h"
 #include "flow/game_manager.h"
+#include "foundation/game_pause.h"
 #include "platform/application.h"
+#include "platform/game_object.h"
+#include "ui/gui_manager.h"
+#include "ui/ui_canvas.h"
 #include "platform/frame_clock.h"
 #include "platform/process_memory.h"
 #include "profile/player_profile.h"
@@ -33,6 +37,12 @@ int PiecesOnBoard() {
 std::string Gold() {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     return profile != nullptr ? profile->GetGold().ToString3() : "0";
+}
+
+std::string TopPopupName() {
+    const GUIManager* screens = GUIManager::Instance();
+    const UICanvas* popup = screens != nullptr ? screens->GetCurrentPopup() : nullptr;
+    return popup != nullptr ? "popup " + popup->gameObject().name() + " on top" : "no popup open";
 }
 
 }  // namespace
@@ -68,7 +78,14 @@ void WaveReporter::AfterFrame() {
     const bool timeUp = m_MaxGameSeconds > 0.0 && now >= m_MaxGameSeconds;
     const bool goalWon = m_UntilWave > 0 && m_BestWon >= m_UntilWave;
     const bool stalled = m_StallSeconds > 0.0 && now - m_BestTime >= m_StallSeconds;
-    if (wavesDone || timeUp || goalWon || stalled || m_OutputLost) Application::Quit();
+    if (!GamePause::IsPaused()) {
+        m_PausedSince = -1.0;
+    } else if (m_PausedSince < 0.0) {
+        m_PausedSince = now;
+    }
+    m_StuckPaused = m_PauseLimit > 0.0 && m_PausedSince >= 0.0 && now - m_PausedSince >= m_PauseLimit;
+    if (m_StuckPaused) m_PauseHolder = TopPopupName();
+    if (wavesDone || timeUp || goalWon || stalled || m_OutputLost || m_StuckPaused) Application::Quit();
 }
 
 }  // namespace korvanta

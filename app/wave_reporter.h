@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "flow/wave_outcomes.h"
@@ -10,7 +11,7 @@ namespace korvanta {
 // Prints one line for every wave outcome, read by tools:
 //     wave <n> <won|lost> t=<game seconds> gold=<gold> guns=<pieces on the board>
 // (with the memory report, then " rss=<resident KiB of the process>") and ends the run once
-// the wave limit or the game-time limit is reached (0: none).
+// the wave limit, the game-time limit or the pause limit is reached (0: none).
 class WaveReporter {
 public:
     WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds, bool memoryReport = false);
@@ -24,6 +25,14 @@ public:
         m_UntilWave = untilWave;
         m_StallSeconds = stallGameSeconds;
     }
+
+    // Also ends the run once the game has stayed paused for pausedGameSeconds of game time
+    // on end (0: never): headless, nobody is there to lift the pause.
+    void SetPauseLimit(double pausedGameSeconds) { m_PauseLimit = pausedGameSeconds; }
+    // The run ended on that limit.
+    bool StuckPaused() const { return m_StuckPaused; }
+    // What held the game then: the popup on top, or that none was open.
+    const std::string& PauseHolder() const { return m_PauseHolder; }
 
     // After each frame: prints the outcomes of the frame (the gold of its last kill counted)
     // and asks the app to quit when a limit is reached.
@@ -49,6 +58,10 @@ private:
     double m_BestTime = 0.0;
     std::vector<Pending> m_Pending;
     bool m_OutputLost = false;
+    double m_PauseLimit = 0.0;
+    double m_PausedSince = -1.0;  // game time the pause began; -1 while the game runs
+    bool m_StuckPaused = false;
+    std::string m_PauseHolder;
 };
 
 }  // namespace korvanta
