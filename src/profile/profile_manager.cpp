@@ -6,8 +6,8 @@
 
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
-#include "foundation/typed_event.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/frame_clock.h"
@@ -49,13 +49,14 @@ PlayerProfile* ProfileManager::MyProfile() { return s_Instance == nullptr ? null
 
 void ProfileManager::OnCreated() {
     s_Instance = this;
-    // Every kill pays its gold into the profile.
-    TypedEvent<EnemyKilled>::Listen(
-        *this,
-        [this](const EnemyKilled& kill) {
-            if (s_Instance == this && m_LocalProfile) KillReward::Pay(*m_LocalProfile, kill);
-        },
-        EnemyKilled::PAY);
+    // Every kill pays its gold into the profile; a won wave is saved with all it paid.
+    GameEventQueue& events = GameEventQueue::Main();
+    events.Listen<EnemyKilled>(GameStage::PAY, *this, [this](EnemyKilled& kill) {
+        if (s_Instance == this && m_LocalProfile) kill.gold = KillReward::Pay(*m_LocalProfile, kill.level);
+    });
+    events.Listen<WaveWon>(GameStage::SAVE, *this, [this](const WaveWon&) {
+        if (s_Instance == this) SaveWaveOutcome();
+    });
     GameObject::DontDestroyOnLoad(&gameObject());
     // Missing folders show up as write errors later; nothing to do about them here.
     Files::CreateFolder(DataFolder::Path() + "/cache");

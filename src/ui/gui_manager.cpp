@@ -7,8 +7,8 @@
 #include "foundation/screen_request.h"
 #include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
-#include "foundation/typed_event.h"
 #include "platform/button.h"
 #include "platform/component_registry.h"
 #include "platform/game_object.h"
@@ -55,10 +55,10 @@ void GUIManager::OnCreated() {
     if (!m_MainCanvas) Log::Warn("GUIManager: no object named MainCanvas; screens have nowhere to go");
     if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0.0f, m_OffsetTop};
-    // The floating gold over every killed enemy.
-    TypedEvent<EnemyKilled>::Listen(
-        *this, [this](const EnemyKilled& kill) { if (Instance() == this) UIEarningGoldFx::ShowKill(kill); },
-        EnemyKilled::SHOW);
+    // The floating gold over every killed enemy: what the kill paid.
+    GameEventQueue::Main().Listen<EnemyKilled>(GameStage::SHOW, *this, [this](const EnemyKilled& kill) {
+        if (Instance() == this) UIEarningGoldFx::ShowKill(kill);
+    });
     ScreenRequests::SetHandler([](const ScreenRequest& request) {
         GUIManager* manager = Instance();
         return manager != nullptr && manager->HandleScreenRequest(request);
