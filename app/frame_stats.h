@@ -10,10 +10,11 @@ namespace korvanta {
 // frames, seconds, frames a second, and the mean, median, 95th and 99th percentile and
 // worst frame in milliseconds; a second line gives the same for the processor time the
 // game's thread spent on each frame, which a busy machine does not stretch (drawing that a
-// renderer does on threads of its own is not in it). The first frames (loading, first
-// pictures) are left out. A third line counts the heap allocations of the frames after the
-// first wave line (the pools and caches have filled by then): all, a frame, the frames that
-// made any, the most in one frame.
+// renderer does on threads of its own is not in it; the browser has no such clock and no such
+// line). The first frames (loading, first pictures) are left out.
+// A last line counts the heap allocations of the frames after the first wave line (the
+// pools and caches have filled by then): all, a frame, the frames that made any, the most in
+// one frame.
 class FrameStats {
 public:
     static constexpr int kSkippedFrames = 30;
