@@ -15,11 +15,11 @@
 #include "platform/frame_clock.h"
 #include "platform/frame_driver.h"
 #include "platform/launch_options.h"
-#include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/scene_manager.h"
 #include "platform/wall_clock.h"
 #include "frame_stats.h"
+#include "heap_counter.h"
 #include "wave_reporter.h"
 
 namespace korvanta {
@@ -44,7 +44,9 @@ int GameLoop::Run() {
     engine.Quit();
     WriteLastScreenshot(m_LastStepDrawn);
     engine.SetBackend(nullptr);
-    return 0;
+    if (m_ScreenshotFailure.empty()) return 0;
+    std::cerr << "korvanta: " << m_ScreenshotFailure << "\n";
+    return 1;
 }
 
 bool GameLoop::RunFrame() {
@@ -73,6 +75,7 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     ChooseDrawing(m_Frame + 1, lastOfFrame);
     const Clock::time_point begun = Clock::now();
     const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
+    const std::uint64_t allocationsBegun = HeapCounter::Allocations();
     const bool goOn = Engine::Instance().RunFrame(static_cast<float>(m_Options.dt));
     if (m_Options.headless) {
         WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
@@ -82,11 +85,12 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     if (m_FrameStats != nullptr) {
         m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
                           FrameStats::ThreadSeconds() - threadBegun);
+        if (m_Reporter.Reported() > 0) m_FrameStats->AddAllocations(HeapCounter::Allocations() - allocationsBegun);
         ReportFrameStatsNowAndThen();
     }
     TakeScreenshots(++m_Frame);
     m_Reporter.AfterFrame();
-    return goOn && !Application::IsQuitRequested();
+    return goOn && !Application::IsQuitRequested() && m_ScreenshotFailure.empty();
 }
 
 void GameLoop::ReportFrameStatsNowAndThen() {
@@ -110,26 +114,29 @@ void GameLoop::ChooseDrawing(int frame, bool lastOfFrame) {
 
 // A run that ends on its own (waves, quit) has not drawn its last frame: draw it now.
 void GameLoop::WriteLastScreenshot(bool lastFrameDrawn) {
-    if (m_Options.screenshotPath.empty()) return;
+    if (m_Options.screenshotPath.empty() || !m_ScreenshotFailure.empty()) return;
     if (!lastFrameDrawn) {
         m_Presentation.DrawNow();
         m_Backend.SetPresenting(true);
         m_Backend.Present();
     }
-    const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotPath);
-    if (!saved.ok) Log::Warn(saved.message);
+    NoteScreenshot(m_Backend.SaveScreenshot(m_Options.screenshotPath));
+}
+
+void GameLoop::NoteScreenshot(const FileResult& saved) {
+    if (!saved.ok && m_ScreenshotFailure.empty()) m_ScreenshotFailure = saved.message;
 }
 
 void GameLoop::TakeScreenshots(int frame) {
     if (m_Options.screenshotEvery <= 0 || frame % m_Options.screenshotEvery != 0) return;
     if (frame == m_Options.screenshotEvery) {
         const FileResult made = Files::CreateFolder(m_Options.screenshotDir);
-        if (!made.ok) Log::Warn(made.message);
+        NoteScreenshot(made);
+        if (!made.ok) return;
     }
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06d.png", frame);
-    const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotDir + name);
-    if (!saved.ok) Log::Warn(saved.message);
+    NoteScreenshot(m_Backend.SaveScreenshot(m_Options.screenshotDir + name));
 }
 
 }  // namespace korvanta
