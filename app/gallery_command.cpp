@@ -28,6 +28,7 @@
 #include "platform/presentation_system.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
+#include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings.h"
 #include "profile/player_profile.h"
@@ -64,11 +65,12 @@ constexpr int kWorldFrames = 240;   // a rebuilt board with a wave under fire
 constexpr int kBannerFrames = 40;   // a wave banner grown to its full size
 constexpr int kBannerGoneFrames = 150;  // and gone again
 constexpr int kMapWaves = 20;
+constexpr int kShapeWave = 12;  // the HUD with its bars, between fights
 
 // Writes a picture of every screen and popup and of every world's board, for looking at.
 class Gallery {
 public:
-    Gallery(const std::string& dir, Backend& backend) : m_Dir(dir), m_Backend(backend) {}
+    Gallery(const std::string& dir, SdlBackend& backend) : m_Dir(dir), m_Backend(backend) {}
 
     int Run() {
         // The tutorials are pictured one by one below, not over every screen.
@@ -95,6 +97,7 @@ public:
         ShootTutorials(*gui, *profile);
         ShootWorlds(*profile);
         ShootBoss(*profile);
+        ShootShapes(*gui, *profile);
         ReportPlaceholders();
         return m_Failed ? 1 : 0;
     }
@@ -105,7 +108,7 @@ private:
     }
 
     void Shoot(const std::string& name) {
-        const std::string path = m_Dir + "/" + name + ".png";
+        const std::string path = m_Dir + "/" + m_Page + name + ".png";
         const FileResult saved = m_Backend.SaveScreenshot(path);
         if (!saved.ok) {
             std::cerr << "korvanta: " << saved.message << "\n";
@@ -379,8 +382,50 @@ private:
         }
     }
 
+    // The main screens again in other window shapes, a page (folder) each: phones small and
+    // tall, a tablet, and a landscape desktop window.
+    void ShootShapes(GUIManager& gui, PlayerProfile& profile) {
+        struct Shape {
+            int width;
+            int height;
+        };
+        const Vec2 first = Screen::Size();
+        for (const Shape shape : {Shape{360, 640}, Shape{390, 844}, Shape{820, 1180}, Shape{1280, 720}}) {
+            m_Page = std::to_string(shape.width) + "x" + std::to_string(shape.height) + "/";
+            m_Backend.ResizeWindow(shape.width, shape.height);
+            profile.wave = kShapeWave;
+            ShowNormalMode(gui);
+            Frames(kSettleFrames);
+            Shoot("screen_ingame");
+            if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
+                cards->Setup();
+                ShootPopup(gui, cards, "popup_gun_card");
+            }
+            if (auto* bigGun = Popup<PopupUpgradeBigGun>(gui, UIID::POPUP_UPGRADE_BIG_GUN)) {
+                bigGun->Setup();
+                ShootPopup(gui, bigGun, "popup_upgrade_big_gun");
+            }
+            if (auto* skills = Popup<PopupUpgradeSkill>(gui, UIID::POPUP_UPGRADE_SKILL)) {
+                skills->Setup();
+                ShootPopup(gui, skills, "popup_upgrade_skill");
+            }
+            if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
+                map->Setup(1, {1, 2, 3, 4});
+                ShootPopup(gui, map, "popup_map_card", [&] {
+                    Frames(150);
+                    map->OnOpenBoxDone();
+                });
+            }
+            ShootTutorials(gui, profile);
+        }
+        m_Page.clear();
+        m_Backend.ResizeWindow(static_cast<int>(first.x), static_cast<int>(first.y));
+        Frames(2);
+    }
+
     std::string m_Dir;
-    Backend& m_Backend;
+    std::string m_Page;  // "" or the folder of a window shape, with its slash
+    SdlBackend& m_Backend;
     bool m_Failed = false;
 };
 
