@@ -92,7 +92,9 @@ int Play(const LaunchOptions& options) {
     SdlBackend& backend = *run->backend;
     run->presentation.emplace(draws ? backend.Device() : nullptr);
     if (options.extra.contains("--check-guns")) StartGunCheckReport();
-    run->reporter.emplace(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
+    run->reporter.emplace(std::cout, options.waves, maxMinutes * 60.0,
+                          WaveReporter::Options{options.extra.contains("--memory-report"),
+                                                options.extra.contains("--pacing-report")});
     run->reporter->SetGoal(static_cast<int>(untilWave), stallMinutes * 60.0);
     if (options.headless) run->reporter->SetPauseLimit(kLongestHeadlessPause);
     // The bot starts with the game (GameManager); the scripted stand-in plays from here.
@@ -131,6 +133,7 @@ void AddPlayCommand(CommandRegistry& registry) {
                    {"--videos", "none|offered|all", "which rewarded videos the autoplay bot watches (default none)"},
                    {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"},
                    {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
+                   {"--pacing-report", "", "add the pacing figures to every wave line, a line per opened box and why the run ended"},
                    {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"},
                    {"--frame-stats", "", "print the frame times of the run when it ends (mean, median, 95th and 99th percentile, worst)"},
                    {"--combat-stage", "", "play a busy fight instead of the game: 30 guns, 10 enemies that never die, 300 bullets"}},

@@ -5,16 +5,27 @@
 #include <vector>
 
 #include "flow/wave_outcomes.h"
+#include "platform/engine_object.h"
 
 namespace korvanta {
 
 // Prints one line for every wave outcome, read by tools:
 //     wave <n> <won|lost> t=<game seconds> gold=<gold> guns=<pieces on the board>
-// (with the memory report, then " rss=<resident KiB of the process>") and ends the run once
-// the wave limit, the game-time limit or the pause limit is reached (0: none).
-class WaveReporter {
+// then, with the pacing report,
+//     goldw=<gold on hand in waves of kill gold> earned=<all gold paid so far> kills=<paid by
+//     kills> life=<median seconds an enemy of the wave lived> boss=<the boss's, or ->
+// (and " rss=<resident KiB of the process>" with the memory report), and ends the run once
+// the wave limit, the game-time limit or the pause limit is reached (0: none). The pacing report also prints
+//     box goldw=<gold of an opened box in waves of kill gold> t=<game seconds>
+// for every box opened and, when the run ends,
+//     end <goal|stall|time|waves|output|paused> t=<game seconds>
+class WaveReporter : private EngineObject {
 public:
-    WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds, bool memoryReport = false);
+    struct Options {
+        bool memory = false;
+        bool pacing = false;
+    };
+    WaveReporter(std::ostream& out, int maxWaves, double maxGameSeconds, Options options);
     ~WaveReporter();
     WaveReporter(const WaveReporter&) = delete;
     WaveReporter& operator=(const WaveReporter&) = delete;
@@ -47,10 +58,16 @@ private:
         double time = 0.0;
     };
 
+    void PrintPacing(int wave);
+    void PrintEnd(const char* reason, double now);
+
     std::ostream& m_Out;
     int m_MaxWaves;
     double m_MaxGameSeconds;
-    bool m_MemoryReport;
+    Options m_Options;
+    std::vector<float> m_Lives;  // of the wave's enemies killed so far
+    float m_BossLife = -1.0f;
+    bool m_Ended = false;
     int m_Printed = 0;
     int m_UntilWave = 0;
     double m_StallSeconds = 0.0;

@@ -87,6 +87,8 @@ struct EnemyKilled {
     int enemyID = 0;
     int level = 0;
     Vec2 position;
+    float lifeSeconds = 0.0f;  // game time from its spawn to its death
+    bool boss = false;
 };
 
 // A boss breaks into minis of its kind and level, one at each position, each with hp hit

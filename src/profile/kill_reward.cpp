@@ -2,6 +2,7 @@
 
 #include "config/game_data.h"
 #include "foundation/game_events.h"
+#include "profile/gold_ledger.h"
 #include "profile/player_profile.h"
 
 namespace korvanta {
@@ -11,6 +12,10 @@ BigNumber KillReward::GoldFor(const PlayerProfile* profile, int level) {
     return profile != nullptr ? profile->GetKillGold(earned) : earned;
 }
 
-void KillReward::Pay(PlayerProfile& profile, const EnemyKilled& kill) { profile.AddGold(GoldFor(&profile, kill.level)); }
+void KillReward::Pay(PlayerProfile& profile, const EnemyKilled& kill) {
+    const BigNumber gold = GoldFor(&profile, kill.level);
+    GoldLedger::KillPaid(gold);
+    profile.AddGold(gold);
+}
 
 }  // namespace korvanta

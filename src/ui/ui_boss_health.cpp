@@ -67,7 +67,7 @@ void UIBossHealth::Show(const Enemy& boss) {
     if (Image* fill = m_ImageFill.Get()) fill->SetFillAmount(progress);
     // In percent, rounded up: a boss still walking never shows 0 %, and early bosses have
     // fewer hit points than a whole one.
-    const int percent = static_cast<int>(std::ceil(std::clamp(progress, 0.0f, 1.0f) * 100.0f));
+    const int percent = static_cast<int>(std::ceil(progress * 100.0f));
     if (Text* hp = m_TextHp.Get()) hp->SetText(std::to_string(percent) + " %");
 }
 
