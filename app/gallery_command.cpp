@@ -198,11 +198,11 @@ private:
         Frames(2);
     }
 
-    void ShootPopups(GUIManager& gui) {
+    // The gun cards, the big gun's upgrade and the skills.
+    void ShootUpgradeScreens(GUIManager& gui) {
         if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
             cards->Setup();
             ShootPopup(gui, cards, "popup_gun_card");
-            ShootPopup(gui, cards, "popup_gun_card_ranked", [&] { cards->OnSelect(cards->m_UIGunSelectorPool.At(3)); });
         }
         if (auto* bigGun = Popup<PopupUpgradeBigGun>(gui, UIID::POPUP_UPGRADE_BIG_GUN)) {
             bigGun->Setup();
@@ -211,6 +211,24 @@ private:
         if (auto* skills = Popup<PopupUpgradeSkill>(gui, UIID::POPUP_UPGRADE_SKILL)) {
             skills->Setup();
             ShootPopup(gui, skills, "popup_upgrade_skill");
+        }
+    }
+
+    // The map card as the win of wave 20 opens it, after its free box.
+    void ShootMapCard(GUIManager& gui) {
+        if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
+            map->Setup(1, {1, 2, 3, 4});
+            ShootPopup(gui, map, "popup_map_card", [&] {
+                Frames(150);
+                map->OnOpenBoxDone();
+            });
+        }
+    }
+
+    void ShootPopups(GUIManager& gui) {
+        ShootUpgradeScreens(gui);
+        if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
+            ShootPopup(gui, cards, "popup_gun_card_ranked", [&] { cards->OnSelect(cards->m_UIGunSelectorPool.At(3)); });
         }
         if (auto* upGun = Popup<PopupUpGun>(gui, UIID::POPUP_UP_GUN)) {
             upGun->Setup(3);
@@ -243,14 +261,7 @@ private:
             losing->Setup(BigNumber(2.75, 1));
             ShootPopup(gui, losing, "popup_losing_bonus");
         }
-        // The map card as the win of wave 20 opens it, after its free box.
-        if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
-            map->Setup(1, {1, 2, 3, 4});
-            ShootPopup(gui, map, "popup_map_card", [&] {
-                Frames(150);
-                map->OnOpenBoxDone();
-            });
-        }
+        ShootMapCard(gui);
         // The popups that need no set-up of their own.
         if (auto* offline = Popup<PopupOfflineIncome>(gui, UIID::POPUP_OFFLINE_INCOME)) {
             offline->Setup(BigNumber(36.4, 2));
@@ -397,25 +408,8 @@ private:
             ShowNormalMode(gui);
             Frames(kSettleFrames);
             Shoot("screen_ingame");
-            if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
-                cards->Setup();
-                ShootPopup(gui, cards, "popup_gun_card");
-            }
-            if (auto* bigGun = Popup<PopupUpgradeBigGun>(gui, UIID::POPUP_UPGRADE_BIG_GUN)) {
-                bigGun->Setup();
-                ShootPopup(gui, bigGun, "popup_upgrade_big_gun");
-            }
-            if (auto* skills = Popup<PopupUpgradeSkill>(gui, UIID::POPUP_UPGRADE_SKILL)) {
-                skills->Setup();
-                ShootPopup(gui, skills, "popup_upgrade_skill");
-            }
-            if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
-                map->Setup(1, {1, 2, 3, 4});
-                ShootPopup(gui, map, "popup_map_card", [&] {
-                    Frames(150);
-                    map->OnOpenBoxDone();
-                });
-            }
+            ShootUpgradeScreens(gui);
+            ShootMapCard(gui);
             ShootTutorials(gui, profile);
         }
         m_Page.clear();
