@@ -269,7 +269,8 @@ private:
         }
         for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_REDUCE_BOSS,
                               UIID::POPUP_UNLOCKED_SLOT, UIID::POPUP_TUTORIAL_MERGE,
-                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS, UIID::POPUP_SAVE_ERROR}) {
+                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS, UIID::POPUP_SAVE_ERROR,
+                              UIID::POPUP_SAVE_LOST}) {
             const std::string name = NameOf(id);
             if (!Resources::Instance().LoadText("UI/" + std::string(GUIManager::GetTemplateName(static_cast<int>(id)))).ok) {
                 std::cout << "no template yet for " << name << "\n";

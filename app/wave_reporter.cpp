@@ -9,7 +9,7 @@
 #include "combat/cell.h"
 #include "flow/game_manager.h"
 #include "foundation/game_events.h"
-#include "foundation/typed_event.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_pause.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
@@ -69,7 +69,7 @@ WaveReporter::WaveReporter(std::ostream& out, int maxWaves, double maxGameSecond
         m_Pending.push_back(Pending{outcome, FrameClock::Instance().Time()});
     });
     if (!m_Options.pacing) return;
-    TypedEvent<EnemyKilled>::Listen(*this, [this](const EnemyKilled& kill) {
+    GameEventQueue::Main().Listen<EnemyKilled>(GameStage::SHOW, *this, [this](const EnemyKilled& kill) {
         if (kill.boss) {
             m_BossLife = kill.lifeSeconds;
         } else {

@@ -6,10 +6,10 @@
 #include "combat/hit_flash.h"
 #include "combat/ingame_entity_manager.h"
 #include "combat/ui_damaged_effect.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
 #include "foundation/telegram.h"
-#include "foundation/typed_event.h"
 #include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
@@ -76,9 +76,9 @@ void Enemy::OnDeathBegan() {
     Sound::Play("kill");
     const Vec2 position = transform().Position();
     Deactive();
-    // The spawner counts it, the floating gold shows it, the economy pays it.
+    // Counted, paid and shown once the step is over.
     const auto life = static_cast<float>(FrameClock::Instance().Time() - m_SpawnTime);
-    TypedEvent<EnemyKilled>::Raise(EnemyKilled{m_EnemyID, m_Level, position, life, m_EnemyType == EnemyType::BOSS});
+    GameEventQueue::Main().Raise(EnemyKilled{m_EnemyID, m_Level, position, life, m_EnemyType == EnemyType::BOSS, {}});
 }
 
 void Enemy::Deactive() {

@@ -16,10 +16,10 @@
 #include "flow/spawner.h"
 #include "flow/tutorial_gate.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
 #include "foundation/message_dispatcher.h"
 #include "foundation/simple_pool.h"
-#include "foundation/typed_event.h"
 #include "foundation/utilss.h"
 #include "platform/application.h"
 #include "platform/camera.h"
@@ -77,9 +77,10 @@ void GameManager::ResetForTests() {
 void GameManager::OnCreated() {
     s_Instance = this;
     GamePause::Set(false);
-    // Every kill counts towards the wave, before it is paid.
-    TypedEvent<EnemyKilled>::Listen(
-        *this, [this](const EnemyKilled&) { if (s_Instance == this) MarkKill(); }, EnemyKilled::COUNT);
+    // A won wave moves the game on: the next wave, and what the player is offered.
+    GameEventQueue::Main().Listen<WaveWon>(GameStage::COUNT, *this, [this](const WaveWon& won) {
+        if (s_Instance == this) WinWave(won.wave);
+    });
     GameObject::DontDestroyOnLoad(&gameObject());
     RewardAdsManager::Instance().Init();
     RewardAdsManager::SetGameStartedCheck([] { return s_Instance != nullptr && s_Instance->IsStartGame(); });
@@ -202,10 +203,6 @@ void GameManager::OnFrame() {
     if (profile == nullptr || profile->wave <= kAutoMergeAfterWave) return;
     bAutoMach = true;
     if (GunPackageManager* guns = m_GunPackManager.Get()) guns->bAutoMerge = true;
-}
-
-void GameManager::MarkKill() {
-    if (Spawner* spawner = m_Spawner.Get()) spawner->MarkKill();
 }
 
 void GameManager::MarkLose() {

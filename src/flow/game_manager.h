@@ -77,7 +77,6 @@ public:
     bool IsStartGame() const { return bStartGame; }
     bool IsAutoMatch() const { return bAutoMach; }
 
-    void MarkKill();
     void MarkLose();
     void MarkLoseBoss(float percentageHP);
     void WinWave(int level);

@@ -10,6 +10,7 @@
 #include "foundation/screen_requests.h"
 #include "flow/wave_outcomes.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
 #include "foundation/message_dispatcher.h"
 #include "foundation/simple_pool.h"
@@ -77,6 +78,11 @@ void ArrivedEnemy(Enemy& enemy) {
 void Spawner::OnCreated() {
     EventManager::StartListening(GameEvent::kWaveUp, EventListener::Bind(this, &Spawner::UpdateEnemyPools));
     TypedEvent<BossBrokeUp>::Listen(*this, [this](const BossBrokeUp& minis) { SpawnMinis(minis); });
+    GameEventQueue& events = GameEventQueue::Main();
+    events.Listen<EnemyKilled>(GameStage::COUNT, *this, [this](EnemyKilled&) { MarkKill(); });
+    events.Listen<WaveWon>(GameStage::COUNT, *this, [this](const WaveWon& won) {
+        if (won.wave % 20 != 0) StartNewWaveWin();
+    });
 }
 
 void Spawner::SpawnMinis(const BossBrokeUp& minis) {
@@ -258,9 +264,7 @@ void Spawner::SaveOutcome() {
 void Spawner::WinWave() {
     const int level = CurrentWave();
     ReportOutcome(true);
-    if (GameManager* game = GameManager::Instance()) game->WinWave(level);
-    SaveOutcome();
-    if (level % 20 != 0) StartNewWaveWin();
+    GameEventQueue::Main().Raise(WaveWon{level});
 }
 
 void Spawner::StartNewWaveWin() { StartRoutine(OnWinWait()); }

@@ -74,21 +74,23 @@ inline constexpr std::string_view kWaveUp = "WaveUp";
 
 }  // namespace GameEvent
 
-// An enemy has been killed: its kind, its level and where it died. The listeners run in
-// stages, so that the last kill of a wave wins the wave before its gold is paid.
+// An enemy has been killed: its kind, its level and where it died. It goes through the game
+// event queue (foundation/game_event_queue.h): the spawner counts it, the economy pays it and
+// writes what it paid here, and the floating gold shows that amount.
 struct EnemyKilled {
-    // The stages of a kill, in the order they run.
-    enum Stage : int {
-        COUNT = 0,  // the game controller tells the spawner
-        SHOW = 1,   // the floating gold over the enemy
-        PAY = 2,    // the economy pays the gold
-    };
-
     int enemyID = 0;
     int level = 0;
     Vec2 position;
     float lifeSeconds = 0.0f;  // game time from its spawn to its death
     bool boss = false;
+    // What the kill paid, once the pay stage has run.
+    BigNumber gold;
+};
+
+// A wave has been won by its last kill: the game controller moves on, then the profile is
+// saved with everything the wave paid.
+struct WaveWon {
+    int wave = 0;
 };
 
 // A boss breaks into minis of its kind and level, one at each position, each with hp hit

@@ -1,7 +1,6 @@
 #include "profile/kill_reward.h"
 
 #include "config/game_data.h"
-#include "foundation/game_events.h"
 #include "profile/gold_ledger.h"
 #include "profile/player_profile.h"
 
@@ -12,10 +11,11 @@ BigNumber KillReward::GoldFor(const PlayerProfile* profile, int level) {
     return profile != nullptr ? profile->GetKillGold(earned) : earned;
 }
 
-void KillReward::Pay(PlayerProfile& profile, const EnemyKilled& kill) {
-    const BigNumber gold = GoldFor(&profile, kill.level);
+BigNumber KillReward::Pay(PlayerProfile& profile, int level) {
+    const BigNumber gold = GoldFor(&profile, level);
     GoldLedger::KillPaid(gold);
     profile.AddGold(gold);
+    return gold;
 }
 
 }  // namespace korvanta

@@ -4,7 +4,6 @@
 
 namespace korvanta {
 
-struct EnemyKilled;
 class PlayerProfile;
 
 // The economy of a kill: what a killed enemy pays and the paying. This is the one place
@@ -14,8 +13,8 @@ public:
     // The gold a kill of an enemy of that level pays the profile (boosted while its
     // double-gold boost runs; the table's gold without a profile).
     static BigNumber GoldFor(const PlayerProfile* profile, int level);
-    // Adds the kill's gold to the profile.
-    static void Pay(PlayerProfile& profile, const EnemyKilled& kill);
+    // Adds the gold of a kill of an enemy of that level to the profile; returns it.
+    static BigNumber Pay(PlayerProfile& profile, int level);
 };
 
 }  // namespace korvanta

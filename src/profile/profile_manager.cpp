@@ -6,8 +6,8 @@
 
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
-#include "foundation/typed_event.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/frame_clock.h"
@@ -49,13 +49,14 @@ PlayerProfile* ProfileManager::MyProfile() { return s_Instance == nullptr ? null
 
 void ProfileManager::OnCreated() {
     s_Instance = this;
-    // Every kill pays its gold into the profile.
-    TypedEvent<EnemyKilled>::Listen(
-        *this,
-        [this](const EnemyKilled& kill) {
-            if (s_Instance == this && m_LocalProfile) KillReward::Pay(*m_LocalProfile, kill);
-        },
-        EnemyKilled::PAY);
+    // Every kill pays its gold into the profile; a won wave is saved with all it paid.
+    GameEventQueue& events = GameEventQueue::Main();
+    events.Listen<EnemyKilled>(GameStage::PAY, *this, [this](EnemyKilled& kill) {
+        if (s_Instance == this && m_LocalProfile) kill.gold = KillReward::Pay(*m_LocalProfile, kill.level);
+    });
+    events.Listen<WaveWon>(GameStage::SAVE, *this, [this](const WaveWon&) {
+        if (s_Instance == this) SaveWaveOutcome();
+    });
     GameObject::DontDestroyOnLoad(&gameObject());
     // Missing folders show up as write errors later; nothing to do about them here.
     Files::CreateFolder(DataFolder::Path() + "/cache");
@@ -112,12 +113,33 @@ void ProfileManager::LoadProfile() {
     if (sources.empty()) KeepOrphanedCopy();
     KeepPassedOverCopies(sources);
     if (m_LoadedFrom.empty()) CreateNewPlayer();
+    NoteWhatToTell(sources);
     if (const auto& loaded = StoredListeners().loaded) {
         const auto source = std::find_if(sources.begin(), sources.end(),
                                          [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
         loaded(m_LoadedFrom, source != sources.end() ? source->text : m_LastSavedText);
     }
     MigrateOldSave();
+}
+
+// A save file that could not be read is told to the player, not only to the log.
+void ProfileManager::NoteWhatToTell(const std::vector<SaveSource>& sources) {
+    m_LoadNotice = {};
+    m_LoadNoticeTold = false;
+    const bool fileUnreadable = !sources.empty() && sources.front().isFile && !sources.front().problem.empty();
+    const bool anyDamaged = std::any_of(sources.begin(), sources.end(), [](const SaveSource& s) {
+        return s.isFile && s.problem != SaveSources::kEmptyProblem;
+    });
+    if (m_LoadedFrom == "new" && anyDamaged) {
+        m_LoadNotice.kind = LoadNotice::Kind::NEW_GAME;
+    } else if (fileUnreadable && m_LoadedFrom != sources.front().name) {
+        const auto loaded = std::find_if(sources.begin(), sources.end(),
+                                         [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
+        m_LoadNotice.kind = LoadNotice::Kind::COPY_LOADED;
+        if (loaded != sources.end() && loaded->savedAt != LocalDateTime::MinValue()) {
+            m_LoadNotice.copySavedAt = loaded->savedAt.ToText().substr(0, 16);
+        }
+    }
 }
 
 // The copies in the order SaveSources::InTryOrder gives: a clean copy that is not older

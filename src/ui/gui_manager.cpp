@@ -7,8 +7,8 @@
 #include "foundation/screen_request.h"
 #include "foundation/screen_requests.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/game_events.h"
-#include "foundation/typed_event.h"
 #include "platform/button.h"
 #include "platform/component_registry.h"
 #include "platform/game_object.h"
@@ -19,7 +19,9 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
+#include "profile/profile_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/popup_save_lost.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_earning_gold_fx.h"
 #include "ui/ui_id_names.h"
@@ -37,12 +39,12 @@ constexpr const char* kMainCanvasName = "MainCanvas";
 constexpr const char* kPanelName = "PanelIngame";
 
 // Template names under "UI/", by id - 1.
-constexpr std::array<std::string_view, 22> kTemplateNames{
+constexpr std::array<std::string_view, 23> kTemplateNames{
     "PopupUpgradeBigGun", "",          "PopupX2GunSpeed",    "PopupX2Gold",        "PopupOpenBox",
     "PopupUpgradeSkill",  "",          "PopupGunCard",       "PopupBox",           "PopupUpGun",
     "PopupOfflineIncome", "PopupReduceBoss", "PopupMapCard", "PopupUnlockSlot",    "PopupTutorialMerge",
     "PopupBonus",         "",          "PopupLevelUp",       "PopupLosingBonus",   "PopupAutoTap",
-    "PopupNoAds",         "PopupSaveError"};
+    "PopupNoAds",         "PopupSaveError",  "PopupSaveLost"};
 
 }  // namespace
 
@@ -55,10 +57,10 @@ void GUIManager::OnCreated() {
     if (!m_MainCanvas) Log::Warn("GUIManager: no object named MainCanvas; screens have nowhere to go");
     if (Screen::Height() / Screen::Width() > kTallScreenRatio) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0.0f, m_OffsetTop};
-    // The floating gold over every killed enemy.
-    TypedEvent<EnemyKilled>::Listen(
-        *this, [this](const EnemyKilled& kill) { if (Instance() == this) UIEarningGoldFx::ShowKill(kill); },
-        EnemyKilled::SHOW);
+    // The floating gold over every killed enemy: what the kill paid.
+    GameEventQueue::Main().Listen<EnemyKilled>(GameStage::SHOW, *this, [this](const EnemyKilled& kill) {
+        if (Instance() == this) UIEarningGoldFx::ShowKill(kill);
+    });
     ScreenRequests::SetHandler([](const ScreenRequest& request) {
         GUIManager* manager = Instance();
         return manager != nullptr && manager->HandleScreenRequest(request);
@@ -74,6 +76,19 @@ void GUIManager::OnDestroyed() {
 // A window tells the player; a headless run says so in its exit code.
 void GUIManager::ShowSaveError() {
     if (!LaunchOptions::Current().headless) ShowUIPopup(UIID::POPUP_SAVE_ERROR, false);
+}
+
+void GUIManager::ShowLoadNotice() {
+    ProfileManager* profiles = ProfileManager::Instance();
+    if (profiles == nullptr || profiles->IsLoadNoticeTold() ||
+        profiles->GetLoadNotice().kind == ProfileManager::LoadNotice::Kind::NONE) {
+        return;
+    }
+    auto* popup = dynamic_cast<PopupSaveLost*>(GetUICanvasByID(UIID::POPUP_SAVE_LOST));
+    if (popup == nullptr) return;
+    popup->Setup(profiles->GetLoadNotice());
+    ShowUIPopup(popup, false);
+    profiles->LoadNoticeShown();
 }
 
 void GUIManager::PlacePanel() {

@@ -73,6 +73,9 @@ public:
     // ---- popups ----
     // Shows the popup in the middle and raises "PopupOpen". The form every caller uses.
     void ShowUIPopup(UICanvas* popup, bool isClosePrevious);
+    // Tells the player once, over whatever the start opened, that the save file could not be
+    // read (ProfileManager::GetLoadNotice); nothing when it was read.
+    void ShowLoadNotice();
     void ShowUIPopup(UIID id, bool isClosePrevious);
     void ShowUIPopup(UIID id, Vec2 position);
     void ShowUIPopup(UICanvas* popup, Vec2 position, bool isClosePreviousPopup);
@@ -125,6 +128,7 @@ public:
 private:
     void PlacePanel();
     void ShowSaveError();
+
     Vec2 ParkPosition() const;
     static void Purge(std::vector<Ref<UICanvas>>& list);
     static bool Contains(const std::vector<Ref<UICanvas>>& list, const UICanvas* c);

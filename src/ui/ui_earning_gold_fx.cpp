@@ -5,8 +5,6 @@
 #include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
-#include "profile/kill_reward.h"
-#include "profile/profile_manager.h"
 
 namespace korvanta {
 
@@ -26,7 +24,7 @@ void UIEarningGoldFx::ShowKill(const EnemyKilled& kill) {
     if (SimplePool::Find("UIGoldFx") == nullptr) return;
     GameObject* fx = SimplePool::Spawn("UIGoldFx", kill.position, 0.0f);
     if (UIEarningGoldFx* text = fx != nullptr ? fx->GetComponent<UIEarningGoldFx>() : nullptr) {
-        text->SetGold(KillReward::GoldFor(ProfileManager::MyProfile(), kill.level));
+        text->SetGold(kill.gold);
     }
 }
 

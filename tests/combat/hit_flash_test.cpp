@@ -10,7 +10,7 @@
 #include "combat_fixture.h"
 #include "flow/flow_components.h"
 #include "foundation/game_events.h"
-#include "foundation/typed_event.h"
+#include "foundation/game_event_queue.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -79,9 +79,9 @@ bool NumberShown(const std::string& text) {
     });
 }
 
-// A killing hit runs one way: its number goes up, the hit points fall and the kill is
-// announced once, and only then does the enemy flash.
-TEST_F(HitFlashTest, AKillingHitShowsItsNumberThenDiesOnceThenFlashes) {
+// A killing hit runs one way: its number goes up, the hit points fall, the enemy flashes, and
+// only once the hit is over is the kill counted, once.
+TEST_F(HitFlashTest, AKillingHitShowsItsNumberFlashesAndIsCountedOnceAfterIt) {
     MakeSpriteManager();
     RunFrames(1, 0.1f);
     Enemy* enemy = MakeTemplateEnemy("Enemy_1");
@@ -94,18 +94,20 @@ TEST_F(HitFlashTest, AKillingHitShowsItsNumberThenDiesOnceThenFlashes) {
     };
     std::vector<AtTheKill> kills;
     GameObject* listener = GameObject::Create("KillListener");
-    TypedEvent<EnemyKilled>::Listen(*listener, [&](const EnemyKilled&) {
+    GameEventQueue::Main().Listen<EnemyKilled>(GameStage::COUNT, *listener, [&](const EnemyKilled&) {
         kills.push_back({NumberShown(BigNumber(1500).ToString(1000)), enemy->GetHP(), flash.IsFlashing()});
     });
 
     enemy->OnHit(BigNumber(1500), {0, 0}, Color::White(), "");
+    EXPECT_TRUE(kills.empty()) << "counted inside the hit";
+    GameEventQueue::Main().Drain();
     ASSERT_EQ(kills.size(), 1u);
-    EXPECT_TRUE(kills[0].numberShown) << "the number is not up before the kill";
+    EXPECT_TRUE(kills[0].numberShown);
     EXPECT_EQ(kills[0].hp, BigNumber::ZERO());
-    EXPECT_FALSE(kills[0].flashing) << "flashed before the hit was taken";
-    EXPECT_TRUE(flash.IsFlashing());
+    EXPECT_TRUE(kills[0].flashing) << "the hit was not over when the kill was counted";
 
     enemy->OnHit(BigNumber(1500), {0, 0}, Color::White(), "");
+    GameEventQueue::Main().Drain();
     EXPECT_EQ(kills.size(), 1u) << "a dead enemy is killed again";
 }
 

@@ -11,6 +11,7 @@
 #include "board/gun_package_manager.h"
 #include "board/big_gun.h"
 #include "flow/game_manager.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/screen_requests.h"
 #include "flow/spawner.h"
 #include "flow/wave_outcomes.h"
@@ -89,6 +90,9 @@ protected:
         for (int i = 0; i < static_cast<int>(limit / kDt) && !predicate(); ++i) Engine::Instance().RunFrame(kDt);
         return FrameClock::Instance().Time() - start;
     }
+
+    // A kill by hand happens outside a step: its events run as the end of the step runs them.
+    static void EndStep() { GameEventQueue::Main().Drain(); }
 
     bool WasRequested(const std::string& target) const {
         for (const ScreenRequest& request : m_Requests) {

@@ -25,8 +25,10 @@ std::vector<Enemy*> LiveEnemies() {
     return enemies;
 }
 
+// Kills every enemy at once, as one step's bullets would, and ends the step.
 void KillAll() {
     for (Enemy* enemy : LiveEnemies()) enemy->Damaged(BigNumber(1.0e30), Color::White(), "NoTextDamage");
+    GameEventQueue::Main().Drain();
 }
 
 class GameManagerTest : public FlowTest {

@@ -69,9 +69,12 @@ TEST_F(SpawnerTest, TheTenthKillWinsAndPaysGoldForEachKill) {
     for (std::size_t i = 0; i + 1 < enemies.size(); ++i) {
         enemies[i]->Damaged(BigNumber(1.0e30), Color::White(), {});
     }
+    EXPECT_EQ(m_Spawner->m_CurrentKilledEnemy, 0) << "counted inside the hit";
+    EndStep();
     EXPECT_TRUE(m_Outcomes.empty());
     EXPECT_EQ(m_Spawner->m_CurrentKilledEnemy, 9);
     enemies.back()->Damaged(BigNumber(1.0e30), Color::White(), {});
+    EndStep();
     ASSERT_EQ(m_Outcomes.size(), 1u);
     EXPECT_EQ(m_Outcomes[0].wave, 2);
     EXPECT_TRUE(m_Outcomes[0].won);
@@ -105,7 +108,7 @@ TEST_F(SpawnerTest, ALostWaveStopsSpawningAndTheNextBringsItsOwnTen) {
     ASSERT_EQ(LiveEnemies().size(), 3u);
     m_Game->MarkLose();
     m_Game->MarkLose();  // a second arrival changes nothing
-    m_Game->MarkKill();  // neither does a late kill
+    m_Spawner->MarkKill();  // neither does a late kill
     ASSERT_EQ(m_Outcomes.size(), 1u);
     EXPECT_EQ(m_Profile->wave, 1);
     Run(1.4f);
@@ -134,6 +137,7 @@ TEST_F(SpawnerTest, EveryWaveOutcomeIsSavedAtOnceOrWhenTheSaveCooldownEnds) {
     ASSERT_EQ(enemies.size(), 10u);
     EXPECT_NE(SavedWave(), 3);
     for (Enemy* enemy : enemies) enemy->Damaged(BigNumber(1.0e30), Color::White(), {});
+    EndStep();
     ASSERT_EQ(m_Outcomes.size(), 1u);
     EXPECT_EQ(SavedWave(), 3) << "a won wave is saved in the frame it is won";
 
@@ -146,6 +150,27 @@ TEST_F(SpawnerTest, EveryWaveOutcomeIsSavedAtOnceOrWhenTheSaveCooldownEnds) {
     EXPECT_EQ(SavedWave(), 3);
     Run(1.1f);
     EXPECT_EQ(SavedWave(), 2);
+}
+
+// The save of a won wave holds everything the wave paid, its last kill too: for a boss,
+// twenty times a kill's gold.
+TEST_F(SpawnerTest, AWonBossWaveIsSavedWithTheBossGold) {
+    StartMainScene(5);
+    Run(5.5f);  // past the save cooldown of the start, so the win is saved at once
+    auto* boss = dynamic_cast<Boss*>(LiveEnemies().at(0));
+    ASSERT_NE(boss, nullptr);
+    const BigNumber paid = GameData::GetEnemyGoldEarn(5);
+    ASSERT_EQ(paid, GameData::GetBaseEnemyGoldEarn(5) * BigNumber(20)) << "a boss pays twenty kills";
+    const BigNumber expected = m_Profile->GetGold() + paid;
+    boss->Damaged(BigNumber(1.0e30), Color::White(), {});
+    EndStep();
+    ASSERT_EQ(m_Outcomes.size(), 1u);
+    ASSERT_TRUE(m_Outcomes[0].won);
+    const auto saved = PlayerProfile::FromJsonString(Preferences::Shared().GetString(SaveSources::kPreferenceKey, ""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->wave, 6);
+    EXPECT_EQ(m_Profile->GetGold(), expected);
+    EXPECT_EQ(saved->gold, m_Profile->gold) << "saved without the boss's gold";
 }
 
 TEST_F(SpawnerTest, ABossWaveSendsOneBossEvenWhilePaused) {
@@ -201,8 +226,10 @@ TEST_F(SpawnerTest, ABossBrokenIntoMinisRaisesTheKillTarget) {
     for (Enemy* enemy : enemies) {
         if (enemy != boss) enemy->Damaged(BigNumber(1.0e30), Color::White(), {});
     }
+    EndStep();
     EXPECT_TRUE(m_Outcomes.empty());
     boss->Damaged(BigNumber(1.0e30), Color::White(), {});
+    EndStep();
     ASSERT_EQ(m_Outcomes.size(), 1u);
     EXPECT_TRUE(m_Outcomes[0].won);
 }

@@ -10,6 +10,7 @@
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
+#include "foundation/game_event_queue.h"
 #include "foundation/pool.h"
 #include "foundation/simple_pool.h"
 #include "platform/preferences.h"
@@ -165,6 +166,7 @@ TEST_F(PopupRewardsTest, DoubleGoldDoublesTheGoldOfKillsOnly) {
         ASSERT_NE(enemy, nullptr);
         const BigNumber before = m_Profile->GetGold();
         enemy->Damaged(BigNumber(1.0e30), Color::White(), "NoTextDamage");
+        GameEventQueue::Main().Drain();  // as the step's end does
         const BigNumber paid = killGold * BigNumber(boosted ? 2 : 1);
         EXPECT_EQ((m_Profile->GetGold() - before).ToString(), paid.ToString());
         EXPECT_EQ(FloatingGold(), std::vector<std::string>{"+" + paid.ToString(1000)});
