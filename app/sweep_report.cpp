@@ -379,7 +379,7 @@ std::string SweepReport::ToCsv() const {
 }
 
 std::string SweepReport::ToSvg() const {
-    constexpr double kWidth = 960, kLeft = 70, kRight = 30, kTop = 40, kPlotHeight = 450, kBottom = 50;
+    constexpr double kWidth = 1000, kLeft = 70, kRight = 30, kTop = 40, kPlotHeight = 450, kBottom = 50;
     const int waves = m_Setup.waves;
     const std::vector<Measure> measures = Measures(m_Runs, Sessions());
     const double kHeight = kTop + kPlotHeight + kBottom + 18.0 * static_cast<double>(measures.size() + 2);
@@ -460,7 +460,7 @@ std::string SweepReport::ToSvg() const {
         << "<text x=\"" << kLeft + 42 << "\" y=\"" << legend + 66 << "\">a game reached its time cap there</text>\n";
     double line = kTop + kPlotHeight + kBottom + 18;
     for (const Measure& m : measures) {
-        svg << "<text x=\"" << kLeft << "\" y=\"" << line << "\" fill=\"" << (m.inside ? "#222222" : "#d62728") << "\">"
+        svg << "<text x=\"" << kLeft << "\" y=\"" << line << "\" font-size=\"10.5\" fill=\"" << (m.inside ? "#222222" : "#d62728") << "\">"
             << Escaped(m.name + ": " + m.figure + " (band " + m.band + ", " + Verdict(m) + ")") << "</text>\n";
         line += 18;
     }
