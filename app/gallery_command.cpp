@@ -26,6 +26,7 @@
 #include "platform/picture_catalog.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
+#include "platform/ref.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/sdl/sdl_backend.h"
@@ -287,10 +288,13 @@ private:
                 m_Failed = true;
                 continue;
             }
+            // An overlay that finds nothing to point at on a damaged board finishes itself
+            // while it settles: only one still there is taken down.
+            const Ref<GameObject> shown(overlay);
             tutorial->StartTutorial();
             Frames(kSettleFrames);
             Shoot(Lower("tutorial_" + name));
-            GameObject::Destroy(overlay);  // gives the game and the hand back
+            if (GameObject* left = shown.Get()) GameObject::Destroy(left);  // gives the game and the hand back
             Frames(2);
         }
     }

@@ -11,6 +11,7 @@
 #include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/component_registry.h"
+#include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/launch_options.h"
@@ -102,6 +103,22 @@ PanelIngame* GUIManager::GetPanelIngame() {
 }
 
 bool GUIManager::HandleScreenRequest(const ScreenRequest& request) {
+    if (request.turn) return HasScreenFor(request) && m_GamePopups.Add(request);
+    return ShowNow(request);
+}
+
+bool GUIManager::HasScreenFor(const ScreenRequest& request) {
+    const std::optional<UIID> id = UIIDFromName(request.target);
+    return id && *id != UIID::PANEL_INGAME ? GetUICanvasByID(*id) != nullptr : GetPanelIngame() != nullptr;
+}
+
+UICanvas* GUIManager::ShowRaised(const ScreenRequest& request) {
+    if (!ShowNow(request)) return nullptr;
+    const std::optional<UIID> id = UIIDFromName(request.target);
+    return id ? GetUICanvasByID(*id) : GetCurrentPopup();
+}
+
+bool GUIManager::ShowNow(const ScreenRequest& request) {
     if (const std::optional<UIID> id = UIIDFromName(request.target); id && *id != UIID::PANEL_INGAME) {
         UICanvas* popup = GetUICanvasByID(*id);
         if (popup == nullptr) return false;
@@ -369,6 +386,7 @@ void GUIManager::ShowLoading(bool isShow) {
 }
 
 void GUIManager::OnFrame() {
+    m_GamePopups.Update(*this, FrameClock::Instance().DeltaTime());
     if (!Input::Instance().BackPressed() || IsHoldBackkey) return;
     UICanvas* top = GetCurrentPopup();
     if (top != nullptr && !top->IsAvoidBackKey) top->OnBack();
