@@ -19,9 +19,9 @@ VideoHabit VideoHabit::FromLaunch() {
     const auto& extra = LaunchOptions::Current().extra;
     const auto it = extra.find("--videos");
     const Policy policy = it != extra.end() ? Parse(it->second).value_or(Policy::NONE) : Policy::NONE;
-    // Taking every video offered waits for nothing.
-    const double gap = policy == Policy::ALL ? 0.0 : Settings::Shared().GetNumber("AutoplayVideoGapMinutes") * 60.0;
-    return VideoHabit(policy, gap);
+    // Taking every video a popup offers waits for nothing; the videos the player goes to
+    // the screens for (a prestige, a boost) come at the same pace as a typical player's.
+    return VideoHabit(policy, Settings::Shared().GetNumber("AutoplayVideoGapMinutes") * 60.0);
 }
 
 bool VideoHabit::Wants(UIID screen) const {
@@ -45,7 +45,7 @@ bool VideoHabit::IsRested() const {
     return m_Policy != Policy::NONE && FrameClock::Instance().Time() - m_LastWatch >= m_GapSeconds;
 }
 
-bool VideoHabit::MayWatch(UIID screen) const { return Wants(screen) && IsRested(); }
+bool VideoHabit::MayWatch(UIID screen) const { return Wants(screen) && (m_Policy == Policy::ALL || IsRested()); }
 
 void VideoHabit::Watched() { m_LastWatch = FrameClock::Instance().Time(); }
 

@@ -10,7 +10,9 @@ namespace korvanta {
 
 // How the autoplay bot treats rewarded videos (--videos): it passes on them all, it watches
 // what a typical player watches (the boosts, triple offline income and level-up gold, a
-// prestige) at most one every few minutes of game time, or it takes every one offered.
+// prestige) at most one every few minutes of game time, or it takes every one a popup
+// offers and goes for the others (a prestige, a boost) at the typical player's pace: a
+// prestige as soon as one is possible resets a kind's pieces on the board again and again.
 class VideoHabit {
 public:
     enum class Policy { NONE, OFFERED, ALL };
