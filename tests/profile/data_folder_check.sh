@@ -34,12 +34,14 @@ for i in $(seq 1 300); do
     grep -q '^Buy gun package' "$work/data/korvanta.log" && break
     sleep 0.1
 done
-saves=$(grep -c '^Save$' "$work/data/korvanta.log")
 kill -HUP "$first"
 wait "$first"
 [ $? -eq 0 ] || fail "a hang-up should end the game with 0"
 first=""
-[ "$(grep -c '^Save$' "$work/data/korvanta.log")" -gt "$saves" ] || fail "the hang-up did not save"
+# The save holds the last wave the game printed as won: the highest level reached is one more.
+best=$(sed -n 's/^wave \([0-9]*\) won .*/\1/p' "$work/first.out" | sort -n | tail -n 1)
+reached=$("$korvanta" save show --data-dir "$work/data" 2>/dev/null | sed -n 's/.*"reLv":\([0-9]*\),.*/\1/p')
+[ "${reached:-0}" -eq $((${best:-0} + 1)) ] || fail "the hang-up did not save the last won wave ${best:-none} (saved reLv ${reached:-none})"
 
 "$korvanta" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >/dev/null 2>&1 \
     || fail "once the first game ended, the folder is free"
