@@ -77,8 +77,8 @@ TEST_F(MapCardTest, TheMapCardMovesTheBoardToTheNextWorldAndStartsTheWaveOnlyAft
     EXPECT_FALSE(Shown(card->m_ButtonOpenBox));
     // The free box is on top of the card; the card waits for it.
     EXPECT_FALSE(Shown(card->m_ButtonGo));
-    EventManager::TriggerEvent("OpenBoxDone");
-    GUIManager::Instance()->HideUIPopup(GUIManager::Instance()->GetUICanvasByID(UIID::POPUP_OPEN_BOX), false, false);
+    GUIManager::Instance()->GetUICanvasByID(UIID::POPUP_OPEN_BOX)->OnClose();
+    Run(0.5f);
     ASSERT_TRUE(Shown(card->m_ButtonGo));
 
     Run(10.0f);
