@@ -34,6 +34,11 @@ int GameLoop::Run() {
     // A headless run lives on game time: its device clock (boosts, refills) and the ads SDK
     // (loads, videos) move with the frames, so a run takes the same game time at any speed.
     if (m_Options.headless) WallClock::SetFixed(WallClock::Now());
+    // A page never ends its run: its frame times are reported now and then and whenever it hides.
+    if (m_FrameStats != nullptr && FrameDriver::IsPacedByHost()) {
+        m_NextFrameReport = m_Last + kFrameReportEvery;
+        FrameDriver::WhenHidden([this] { m_FrameStats->Report(std::cout); });
+    }
     FrameDriver::Run([this] { return RunFrame(); });
     if (m_FrameStats != nullptr) m_FrameStats->Report(std::cout);
     engine.Quit();
@@ -77,10 +82,19 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     if (m_FrameStats != nullptr) {
         m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
                           FrameStats::ThreadSeconds() - threadBegun);
+        ReportFrameStatsNowAndThen();
     }
     TakeScreenshots(++m_Frame);
     m_Reporter.AfterFrame();
     return goOn && !Application::IsQuitRequested();
+}
+
+void GameLoop::ReportFrameStatsNowAndThen() {
+    if (!FrameDriver::IsPacedByHost()) return;
+    const Clock::time_point now = Clock::now();
+    if (now < m_NextFrameReport) return;
+    m_FrameStats->Report(std::cout);
+    m_NextFrameReport = now + kFrameReportEvery;
 }
 
 void GameLoop::ChooseDrawing(int frame, bool lastOfFrame) {

@@ -31,7 +31,8 @@ public:
     int Run();
     // What the run starts with instead of the first scene; false stops it (exit code 1).
     void SetStart(std::function<bool()> start) { m_Start = std::move(start); }
-    // Every frame's wall time goes there; it is reported on stdout when the run ends.
+    // Every frame's wall time goes there; it is reported on stdout when the run ends (in the
+    // browser, where the run never ends: every 10 seconds and whenever the page hides).
     void SetFrameStats(FrameStats* stats) { m_FrameStats = stats; }
 
 private:
@@ -39,12 +40,15 @@ private:
 
     // A window that stalls (dragged, suspended) does not make the game jump ahead.
     static constexpr double kLongestRealFrame = 0.1;
+    static constexpr std::chrono::seconds kFrameReportEvery{10};
 
     // One frame: the steps it calls for; false once the run is over.
     bool RunFrame();
     // One step of the game; false when the run is to end.
     bool RunStep(bool lastOfFrame);
     void TakeScreenshots(int frame);
+    // In the browser: the frame times so far, every kFrameReportEvery.
+    void ReportFrameStatsNowAndThen();
     // Headless: draw frame number `frame` only when a picture of it will be written; in a
     // window, the last step of a real frame.
     void ChooseDrawing(int frame, bool lastOfFrame);
@@ -57,6 +61,7 @@ private:
     std::function<bool()> m_Start;
     FrameStats* m_FrameStats = nullptr;
     Clock::time_point m_Last;
+    Clock::time_point m_NextFrameReport;
     FixedStep m_Pace{0.0, kLongestRealFrame};  // of --dt, set as the run starts
     bool m_LastStepDrawn = false;
     int m_Frame = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/frame_driver.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 
 namespace korvanta {
@@ -74,6 +75,9 @@ bool SdlBackend::Start(const SdlBackendOptions& options, std::string& error) {
     SDL_GetRendererInfo(m_Renderer, &info);
     m_Vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_Device = std::make_unique<SdlRenderDevice>(m_Renderer, options.fonts);
+    // What is laid out before the first frame (the first scene's screens) sees the real
+    // screen, whatever its shape, so the game looks the same at every launch.
+    Screen::SetSize(m_Device->OutputSize());
     if (!m_Headless) m_Sound = SdlSoundOutput::Open();
     Sound::SetOutput(m_Sound.get());
     return true;
