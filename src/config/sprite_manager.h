@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/ability_type.h"
+#include "config/enemy_sprite.h"
 #include "config/item.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
@@ -32,11 +33,6 @@ struct ItemSprite {
 
 struct AbilityIcon {
     AbilityType abilityType = AbilityType::DAMAGE;
-    std::string sprite;
-};
-
-struct EnemySprite {
-    int id = 0;
     std::string sprite;
 };
 

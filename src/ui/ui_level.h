@@ -5,7 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/ref.h"
-#include "ui/enemy_sprite.h"
+#include "config/enemy_sprite.h"
 
 namespace korvanta {
 

@@ -4,7 +4,8 @@
 
 namespace korvanta {
 
-// One row of a picture-by-enemy table: the enemy id and its picture.
+// One row of a picture-by-enemy table (the catalogue's, the level widget's): the enemy id
+// and its picture.
 struct EnemySprite {
     int id = 0;
     std::string sprite;
