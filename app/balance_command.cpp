@@ -5,6 +5,7 @@
 #include "config/balance_chart.h"
 #include "config/balance_table.h"
 #include "config/game_data.h"
+#include "config/kind_unlock.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/files.h"
@@ -53,7 +54,12 @@ int Balance(const LaunchOptions& options) {
             return kConfigError;
         }
     }
-    std::cout << (options.extra.count("--csv") != 0 ? table.ToCsv() : table.ToText());
+    if (options.extra.count("--csv") != 0) {
+        std::cout << table.ToCsv();
+        return 0;
+    }
+    std::cout << table.ToText();
+    for (const std::string& line : KindUnlock::Lines(data)) std::cout << line << "\n";
     return 0;
 }
 

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <initializer_list>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "config/game_data.h"
 #include "game_start.h"
 #include "platform/command_registry.h"
 #include "platform/log.h"
@@ -37,8 +39,25 @@ std::vector<std::string> TemplatePaths(const std::string& root) {
     return paths;
 }
 
+// Loads the configuration tables as a game does: each record dropped tells why in its own
+// "Erro  " line, and what the waves or the board would miss is one line more. Returns how
+// many of these there are.
+int CheckTables() {
+    GameData& data = GameData::Instance();
+    data.LoadDataTextsFromResources();
+    data.Load();
+    int refused = data.RefusedRecordCount();
+    for (const std::string& report : {data.EmptyTableReport(), data.MissingEnemyReport(), data.MissingGunReport()}) {
+        if (report.empty()) continue;
+        std::cerr << report << "\n";
+        ++refused;
+    }
+    return refused;
+}
+
 int CheckAssets(const LaunchOptions& options) {
     StartPlatform(options);
+    const int tables = CheckTables();
     Log::SetQuiet(true);
     Resources& resources = Resources::Instance();
     int broken = 0;
@@ -49,15 +68,16 @@ int CheckAssets(const LaunchOptions& options) {
             ++broken;
         }
     }
-    std::cout << paths.size() << " templates read, " << broken << " refused\n";
-    return broken == 0 ? 0 : kBrokenAssets;
+    std::cout << paths.size() << " templates read, " << broken << " refused; configuration tables: " << tables
+              << (tables == 1 ? " problem" : " problems") << "\n";
+    return broken == 0 && tables == 0 ? 0 : kBrokenAssets;
 }
 
 }  // namespace
 
 void AddCheckAssetsCommand(CommandRegistry& registry) {
     registry.Add({"check-assets",
-                  "Reads every template of the assets (JSON outside config/, Animations/, sprites/, sounds/, notifications/); 1 if any is refused.",
+                  "Reads the configuration tables and every template of the assets (JSON outside config/, Animations/, sprites/, sounds/, notifications/); 1 if any record or template is refused.",
                   "", 0, 0, {}, CheckAssets});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/ads_sdk.h"
+#include "platform/analytics_service.h"
 #include "platform/engine.h"
 #include "platform/fixed_step.h"
 #include "platform/frame_clock.h"
@@ -71,6 +72,7 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     if (m_Options.headless) {
         WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
         AdsSdk::AdvanceSharedClock(FrameClock::Instance().Time());
+        AnalyticsService::AdvanceSharedClock(FrameClock::Instance().Time());
     }
     if (m_FrameStats != nullptr) {
         m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),

@@ -35,6 +35,9 @@ bool ReadPositive(const LaunchOptions& options, const char* name, double& value)
     return number.has_value();
 }
 
+// Headless, nobody lifts a pause that lasts this long: the run stops instead of running on.
+constexpr double kLongestHeadlessPause = 10 * 60.0;
+
 // One line on stderr for a bad option; false when all are good.
 bool ReadRunLimits(const LaunchOptions& options, double& maxMinutes, double& untilWave, double& stallMinutes) {
     const char* bad = nullptr;
@@ -89,14 +92,22 @@ int Play(const LaunchOptions& options) {
     SdlBackend& backend = *run->backend;
     run->presentation.emplace(draws ? backend.Device() : nullptr);
     if (options.extra.contains("--check-guns")) StartGunCheckReport();
-    run->reporter.emplace(std::cout, options.waves, maxMinutes * 60.0, options.extra.contains("--memory-report"));
+    run->reporter.emplace(std::cout, options.waves, maxMinutes * 60.0,
+                          WaveReporter::Options{options.extra.contains("--memory-report"),
+                                                options.extra.contains("--pacing-report")});
     run->reporter->SetGoal(static_cast<int>(untilWave), stallMinutes * 60.0);
+    if (options.headless) run->reporter->SetPauseLimit(kLongestHeadlessPause);
     // The bot starts with the game (GameManager); the scripted stand-in plays from here.
     if (options.Player() == PlayerKind::SCRIPTED) run->player.emplace();
     GameLoop& loop = run->loop.emplace(run->options, backend, *run->presentation, *run->reporter);
     if (options.extra.contains("--frame-stats")) loop.SetFrameStats(&run->frameStats);
     if (options.extra.contains("--combat-stage")) loop.SetStart(&CombatStage::Build);
     const int code = loop.Run();
+    if (run->reporter->StuckPaused()) {
+        std::cerr << "korvanta: the game stayed paused for " << kLongestHeadlessPause / 60.0
+                  << " minutes of game time with nobody to go on (" << run->reporter->PauseHolder() << "); stopped\n";
+        return 1;
+    }
     if (run->reporter->OutputLost()) {
         std::cerr << "korvanta: the wave lines could not be written to stdout; the game saved and stopped\n";
         return 1;
@@ -122,6 +133,7 @@ void AddPlayCommand(CommandRegistry& registry) {
                    {"--videos", "none|offered|all", "which rewarded videos the autoplay bot watches (default none)"},
                    {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"},
                    {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
+                   {"--pacing-report", "", "add the pacing figures to every wave line, a line per opened box and why the run ended"},
                    {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"},
                    {"--frame-stats", "", "print the frame times of the run when it ends (mean, median, 95th and 99th percentile, worst)"},
                    {"--combat-stage", "", "play a busy fight instead of the game: 30 guns, 10 enemies that never die, 300 bullets"}},

@@ -7,11 +7,14 @@
 #include "combat/cell.h"
 #include "flow/game_manager.h"
 #include "flow/wave_outcomes.h"
+#include "platform/button.h"
 #include "platform/frame_clock.h"
+#include "platform/game_object.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/popup_map_card.h"
 #include "ui/ui_canvas.h"
 
 namespace korvanta {
@@ -73,8 +76,23 @@ bool ScriptedPlayer::CloseTopPopup() const {
     GUIManager* screens = GUIManager::Instance();
     UICanvas* popup = screens != nullptr ? screens->GetCurrentPopup() : nullptr;
     if (popup == nullptr) return false;
-    popup->OnClose();
+    if (auto* card = dynamic_cast<PopupMapCard*>(popup); card != nullptr && card->m_CommandCode == 1) {
+        GoOn(*card);
+    } else {
+        popup->OnClose();
+    }
     return true;
+}
+
+// The move to the next map has no way out but forward: the free box, then Go, each once it
+// shows, as a person taps them.
+void ScriptedPlayer::GoOn(PopupMapCard& card) {
+    for (Button* button : {card.m_ButtonGo.Get(), card.m_ButtonOpenBox.Get()}) {
+        if (button != nullptr && button->gameObject().IsActiveInHierarchy() && button->IsInteractableInHierarchy()) {
+            button->Click();
+            return;
+        }
+    }
 }
 
 void ScriptedPlayer::BuyPackages() const {

@@ -8,8 +8,9 @@ namespace korvanta {
 class BaseGun;
 class Board;
 class Cell;
+class PopupMapCard;
 
-// A stand-in player for headless runs. Twice a second it closes the popup on top, or else
+// A stand-in player for headless runs. Twice a second it answers the popup on top, or else
 // buys gun packages with the HUD's buy button while the gold lasts, merges equal pieces, puts
 // packages on free gun points and, held before a boss, fights it again two waves later. It
 // plays through the game controller and the screens, so a run stays deterministic; a
@@ -24,8 +25,10 @@ public:
 
 private:
     void Think();
-    // Closes the popup on top, as its close button does; false when none is open.
+    // Answers the popup on top: the move to the next map forward (GoOn), any other closed
+    // as its close button does; false when none is open.
     bool CloseTopPopup() const;
+    static void GoOn(PopupMapCard& card);
     void BuyPackages() const;
     // Moves one waiting package onto a gun point or an equal piece; false when none moves.
     bool PlaceOnePackage(const Board& board) const;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "config/game_data.h"
+#include "config/kind_unlock.h"
+#include "game_start.h"
 #include "game/video_habit.h"
 #include "platform/child_process.h"
 #include "platform/command_registry.h"
@@ -27,6 +31,8 @@ constexpr int kMaxWaves = 10000;
 constexpr int kMaxJobs = 512;
 constexpr double kDefaultStallMinutes = 60;
 constexpr double kDefaultMaxHours = 8;
+constexpr double kDefaultSessionDays = 14;
+constexpr double kSecondsPerDay = 86400;
 
 struct SweepPlan {
     std::uint64_t firstSeed = 0;
@@ -36,6 +42,8 @@ struct SweepPlan {
     std::string videos = "none";
     double stallMinutes = kDefaultStallMinutes;
     double maxHours = kDefaultMaxHours;
+    double sessionPlay = 0;  // seconds; 0: one continuous game
+    double sessionAway = 0;
     std::string csv;
     std::string svg;
 };
@@ -60,6 +68,30 @@ bool ReadPositive(const std::string& text, double& value, double most) {
     return ReadNumber(text, value) && value > 0 && value <= most;
 }
 
+// "20m", "4h", "2d" or plain seconds: a positive duration of at most 30 days.
+bool ReadDuration(const std::string& text, double& seconds) {
+    if (text.empty()) return false;
+    double unit = 1;
+    switch (text.back()) {
+        case 's': unit = 1; break;
+        case 'm': unit = 60; break;
+        case 'h': unit = 3600; break;
+        case 'd': unit = kSecondsPerDay; break;
+        default: return ReadPositive(text, seconds, 30 * kSecondsPerDay);
+    }
+    double count = 0;
+    if (!ReadPositive(text.substr(0, text.size() - 1), count, 30 * kSecondsPerDay)) return false;
+    seconds = count * unit;
+    return seconds <= 30 * kSecondsPerDay;
+}
+
+// "PLAY/AWAY", each a duration.
+bool ReadSessions(const std::string& text, SweepPlan& plan) {
+    const std::size_t slash = text.find('/');
+    return slash != std::string::npos && ReadDuration(text.substr(0, slash), plan.sessionPlay) &&
+           ReadDuration(text.substr(slash + 1), plan.sessionAway) && plan.sessionPlay >= 60;
+}
+
 // The plan of the command line; "" or the one-line complaint.
 std::string ReadPlan(const LaunchOptions& options, SweepPlan& plan) {
     const auto& extra = options.extra;
@@ -81,6 +113,11 @@ std::string ReadPlan(const LaunchOptions& options, SweepPlan& plan) {
     }
     if (const std::string* stall = value("--stall-minutes"); stall && !ReadPositive(*stall, plan.stallMinutes, 1e6))
         return "--stall-minutes needs a positive number of minutes";
+    if (const std::string* sessions = value("--sessions")) {
+        if (!ReadSessions(*sessions, plan))
+            return "--sessions needs PLAY/AWAY, two durations such as 20m/4h (play at least a minute, each at most 30d)";
+        plan.maxHours = kDefaultSessionDays * 24;
+    }
     if (const std::string* hours = value("--max-hours"); hours && !ReadPositive(*hours, plan.maxHours, 1e5))
         return "--max-hours needs a positive number of hours";
     if (const std::string* csv = value("--csv")) plan.csv = *csv;
@@ -88,7 +125,9 @@ std::string ReadPlan(const LaunchOptions& options, SweepPlan& plan) {
     return "";
 }
 
-// What runs one seed: the game headless with the bot, in a data folder of its own.
+// What runs one seed: the game headless with the bot, in a data folder of its own. In
+// sessions it plays the session's minutes, quits, and starts again with its clock moved on
+// by the session and the time away, until the calendar time is up or the goal is won.
 class SeedRun {
 public:
     SeedRun(const SweepPlan& plan, std::string assets, std::string folder, std::uint64_t seed)
@@ -99,28 +138,47 @@ public:
         std::error_code ec;
         std::filesystem::create_directories(m_Folder, ec);
         if (!settings.empty()) std::filesystem::copy_file(settings, m_Folder + "/settings.json", ec);
+        if (m_Plan.sessionPlay <= 0) {
+            PlayOnce(program, Arguments(m_Plan.maxHours * 3600.0, 0.0, true), run);
+            return run;
+        }
+        const double cap = m_Plan.maxHours * 3600.0;
+        const auto started = std::chrono::system_clock::now();
+        for (double calendar = 0; calendar < cap && run.problem.empty(); calendar += m_Plan.sessionPlay + m_Plan.sessionAway) {
+            // The real clock moved on meanwhile too: the game's clock is the session's start.
+            const double real = std::chrono::duration<double>(std::chrono::system_clock::now() - started).count();
+            run.timeBase = calendar;
+            PlayOnce(program, Arguments(std::min(m_Plan.sessionPlay, cap - calendar), calendar - real, false), run);
+            if (run.BestWave() >= m_Plan.waves) break;
+        }
+        if (run.BestWave() < m_Plan.waves && run.problem.empty()) run.endReason = "days";
+        return run;
+    }
+
+private:
+    void PlayOnce(const std::string& program, const std::vector<std::string>& arguments, SweepRun& run) const {
         ChildProcess game;
         std::string message;
-        if (!game.Start(program, Arguments(), m_Folder + "/stderr.txt", message)) {
+        if (!game.Start(program, arguments, m_Folder + "/stderr.txt", message)) {
             run.problem = message;
-            return run;
+            return;
         }
         std::string line;
         while (game.ReadLine(line)) run.Read(line);
         run.exitCode = game.Wait();
         if (run.exitCode != 0) run.problem = "the game ended with exit code " + std::to_string(run.exitCode);
-        return run;
     }
 
-private:
-    std::vector<std::string> Arguments() const {
+    std::vector<std::string> Arguments(double seconds, double clockOffset, bool stalls) const {
         std::vector<std::string> args = {"--headless",    "--autoplay",
                                          "--seed",        std::to_string(m_Seed),
                                          "--data-dir",    m_Folder,
                                          "--videos",      m_Plan.videos,
                                          "--until-wave",  std::to_string(m_Plan.waves),
-                                         "--stall-minutes", NumberText(m_Plan.stallMinutes),
-                                         "--max-minutes", NumberText(m_Plan.maxHours * 60.0)};
+                                         "--max-minutes", NumberText(seconds / 60.0),
+                                         "--pacing-report"};
+        if (stalls) args.insert(args.end(), {"--stall-minutes", NumberText(m_Plan.stallMinutes)});
+        if (clockOffset != 0.0) args.insert(args.end(), {"--clock-offset", NumberText(clockOffset)});
         args.insert(args.end(), {"--assets", m_Assets});
         return args;
     }
@@ -143,35 +201,50 @@ std::vector<SweepRun> PlayAll(const SweepPlan& plan, const LaunchOptions& option
     const std::size_t count = static_cast<std::size_t>(plan.lastSeed - plan.firstSeed + 1);
     std::vector<SweepRun> runs(count, SweepRun(0));
     std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    std::atomic<int> best{0};
+    std::size_t done = 0;
+    int best = 0;
+    std::mutex lock;
+    std::condition_variable ended;
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             const std::uint64_t seed = plan.firstSeed + i;
             const SeedRun seedRun(plan, assets, folder + "/seed-" + std::to_string(seed), seed);
-            runs[i] = seedRun.Play(program, settingsCopy);
-            int seen = best.load();
-            while (runs[i].BestWave() > seen && !best.compare_exchange_weak(seen, runs[i].BestWave())) {
-            }
+            SweepRun run = seedRun.Play(program, settingsCopy);
+            const std::lock_guard<std::mutex> held(lock);
+            best = std::max(best, run.BestWave());
+            runs[i] = std::move(run);
             ++done;
+            ended.notify_one();
         }
     };
     const auto started = std::chrono::steady_clock::now();
+    const auto elapsed = [&started] {
+        return static_cast<int>(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    };
     std::vector<std::thread> workers;
     const std::size_t jobs = std::min<std::size_t>(count, static_cast<std::size_t>(plan.jobs));
     for (std::size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
     const bool terminal = isatty(STDERR_FILENO) != 0;
-    while (done.load() < count) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(terminal ? 250 : 5000));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cerr << (terminal ? "\r" : "") << "sweep: " << done.load() << "/" << count << " games done, "
-                  << std::min(jobs, count - done.load()) << " playing, best wave " << best.load() << ", "
-                  << static_cast<int>(seconds) << " s" << (terminal ? "   " : "\n") << std::flush;
+    {
+        // A line each time a game ends (a terminal also sees the clock run between them).
+        std::unique_lock<std::mutex> held(lock);
+        std::size_t reported = 0;
+        while (reported < count) {
+            if (terminal) {
+                ended.wait_for(held, std::chrono::milliseconds(250));
+            } else {
+                ended.wait(held, [&] { return done > reported; });
+            }
+            if (!terminal && done == reported) continue;
+            reported = done;
+            std::cerr << (terminal ? "\r" : "") << "sweep: " << done << "/" << count << " games done, "
+                      << std::min(jobs, count - done) << " playing, best wave " << best << ", " << elapsed() << " s"
+                      << (terminal ? "   " : "\n") << std::flush;
+        }
     }
     for (std::thread& worker : workers) worker.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cerr << (terminal ? "\r" : "") << "sweep: " << count << " games in " << static_cast<int>(seconds)
-              << " s with " << jobs << " at once" << (terminal ? "                    \n" : "\n");
+    std::cerr << (terminal ? "\r" : "") << "sweep: " << count << " games in " << elapsed() << " s with " << jobs << " at once"
+              << (terminal ? "                    \n" : "\n");
     return runs;
 }
 
@@ -203,7 +276,11 @@ int Sweep(const LaunchOptions& options) {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    const SweepReport report(runs, plan.waves, plan.videos);
+    StartPlatform(options);
+    GameData data;
+    data.LoadDataTextsFromResources();
+    data.Load();
+    const SweepReport report(runs, {plan.waves, plan.videos, plan.sessionPlay, plan.sessionAway, KindUnlock::Lines(data)});
     std::cout << report.ToText();
     const bool written = WriteOut(plan.csv, report.ToCsv(), "table") && WriteOut(plan.svg, report.ToSvg(), "chart");
     return failed == 0 && written ? 0 : 1;
@@ -222,7 +299,8 @@ void AddSweepCommand(CommandRegistry& registry) {
                    {"--jobs", "J", "games at once (default: the number of cores)"},
                    {"--videos", "none|offered|all", "which rewarded videos the bot watches (default none)"},
                    {"--stall-minutes", "M", "a game that wins no new wave for M minutes of game time has stalled (default 60)"},
-                   {"--max-hours", "H", "a game ends after H hours of game time (default 8)"},
+                   {"--max-hours", "H", "a game ends after H hours of game time (default 8; in sessions, of calendar time, default 14 days)"},
+                   {"--sessions", "PLAY/AWAY", "play in sessions (e.g. 20m/4h): play PLAY, quit, come back AWAY later and collect the offline income; reports the wave after 1, 3, 7 and 14 days"},
                    {"--csv", "FILE", "write a row per seed and milestone wave"},
                    {"--svg", "FILE", "draw game time to each wave, with the 10th-90th percentile band"}},
                   Sweep});

@@ -22,9 +22,20 @@ def row(figure, value, unit, goal, met):
     rows.append((figure, f"{value:,.2f} {unit}", goal, "yes" if met else "NO"))
 
 
-frame = median("combat", "BM_CombatFrame")
+frame = median("combat", "BM_CombatFrame/300/30")
 row("combat frame (30 guns, 10 enemies, 300 bullets)", frame, "us", "<= 50 us", frame <= 50)
-allocs = median("combat", "BM_CombatFrame", "allocs_per_frame")
+# The engine's frame over the same fight as a plain loop (bench/combat/combat_reference.h).
+for bullets, guns, goal in [(300, 30, 2.5), (10, 30, None), (100, 30, None), (1000, 30, None), (3000, 30, 3.0),
+                            (300, 10, None), (300, 60, None), (300, 120, None), (300, 240, 3.0)]:
+    engine = median("combat", f"BM_CombatFrame/{bullets}/{guns}")
+    reference = median("combat", f"BM_CombatReference/{bullets}/{guns}")
+    ratio = engine / reference
+    figure = f"  {bullets} bullets, {guns} guns: {engine:.1f} us vs plain loop {reference:.1f} us"
+    if goal is None:
+        rows.append((figure, f"{ratio:.2f} x", "-", ""))
+    else:
+        row(figure, ratio, "x", f"<= {goal}x", ratio <= goal)
+allocs = median("combat", "BM_CombatFrame/300/30", "allocs_per_frame")
 row("heap allocations per steady combat frame", allocs, "", "0", allocs == 0)
 
 run = (out / "run.txt").read_text()

@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gameData.SetDataTexts(std::move(texts));
     gameData.Load();
     (void)gameData.EmptyTableReport();
+    (void)gameData.MissingEnemyReport();
+    (void)gameData.MissingGunReport();
+    (void)gameData.RefusedRecordCount();
     return 0;
 }

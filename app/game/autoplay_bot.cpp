@@ -128,6 +128,8 @@ bool AutoplayBot::AnswerPopup() {
     // they have held the game long enough.
     const bool leave = m_PopupPresses >= kPressesPerPopup || m_PopupStreak > kPopupPatience;
     const bool watch = m_Videos.MayWatch(popup->ID());
+    // A video still loading is waited for, as long as the popup may hold the game.
+    if (watch && !leave && HasLoadingVideo(*popup)) return true;
     const Button* button = PickPopupButton(*popup, leave, watch);
     // A popup with no way out but forward (the map card) is answered forward.
     if (button == nullptr && leave) button = PickPopupButton(*popup, false, false);
@@ -163,6 +165,16 @@ const Button* AutoplayBot::PickPopupButton(const UICanvas& popup, bool closeOnly
         }
     }
     return best;
+}
+
+bool AutoplayBot::HasLoadingVideo(const UICanvas& popup) {
+    for (const Button* button : popup.gameObject().GetComponentsInChildren<Button>()) {
+        if (Rank(kVideoButtons, Words(button->gameObject().name())) < kVideoButtons.size() && IsShown(&button->gameObject()) &&
+            !button->IsInteractableInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- the board ----

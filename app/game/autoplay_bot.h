@@ -63,6 +63,8 @@ private:
     // The watch button wins when watch is true; closeOnly leaves video buttons out.
     static const Button* PickPopupButton(const UICanvas& popup, bool closeOnly, bool watch);
     static bool IsVideoPlaying();
+    // The popup shows a video button that cannot be pressed yet.
+    static bool HasLoadingVideo(const UICanvas& popup);
 
     TutorialFollower m_TutorialFollower;  // a running tutorial is played first
     GesturePlayer m_Gestures;

@@ -6,12 +6,26 @@
 
 namespace korvanta {
 
+namespace {
+
+// Damage a level adds: 12 % a gun kind's level, 15 % the big gun's.
+constexpr double kGunLevelGain = 0.12;
+constexpr double kBigGunLevelGain = 0.15;
+// A prestige adds 25 points to the kind's damage bonus.
+constexpr double kPrestigeBonus = 25.0;
+
+double PerGold(double gain, const BigNumber& price) {
+    const double gold = price.ToDouble();
+    return gold > 0.0 ? gain / gold : gain;
+}
+
+}  // namespace
+
 UpgradeStep UpgradePlan::Next(const UpgradeSituation& situation) {
     if (const UpgradeStep free = FreeStep(situation); free.kind != UpgradeStep::Kind::NONE) return free;
-    if (const UpgradeStep video = VideoStep(situation); video.kind != UpgradeStep::Kind::NONE) return video;
-    const PricedStep cheapest = CheapestLevelUp(situation);
-    if (cheapest.step.kind == UpgradeStep::Kind::NONE || situation.gold < cheapest.price) return {};
-    return cheapest.step;
+    if (const UpgradeStep prestige = PrestigeStep(situation); prestige.kind != UpgradeStep::Kind::NONE) return prestige;
+    if (const UpgradeStep best = BestLevelUp(situation); best.kind != UpgradeStep::Kind::NONE) return best;
+    return BoostStep(situation);
 }
 
 UpgradeStep UpgradePlan::FreeStep(const UpgradeSituation& situation) {
@@ -28,12 +42,24 @@ UpgradeStep UpgradePlan::FreeStep(const UpgradeSituation& situation) {
     return {};
 }
 
-UpgradeStep UpgradePlan::VideoStep(const UpgradeSituation& situation) {
+UpgradeStep UpgradePlan::PrestigeStep(const UpgradeSituation& situation) {
+    if (!situation.videoDue) return {};
+    UpgradeStep best;
+    double bestGain = 0.0;
+    for (const UpgradeSituation::Gun& gun : situation.guns) {
+        if (!gun.canPrestige || situation.gold < gun.prestigeBuyBack) continue;
+        const double gain = gun.firepower * kPrestigeBonus / (100.0 + gun.prestigeBonus);
+        if (best.kind == UpgradeStep::Kind::NONE || gain > bestGain) {
+            best = {UpgradeStep::Kind::PRESTIGE_GUN, gun.id};
+            bestGain = gain;
+        }
+    }
+    return best;
+}
+
+UpgradeStep UpgradePlan::BoostStep(const UpgradeSituation& situation) {
     using Kind = UpgradeStep::Kind;
     if (!situation.videoDue) return {};
-    for (const UpgradeSituation::Gun& gun : situation.guns) {
-        if (gun.canPrestige && !(situation.gold < gun.prestigeBuyBack)) return {Kind::PRESTIGE_GUN, gun.id};
-    }
     using Boost = UpgradeSituation::Boost;
     constexpr std::pair<Boost, Kind> kBoosts[] = {{Boost::DOUBLE_SPEED, Kind::WATCH_DOUBLE_SPEED},
                                                   {Boost::DOUBLE_GOLD, Kind::WATCH_DOUBLE_GOLD},
@@ -45,15 +71,26 @@ UpgradeStep UpgradePlan::VideoStep(const UpgradeSituation& situation) {
     return {};
 }
 
-UpgradePlan::PricedStep UpgradePlan::CheapestLevelUp(const UpgradeSituation& situation) {
-    PricedStep best;
-    const auto offer = [&best](UpgradeStep step, const BigNumber& price) {
-        if (best.step.kind == UpgradeStep::Kind::NONE || price < best.price) best = {step, price};
+UpgradeStep UpgradePlan::BestLevelUp(const UpgradeSituation& situation) {
+    UpgradeStep best;
+    double bestValue = 0.0;
+    const auto offer = [&](UpgradeStep step, double gain, const BigNumber& price) {
+        if (situation.gold < price) return;
+        const double value = PerGold(gain, price);
+        if (best.kind == UpgradeStep::Kind::NONE || value > bestValue) {
+            best = step;
+            bestValue = value;
+        }
     };
+    // The big gun's level also lifts the cap that holds the kinds at it.
+    double held = 0.0;
     for (const UpgradeSituation::Gun& gun : situation.guns) {
-        if (gun.canLevelUp) offer({UpgradeStep::Kind::LEVEL_UP_GUN, gun.id}, gun.levelUpPrice);
+        if (gun.canLevelUp) offer({UpgradeStep::Kind::LEVEL_UP_GUN, gun.id}, kGunLevelGain * gun.firepower, gun.levelUpPrice);
+        if (gun.heldByBigGun) held += kGunLevelGain * gun.firepower;
     }
-    if (situation.bigGunReachable) offer({UpgradeStep::Kind::LEVEL_UP_BIG_GUN, 0}, situation.bigGunPrice);
+    if (situation.bigGunReachable) {
+        offer({UpgradeStep::Kind::LEVEL_UP_BIG_GUN, 0}, kBigGunLevelGain * situation.bigGunFirepower + held, situation.bigGunPrice);
+    }
     return best;
 }
 

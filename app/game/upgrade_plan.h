@@ -28,26 +28,22 @@ struct UpgradeStep {
 };
 
 // How a decent player grows stronger between moves on the board: first what costs nothing
-// (the free boosts, the boxes waiting to be opened, the ranks the cards already pay for),
-// then gold on the cheapest level-up there is, a gun kind's or the big gun's. Prices grow by
-// a quarter or more a level, so buying the cheapest keeps every gun kind close to the others
-// and raises the big gun whenever it holds the guns at their level cap. A player who watches
-// videos, when one is due, first prestiges a gun kind at its cap once the gold in hand buys
-// its levels back (so the prestige only adds damage and room), then renews a boost that ran out.
+// (the free boosts, the boxes waiting to be opened, the ranks the cards already pay for);
+// then, when a video is due, the prestige of the kind at its cap that adds the most damage,
+// once the gold in hand buys its levels back (so the prestige only adds damage and room);
+// then the level-up the gold in hand affords that adds the most damage per gold, weighing
+// every kind by what it fires on the board (and the big gun by its taps and by the kinds its
+// level cap holds back); and only with nothing to buy, a video for a boost that ran out.
 class UpgradePlan {
 public:
     static UpgradeStep Next(const UpgradeSituation& situation);
 
 private:
-    struct PricedStep {
-        UpgradeStep step;
-        BigNumber price;
-    };
-
     static UpgradeStep FreeStep(const UpgradeSituation& situation);
-    static UpgradeStep VideoStep(const UpgradeSituation& situation);
-    // NONE when nothing can level up.
-    static PricedStep CheapestLevelUp(const UpgradeSituation& situation);
+    static UpgradeStep PrestigeStep(const UpgradeSituation& situation);
+    static UpgradeStep BoostStep(const UpgradeSituation& situation);
+    // NONE when the gold affords no level-up.
+    static UpgradeStep BestLevelUp(const UpgradeSituation& situation);
 };
 
 }  // namespace korvanta

@@ -1,7 +1,11 @@
 #include "game/upgrade_situation.h"
 
+#include "board/base_gun.h"
 #include "board/big_gun.h"
+#include "board/gun_package_manager.h"
 #include "board/player.h"
+#include "combat/cell.h"
+#include "config/balance_table.h"
 #include "foundation/box_type.h"
 #include "config/game_data.h"
 #include "game/known_object.h"
@@ -43,6 +47,37 @@ std::array<UpgradeSituation::BoostState, 3> Boosts(const PlayerProfile& profile)
             UpgradeSituation::BoostState{offered(&PanelIngame::m_ButtonAutoTap), profile.IsInAutoTapTime()}};
 }
 
+// Taps a second: the auto tap's, or the bot's own hand.
+constexpr double kAutoTapsPerSecond = 5.0;
+constexpr double kHandTapsPerSecond = 3.0;
+constexpr int kBigGunID = 7;
+
+double Dps(int gunID, int level) {
+    const std::optional<BigNumber> dps = BalanceTable::GunDps(GameData::Instance(), gunID, level);
+    return dps ? dps->ToDouble() : 0.0;
+}
+
+// Damage per second of the pieces of kind id standing on gun points, before bonuses.
+double BoardDps(int id) {
+    const GunPackageManager* manager = GunPackageManager::Instance();
+    if (manager == nullptr) return 0.0;
+    double dps = 0.0;
+    for (const Ref<BaseGun>& ref : manager->m_Guns) {
+        const BaseGun* piece = ref.Get();
+        const Cell* cell = piece != nullptr && !piece->IsDeactive() ? piece->GetCurrentCell() : nullptr;
+        if (cell != nullptr && cell->IsGunPoint() && piece->m_GunID == id) dps += Dps(id, piece->GetLevel());
+    }
+    return dps;
+}
+
+double BigGunFirepower(const PlayerProfile& profile) {
+    const PartInfo* weapon = GameData::Instance().GetWeaponConfig(kBigGunID);
+    if (weapon == nullptr) return 0.0;
+    const BigNumber tap = GameData::GetBigGunDamage(profile.bl, BigNumber(static_cast<double>(weapon->damage)),
+                                                    GameData::GetRankBonusDamage(profile.bb.rank));
+    return tap.ToDouble() * (profile.IsInAutoTapTime() ? kAutoTapsPerSecond : kHandTapsPerSecond);
+}
+
 }  // namespace
 
 BigNumber UpgradeSituation::BuyBackPrice(const GunData& gun) {
@@ -59,10 +94,15 @@ UpgradeSituation UpgradeSituation::FromGame(bool videoDue) {
     situation.gold = profile->GetGold();
     const int cap = UIGunDetail::GetLevelCap(profile->bl);
     for (const GunData& gun : profile->gData) {
+        const double bonus = GameData::GetRankBonusDamage(gun.rank).ToDouble() + gun.getPrestigeBonusDamagePer();
+        // The big gun's cap hides the level-up and the prestige buttons alike.
+        const bool held = gun.level >= cap;
         situation.guns.push_back(Gun{gun.id, UIGunDetail::LevelUpPrice(gun.id, gun.level, gun.pres),
-                                     gun.IsGoodToLevelUp() && gun.level < cap, gun.IsGoodToRankUp(),
-                                     gun.IsGoodToPrestige(), gun.IsGoodToPrestige() ? BuyBackPrice(gun) : BigNumber()});
+                                     gun.IsGoodToLevelUp() && !held, gun.IsGoodToRankUp(), gun.IsGoodToPrestige() && !held,
+                                     gun.IsGoodToPrestige() ? BuyBackPrice(gun) : BigNumber(), held,
+                                     (BoardDps(gun.id) + Dps(gun.id, gun.level)) * (1.0 + bonus / 100.0), bonus});
     }
+    situation.bigGunFirepower = BigGunFirepower(*profile);
     situation.bigGunReachable = BigGunAreaShown();
     situation.bigGunPrice = GameData::GetUpgradeBigGunPrice(profile->bl);
     situation.bigGunCanRankUp = profile->bb.IsGoodToRankUp();

@@ -16,8 +16,14 @@ struct UpgradeSituation {
         BigNumber levelUpPrice;
         bool canLevelUp = false;  // below both its own cap and the big gun's
         bool canRankUp = false;
-        bool canPrestige = false;   // at its prestige's level cap
+        bool canPrestige = false;   // at its prestige's level cap, below the big gun's
         BigNumber prestigeBuyBack;  // the gold that levels it back up after a prestige
+        bool heldByBigGun = false;  // at the big gun's level cap
+        // Damage per second of the kind's pieces on the gun points plus one more piece at
+        // the kind's level (the next package may be one): what its level-ups and its
+        // prestige multiply.
+        double firepower = 0;
+        double prestigeBonus = 0;  // its damage bonus in percent (ranks and prestiges)
     };
     enum class Boost { DOUBLE_SPEED, DOUBLE_GOLD, AUTO_TAP };
     struct BoostState {
@@ -30,6 +36,7 @@ struct UpgradeSituation {
     bool bigGunReachable = false;  // its upgrade area is shown
     BigNumber bigGunPrice;
     bool bigGunCanRankUp = false;
+    double bigGunFirepower = 0;  // damage per second of the big gun's taps
     std::array<int, 3> boxes{};  // owned, by BoxType
     bool freeDoubleSpeed = false;
     bool freeDoubleGold = false;

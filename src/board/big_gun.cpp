@@ -57,7 +57,7 @@ void BigGun::InitBigGun(int gunID, int level, int rank) {
 
 void BigGun::InitLevel(int level, int rank) {
     SetLevel(level);
-    if (Text* text = m_TextLevel.Get()) text->m_Text = std::to_string(level);
+    if (Text* text = m_TextLevel.Get()) text->m_Text = "Lv " + std::to_string(level);
     m_Rank = rank;
 }
 

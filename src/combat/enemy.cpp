@@ -44,6 +44,7 @@ void Enemy::InitSpecification(const BigNumber& maxHp, const BigNumber& damage, f
                               float accel, int level, int rank) {
     Character::InitSpecification(maxHp, damage, speed, maxSpeed, accel, level, rank);
     m_InvulableTime = kInvulableTime;
+    m_SpawnTime = FrameClock::Instance().Time();
 }
 
 void Enemy::OnRunning() {
@@ -76,7 +77,8 @@ void Enemy::OnDeathBegan() {
     const Vec2 position = transform().Position();
     Deactive();
     // Counted, paid and shown once the step is over.
-    GameEventQueue::Main().Raise(EnemyKilled{m_EnemyID, m_Level, position, {}});
+    const auto life = static_cast<float>(FrameClock::Instance().Time() - m_SpawnTime);
+    GameEventQueue::Main().Raise(EnemyKilled{m_EnemyID, m_Level, position, life, m_EnemyType == EnemyType::BOSS, {}});
 }
 
 void Enemy::Deactive() {

@@ -42,6 +42,7 @@ public:
 private:
     Ref<Image> m_UIHPProgress;
     float m_InvulableTime = kInvulableTime;
+    double m_SpawnTime = 0.0;
 
     // The damage number goes up before the hit points are taken, so a killing hit shows its
     // damage and then the gold it pays.

@@ -59,7 +59,7 @@ float IngameObject::GetCurrentHpPercentage() const {
 }
 
 float IngameObject::GetCurrentHpProgress() const {
-    return (m_HP / m_MaxHp).ToFloat();
+    return Fraction((m_HP / m_MaxHp).ToFloat());
 }
 
 void IngameObject::Describe(ComponentTypeBuilder<IngameObject>& type) {

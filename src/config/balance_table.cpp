@@ -22,26 +22,6 @@ constexpr double kLaserBurnSeconds = 1.5;
 constexpr double kFramesPerSecond = 60.0;
 constexpr double kLaserFrameShare = 1.0 / 5.0;
 
-// Damage per second of a fresh gun (rank 1, no prestige) merged to that level: damage per
-// hit x hits per shot / reload. Poison ticks and area blasts come on top.
-std::optional<BigNumber> GunDps(const GameData& data, int gunID, int level) {
-    const CharacterInfo* gun = data.GetGunConfig(gunID);
-    if (gun == nullptr || gun->weapons.empty()) {
-        return std::nullopt;
-    }
-    const PartInfo* weapon = data.GetWeaponConfig(gun->weapons.front());
-    if (weapon == nullptr) {
-        return std::nullopt;
-    }
-    const BigNumber damage = GameData::GetDamage(level, BigNumber(static_cast<double>(weapon->damage)),
-                                                 GameData::GetRankBonusDamage(1));
-    const double hitsPerShot = weapon->IsLaser()
-                                   ? kLaserBurnSeconds * kFramesPerSecond * kLaserFrameShare
-                                   : static_cast<double>(weapon->GetBulletAmountByLevel(level));
-    const double reload = weapon->GetAttackSpeedByLevel(level, false, 0.0f);
-    return damage * BigNumber(hitsPerShot / reload);
-}
-
 std::optional<BigNumber> WaveHp(const GameData& data, int level) {
     const CharacterInfo* enemy = data.GetEnemyConfig(GameData::GetEnemyIDByWave(level));
     if (enemy == nullptr) {
@@ -80,6 +60,24 @@ std::string Scientific(const std::optional<BigNumber>& value) {
 }
 
 }  // namespace
+
+std::optional<BigNumber> BalanceTable::GunDps(const GameData& data, int gunID, int level) {
+    const CharacterInfo* gun = data.GetGunConfig(gunID);
+    if (gun == nullptr || gun->weapons.empty()) {
+        return std::nullopt;
+    }
+    const PartInfo* weapon = data.GetWeaponConfig(gun->weapons.front());
+    if (weapon == nullptr) {
+        return std::nullopt;
+    }
+    const BigNumber damage = GameData::GetDamage(level, BigNumber(static_cast<double>(weapon->damage)),
+                                                 GameData::GetRankBonusDamage(1));
+    const double hitsPerShot = weapon->IsLaser()
+                                   ? kLaserBurnSeconds * kFramesPerSecond * kLaserFrameShare
+                                   : static_cast<double>(weapon->GetBulletAmountByLevel(level));
+    const double reload = weapon->GetAttackSpeedByLevel(level, false, 0.0f);
+    return damage * BigNumber(hitsPerShot / reload);
+}
 
 const std::vector<std::string>& BalanceTable::ValueColumns() {
     static const std::vector<std::string> columns = [] {

@@ -34,6 +34,10 @@ public:
     // A header line and one line per level; numbers in scientific notation so any size fits.
     std::string ToCsv() const;
 
+    // Damage per second of a fresh gun (rank 1, no prestige) merged to that level: damage per
+    // hit x hits per shot / reload. Poison ticks and area blasts come on top.
+    static std::optional<BigNumber> GunDps(const GameData& data, int gunID, int level);
+
     // log10 of a positive value, read from its mantissa and exponent so that no size overflows;
     // nothing for zero or less.
     static std::optional<double> Log10(const BigNumber& value);

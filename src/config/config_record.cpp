@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -109,12 +110,37 @@ T ConfigRecord::Decimal(std::string_view key, T fallback) const {
     if (!ParseNumber(*raw, value)) {
         throw ConfigError(Where(key) + ": \"" + *raw + "\" is not a decimal number");
     }
+    if (!std::isfinite(value)) {
+        throw ConfigError(Where(key) + ": \"" + *raw + "\" is not a finite number");
+    }
+    return value;
+}
+
+template <typename T>
+T ConfigRecord::AboveZero(std::string_view key, T value) const {
+    const std::optional<std::string> raw = Raw(key, true);
+    if (raw && !(value > T{})) {
+        throw ConfigError(Where(key) + ": \"" + *raw + "\" must be above 0");
+    }
     return value;
 }
 
 float ConfigRecord::Float(std::string_view key, float fallback) const { return Decimal(key, fallback); }
 
 double ConfigRecord::Double(std::string_view key, double fallback) const { return Decimal(key, fallback); }
+
+int ConfigRecord::PositiveInt(std::string_view key, int fallback) const { return AboveZero(key, Int(key, fallback)); }
+
+float ConfigRecord::PositiveFloat(std::string_view key, float fallback) const {
+    return AboveZero(key, Float(key, fallback));
+}
+
+double ConfigRecord::RequiredPositiveDouble(std::string_view key) const {
+    if (!Raw(key, false)) {
+        throw ConfigError(Where(key) + " is missing");
+    }
+    return AboveZero(key, Double(key, 0.0));
+}
 
 bool ConfigRecord::Bool(std::string_view key, bool fallback) const {
     const std::optional<std::string> raw = Raw(key, false);

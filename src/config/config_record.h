@@ -15,7 +15,8 @@ namespace korvanta {
 // JSON number; an absent key takes the given default. A value that does not parse throws a
 // ConfigError naming the table, the record's position and the key: so does a null, an array
 // or an object anywhere, and an empty text where a number, a true/false or a colour belongs
-// (an empty text is a text and an empty list).
+// (an empty text is a text and an empty list). A decimal number must be finite ("nan",
+// "inf" and "1e999" are refused).
 class ConfigRecord {
 public:
     ConfigRecord(JsonText object, std::string_view table, int position);
@@ -24,6 +25,12 @@ public:
     int Int(std::string_view key, int fallback) const;
     float Float(std::string_view key, float fallback) const;
     double Double(std::string_view key, double fallback) const;
+    // As Int, Float and Double, for the values only a range above zero makes sense for (hit
+    // points, damage, speeds, prices): a value given as 0 or below is refused too; an absent
+    // key still takes the default. The hit points of an enemy have no default.
+    int PositiveInt(std::string_view key, int fallback) const;
+    float PositiveFloat(std::string_view key, float fallback) const;
+    double RequiredPositiveDouble(std::string_view key) const;
     bool Bool(std::string_view key, bool fallback) const;
     std::string Text(std::string_view key) const;
     // Three integers separated by ','; white when the key is absent. A channel outside 0-255
@@ -45,6 +52,9 @@ private:
     std::string Where(std::string_view key) const;
     template <typename T>
     T Decimal(std::string_view key, T fallback) const;
+    // value when it is above zero or the key is absent; otherwise throws naming the key.
+    template <typename T>
+    T AboveZero(std::string_view key, T value) const;
 
     JsonText m_Object;
     std::string m_Table;

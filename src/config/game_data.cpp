@@ -17,17 +17,27 @@ namespace {
 
 void LogError(const std::string& message) { Log::Write("Erro  " + message); }
 
+// "4, 6".
+std::string IdList(const std::set<int>& ids) {
+    std::string text;
+    for (const int id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
+    return text;
+}
+
 // Runs read on every record of the array inside its own guard: a record that fails is
-// logged and skipped, and the next one is read.
+// logged and skipped, and the next one is read. Returns how many failed.
 template <typename Read>
-void ForEachRecord(const JsonText& array, std::string_view table, Read read) {
+int ForEachRecord(const JsonText& array, std::string_view table, Read read) {
+    int refused = 0;
     for (std::size_t i = 0; i < array.Count(); ++i) {
         try {
             read(ConfigRecord(array.At(i), table, static_cast<int>(i)));
         } catch (const std::exception& error) {
             LogError(error.what());
+            ++refused;
         }
     }
+    return refused;
 }
 
 // Stores a record under its id unless that id is already loaded (the first one stays).
@@ -41,7 +51,7 @@ void InsertFirst(std::map<int, Record>& target, const Record& record, const Conf
 }
 
 void ReadMovementAndRates(const ConfigRecord& r, CharacterInfo& info) {
-    info.initMovement(r.Float("Speed", 0.0f), r.Float("Acceleration", 0.0f), r.Float("MaxSpeed", 0.0f));
+    info.initMovement(r.PositiveFloat("Speed", 0.0f), r.Float("Acceleration", 0.0f), r.PositiveFloat("MaxSpeed", 0.0f));
     info.initRate(r.Float("DeadDropRate", 0.0f), r.Float("DamagedDropRate", 0.0f), r.Int("GoldEarn", 0));
     info.isChangeImage = r.Bool("IsChangeImage", false);
     r.Bool("IsShowHP", false);  // must be a valid boolean; the game shows every health bar
@@ -63,7 +73,7 @@ CharacterInfo ReadGun(const ConfigRecord& r) {
 CharacterInfo ReadEnemy(const ConfigRecord& r) {
     CharacterInfo info;
     const int id = r.RequiredInt("ID");
-    const BigNumber hp(r.Double("HP", 0.0), 0);
+    const BigNumber hp(r.RequiredPositiveDouble("HP"), 0);
     const BigNumber increaseHp(static_cast<double>(r.Int("IncreaseHP", 0)));
     info.init(id, r.Text("Name"), hp, increaseHp, r.Text("AssetName"));
     info.color = r.Colour("Color");
@@ -89,11 +99,11 @@ PartInfo ReadWeapon(const ConfigRecord& r) {
     p.bulletMinSpeed = r.Float("BulletMinSpeed", 0.0f);
     p.bulletAccelSpeed = r.Float("BulletAccelSpeed", 0.0f);
     p.bulletAccelTurn = r.Float("BulletAccelTurn", 0.0f);
-    p.attackSpeed = r.Float("AttackSpeed", 0.0f);
+    p.attackSpeed = r.PositiveFloat("AttackSpeed", 0.0f);
     p.increaseAttackSpeed = r.Float("IncreaseAS", 0.0f);
-    p.attackRange = r.Float("AttackRange", 0.0f);
+    p.attackRange = r.PositiveFloat("AttackRange", 0.0f);
     p.increaseAttackRange = r.Float("IncreaseAttackRange", 0.0f);
-    p.damage = r.Int("Damage", 0);
+    p.damage = r.PositiveInt("Damage", 0);
     p.increaseDamage = r.Float("IncreaseDamage", 0.0f);
     p.bulletName = r.Text("BulletPrefabName");
     p.bulletAssetName = r.Text("BulletAssetName");
@@ -143,6 +153,7 @@ const DataText* GameData::GetDataAssets(std::string_view name) const {
 }
 
 void GameData::Load() {
+    m_RefusedRecords = 0;
     LoadActiveGun();
     LoadGun();
     LoadWeapon();
@@ -181,9 +192,30 @@ std::string GameData::MissingEnemyReport() const {
         const int id = GetEnemyIDByWave(wave);
         if (GetEnemyConfig(id) == nullptr) missing.insert(id);
     }
-    std::string ids;
-    for (const int id : missing) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    return ids.empty() ? std::string() : "Configuration text \"Enemy\" has no record for the enemies the waves need: " + ids;
+    return missing.empty() ? std::string()
+                           : "Configuration text \"Enemy\" has no record for the enemies the waves need: " + IdList(missing);
+}
+
+std::string GameData::MissingGunReport() const {
+    std::set<int> guns;
+    std::set<int> weapons;
+    for (const int id : {1, kBigGunID}) {
+        if (GetGunConfig(id) == nullptr) guns.insert(id);
+    }
+    if (GetWeaponConfig(kBigGunID) == nullptr) weapons.insert(kBigGunID);
+    for (const auto& [id, gun] : m_GunConfigDic) {
+        for (const int weapon : gun.weapons) {
+            if (GetWeaponConfig(weapon) == nullptr) weapons.insert(weapon);
+        }
+    }
+    std::string report;
+    if (!guns.empty()) report = "Configuration text \"Gun\" has no record for the guns the board needs: " + IdList(guns);
+    if (!weapons.empty()) {
+        report += (report.empty() ? "" : "; ") +
+                  std::string("Configuration text \"Weapon\" has no record for the weapons the guns fire: ") +
+                  IdList(weapons);
+    }
+    return report;
 }
 
 JsonText GameData::ReadTable(std::string_view name) const {
@@ -213,7 +245,8 @@ void GameData::LoadGun() {
     if (table.Count() == 0) {
         return;
     }
-    ForEachRecord(table, "Gun", [this](const ConfigRecord& r) { InsertFirst(m_GunConfigDic, ReadGun(r), r, "Gun"); });
+    m_RefusedRecords +=
+        ForEachRecord(table, "Gun", [this](const ConfigRecord& r) { InsertFirst(m_GunConfigDic, ReadGun(r), r, "Gun"); });
 }
 
 void GameData::LoadWeapon() {
@@ -222,7 +255,7 @@ void GameData::LoadWeapon() {
     if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(table, "Weapon",
+    m_RefusedRecords += ForEachRecord(table, "Weapon",
                   [this](const ConfigRecord& r) { InsertFirst(m_WeaponConfigDic, ReadWeapon(r), r, "Weapon"); });
 }
 
@@ -232,7 +265,7 @@ void GameData::LoadEnemy() {
     if (table.Count() == 0) {
         return;
     }
-    ForEachRecord(table, "Enemy",
+    m_RefusedRecords += ForEachRecord(table, "Enemy",
                   [this](const ConfigRecord& r) { InsertFirst(m_EnemyConfigDic, ReadEnemy(r), r, "Enemy"); });
 }
 
@@ -246,13 +279,13 @@ void GameData::LoadNormalBoxRewardPackages() { LoadBoxRewardPackages("NormalBox"
 void GameData::LoadEpicBoxRewardPackages() { LoadBoxRewardPackages("EpicBox", m_EpicBoxRewardPackages); }
 void GameData::LoadRareBoxRewardPackages() { LoadBoxRewardPackages("RareBox", m_RareBoxRewardPackages); }
 
-void GameData::LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewardPackage>& target) const {
+void GameData::LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewardPackage>& target) {
     target.clear();
     const JsonText table = ReadTable(name);
     if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(table, name, [&target](const ConfigRecord& r) {
+    m_RefusedRecords += ForEachRecord(table, name, [&target](const ConfigRecord& r) {
         BoxRewardPackage row;
         const int id = r.RequiredInt("ID");
         const int item = r.Int("Item_ID", 0);
@@ -271,10 +304,10 @@ void GameData::LoadCardGunPrice() {
     if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(table, "GunPrice", [this](const ConfigRecord& r) {
+    m_RefusedRecords += ForEachRecord(table, "GunPrice", [this](const ConfigRecord& r) {
         GunPrice price;
         const int id = r.RequiredInt("ID");
-        price.init(id, r.Int("Price", 0), r.Int("UnlockLevel", 0));
+        price.init(id, r.PositiveInt("Price", 0), r.Int("UnlockLevel", 0));
         InsertFirst(m_GunPriceDic, price, r, "GunPrice");
     });
 }
@@ -285,7 +318,7 @@ void GameData::LoadSkillConfig() {
     if (!table.IsPresent()) {
         return;
     }
-    ForEachRecord(table, "Skill", [this](const ConfigRecord& r) {
+    m_RefusedRecords += ForEachRecord(table, "Skill", [this](const ConfigRecord& r) {
         SkillConfig skill;
         skill.id = r.RequiredInt("ID");
         for (int level = 0; level < SkillConfig::kLevelCount; ++level) {

@@ -47,10 +47,18 @@ public:
     // "" when every table holds at least one record; otherwise one line naming the
     // configuration texts that were missing, unreadable or empty. A wave must not start then.
     std::string EmptyTableReport() const;
+    // How many records the last Load dropped because a value did not read or was out of range.
+    int RefusedRecordCount() const { return m_RefusedRecords; }
     // "" when every enemy a wave can ask for (GetEnemyIDByWave) has a record; otherwise one
     // line naming the ids without one. No wave may start then either: the first wave that
     // needs a missing enemy would never end.
     std::string MissingEnemyReport() const;
+    // "" when the records the board cannot do without are there: gun 1 (the first gun
+    // bought), the big gun's gun and weapon, and every weapon a loaded gun names; otherwise
+    // one line naming what is missing. No wave may start then.
+    std::string MissingGunReport() const;
+    // The big gun's ids in the gun and the weapon table.
+    static constexpr int kBigGunID = 7;
 
     const CharacterInfo* GetGunConfig(int id) const;
     const CharacterInfo* GetEnemyConfig(int id) const;
@@ -111,7 +119,7 @@ private:
     void LoadCardGunPrice();
     void LoadSkillConfig();
     void LoadPreconfigLevelBoxRewards();
-    void LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewardPackage>& target) const;
+    void LoadBoxRewardPackages(std::string_view name, std::vector<BoxRewardPackage>& target);
     void AddPreConfigReward(int level, const BoxRewardConfig& config);
 
     std::vector<BoxRewardPackage> m_CommonBoxRewardPackages;
@@ -125,6 +133,7 @@ private:
     std::map<int, GunPrice> m_GunPriceDic;
     std::map<int, BoxRewardConfig> m_BoxRewardByLevelDic;
     std::vector<SkillConfig> m_SkillConfigs;
+    int m_RefusedRecords = 0;
 };
 
 }  // namespace korvanta

@@ -314,6 +314,23 @@ std::string SpriteManager::Required(const SpriteDic& dic, const std::string& nam
     return kPlaceholder;
 }
 
+namespace {
+
+const std::string& OfWorld(const std::vector<std::string>& list, int world) {
+    static const std::string kNone;
+    if (list.empty()) return kNone;
+    const int count = static_cast<int>(list.size());
+    return list[static_cast<std::size_t>(((std::max(world, 1) - 1) % count))];
+}
+
+}  // namespace
+
+std::string SpriteManager::GetWorldEnemySprite(int world, bool isBoss) const {
+    return OfWorld(isBoss ? m_WorldBossSprites : m_WorldEnemySprites, world);
+}
+
+std::string SpriteManager::GetWorldBossName(int world) const { return OfWorld(m_WorldBossNames, world); }
+
 std::string SpriteManager::ByRank(const SpriteDic& dic, const std::string& prefix, int rank, std::string_view what) const {
     // The highest rank not above the one asked for, found in one pass over the names with
     // this prefix (a saved rank can be any number).
@@ -360,6 +377,9 @@ void SpriteManager::Describe(ComponentTypeBuilder<SpriteManager>& type) {
         .Field("m_BulletSprites", &SpriteManager::m_BulletSprites)
         .Field("m_UIGunSprites", &SpriteManager::m_UIGunSprites)
         .Field("m_UIBigGunSprites", &SpriteManager::m_UIBigGunSprites)
+        .Field("m_WorldEnemySprites", &SpriteManager::m_WorldEnemySprites)
+        .Field("m_WorldBossSprites", &SpriteManager::m_WorldBossSprites)
+        .Field("m_WorldBossNames", &SpriteManager::m_WorldBossNames)
         .Field("m_IngameGunSprites", &SpriteManager::m_IngameGunSprites)
         .Field("m_LevelBadgeSprites", &SpriteManager::m_LevelBadgeSprites)
         .Field("m_LevelsPerBadge", &SpriteManager::m_LevelsPerBadge)

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "config/ability_type.h"
-#include "config/enemy_sprite.h"
 #include "config/item.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
@@ -33,6 +32,11 @@ struct ItemSprite {
 
 struct AbilityIcon {
     AbilityType abilityType = AbilityType::DAMAGE;
+    std::string sprite;
+};
+
+struct EnemySprite {
+    int id = 0;
     std::string sprite;
 };
 
@@ -74,6 +78,11 @@ public:
     std::vector<std::string> m_UIGunSprites;
     std::vector<std::string> m_UIBigGunSprites;
     std::vector<std::string> m_IngameGunSprites;
+    // What each world sends, for the screens that announce it: index world - 1, and past
+    // the last entry they start again from the first, as the enemy templates do.
+    std::vector<std::string> m_WorldEnemySprites;
+    std::vector<std::string> m_WorldBossSprites;
+    std::vector<std::string> m_WorldBossNames;
     // The plates behind a piece's level number, one for every m_LevelsPerBadge levels.
     std::vector<std::string> m_LevelBadgeSprites;
     int m_LevelsPerBadge = 5;
@@ -118,6 +127,10 @@ public:
     std::string GetGunSprite(int id, int rank) const;
     std::string GetUIGunSprite(int id, int rank) const;
     std::string GetUIBigGunSprite(int rank) const;
+    // The picture of the enemies or the boss that world sends, and the boss's name; "" when
+    // the lists are empty.
+    std::string GetWorldEnemySprite(int world, bool isBoss) const;
+    std::string GetWorldBossName(int world) const;
     std::string GetBaseGunSprite(std::string_view name) const;
     std::string GetSkillSprite(std::string_view name) const;
     std::string GetAbilitySprite(AbilityType at) const;

@@ -136,9 +136,11 @@ bool GameManager::Init() {
     }
     // No wave may start on an empty table: a configuration text that is missing, unreadable
     // or without a single good record stops the game here with one line naming it; so does an
-    // enemy table without an enemy a wave needs.
+    // enemy table without an enemy a wave needs, and a gun or weapon table without a record
+    // the board needs.
     std::string report = data.EmptyTableReport();
     if (report.empty()) report = data.MissingEnemyReport();
+    if (report.empty()) report = data.MissingGunReport();
     if (!report.empty()) {
         StopOnBrokenContent(report);
         return false;

@@ -279,8 +279,8 @@ BigNumber BigNumber::subtract(const BigNumber& amount, bool) const {
     return Normalized(a.a1 - a.a2, a.e);
 }
 
-BigNumber BigNumber::multiply(const BigNumber& amount, bool) const {
-    return Normalized(v * amount.v, SaturateInt(static_cast<std::int64_t>(m) + amount.m));
+BigNumber BigNumber::NormalizedProduct(double d, long long e) {
+    return Normalized(d, SaturateInt(e));
 }
 
 BigNumber BigNumber::divide(const BigNumber& amount, bool) const {

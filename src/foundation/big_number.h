@@ -83,7 +83,14 @@ public:
 
     BigNumber add(const BigNumber& amount, bool /*isReleaseVal*/ = false) const;
     BigNumber subtract(const BigNumber& amount, bool /*isReleaseVal*/ = false) const;
-    BigNumber multiply(const BigNumber& amount, bool /*isReleaseVal*/ = false) const;
+    // A product that lands in normal form with its exponent in range is returned as it is;
+    // the rest are normalised out of line.
+    BigNumber multiply(const BigNumber& amount, bool /*isReleaseVal*/ = false) const {
+        const double d = v * amount.v;
+        const long long e = static_cast<long long>(m) + amount.m;
+        if (d >= 1.0 && d < 1000.0 && e >= 0 && e <= kMaxExponent) return BigNumber(d, static_cast<int>(e));
+        return NormalizedProduct(d, e);
+    }
     BigNumber divide(const BigNumber& amount, bool /*isReleaseVal*/ = false) const;
     // Not normalised.
     BigNumber multiplyWithFloat(float f) const { return BigNumber(v * static_cast<double>(f), m); }
@@ -148,6 +155,9 @@ public:
     static BigNumber ParseFromCharacterFormat(std::string_view s);
 
 private:
+    static constexpr long long kMaxExponent = 2147483647LL;
+    // d x 1000^e in normal form, e saturated at the int bounds.
+    static BigNumber NormalizedProduct(double d, long long e);
     // bi1 > bi2 once both stand at the larger exponent.
     static bool GreaterAligned(const BigNumber& bi1, const BigNumber& bi2);
     // bi1 and bi2 equal once both stand at the larger exponent.

@@ -81,6 +81,8 @@ struct EnemyKilled {
     int enemyID = 0;
     int level = 0;
     Vec2 position;
+    float lifeSeconds = 0.0f;  // game time from its spawn to its death
+    bool boss = false;
     // What the kill paid, once the pay stage has run.
     BigNumber gold;
 };

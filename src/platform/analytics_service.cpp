@@ -5,6 +5,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/json_writer.h"
+#include "platform/launch_options.h"
 #include "platform/local_date_time.h"
 #include "platform/process_state.h"
 #include "platform/sdk_worker.h"
@@ -20,12 +21,13 @@ constexpr std::string_view kAvailable = "available";
 
 }  // namespace
 
-AnalyticsService::AnalyticsService(std::string filePath, std::string dependencyStatus, double checkSeconds)
+AnalyticsService::AnalyticsService(std::string filePath, std::string dependencyStatus, double checkSeconds,
+                                   bool gameClock)
     : m_FilePath(std::move(filePath)),
       m_DependencyStatus(std::move(dependencyStatus)),
       m_CheckSeconds(checkSeconds),
       m_Ready(std::make_shared<std::atomic<bool>>(false)),
-      m_Worker(std::make_unique<SdkWorker>()) {}
+      m_Worker(std::make_unique<SdkWorker>(gameClock ? SdkWorker::Timing::STEPPED : SdkWorker::Timing::REAL)) {}
 
 AnalyticsService::~AnalyticsService() = default;
 
@@ -37,10 +39,22 @@ AnalyticsService& AnalyticsService::Shared() {
         const Settings& settings = Settings::Shared();
         g_Shared = std::make_unique<AnalyticsService>(DataFolder::Path() + "/analytics.jsonl",
                                                       settings.GetString("AnalyticsDependencyStatus"),
-                                                      settings.GetNumber("AnalyticsCheckSeconds"));
+                                                      settings.GetNumber("AnalyticsCheckSeconds"),
+                                                      LaunchOptions::Current().headless);
     }
     return *g_Shared;
 }
+
+void AnalyticsService::AdvanceSharedClock(double gameSeconds) {
+    AnalyticsService* shared = nullptr;
+    {
+        std::lock_guard lock(g_SharedMutex);
+        shared = g_Shared.get();
+    }
+    if (shared != nullptr) shared->AdvanceClock(gameSeconds);
+}
+
+void AnalyticsService::AdvanceClock(double gameSeconds) { m_Worker->AdvanceTo(gameSeconds); }
 
 void AnalyticsService::ResetForTests() {
     std::unique_ptr<AnalyticsService> dropped;

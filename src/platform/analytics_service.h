@@ -24,13 +24,19 @@ struct AnalyticsParameter {
 // thread; readiness is an atomic flag any thread may read. Events and user properties are
 // appended as one JSON line each to "analytics.jsonl" in the data folder (for Shared()),
 // whether or not the check has finished: holding events back is the game's business. A line
-// that cannot be written is dropped; nothing here throws.
+// that cannot be written is dropped; nothing here throws. On the game clock (a headless run)
+// the check takes game time, so the same run sees it finish at the same moment every time.
 class AnalyticsService {
 public:
-    AnalyticsService(std::string filePath, std::string dependencyStatus, double checkSeconds);
+    AnalyticsService(std::string filePath, std::string dependencyStatus, double checkSeconds, bool gameClock = false);
     ~AnalyticsService();
 
+    // The game's service, configured from Settings::Shared(); on the game clock in a headless run.
     static AnalyticsService& Shared();
+    // The frame loop of a headless run, every frame: Shared()'s clock moves to the game time
+    // and a check that falls due finishes. Nothing when there is no Shared() yet.
+    static void AdvanceSharedClock(double gameSeconds);
+    void AdvanceClock(double gameSeconds);
 
     // Starts the check once; onComplete gets its status on the worker thread.
     void CheckAndFixDependencies(std::function<void(const std::string& status)> onComplete);

@@ -29,7 +29,7 @@ Quad FitInside(const Quad& quad, Vec2 pictureSize) {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { m_FillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { m_FillAmount = Fraction(amount); }
 
 void Image::DrawGraphic(const UIDrawContext& context) {
     Color color = DrawColor(context.opacity);

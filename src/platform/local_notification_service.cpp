@@ -1,6 +1,7 @@
 #include "platform/local_notification_service.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/data_folder.h"
@@ -126,16 +127,22 @@ void LocalNotificationService::ResetForTests() {
 }
 
 void LocalNotificationService::Schedule(int id, std::int64_t delayMilliseconds, const NotificationContent& content) {
-    const double delaySeconds = static_cast<double>(std::max<std::int64_t>(delayMilliseconds, 0)) / 1000.0;
-    const LocalDateTime due = LocalDateTime::Now().AddSeconds(delaySeconds);
+    Schedule({Request{id, delayMilliseconds, content}});
+}
+
+void LocalNotificationService::Schedule(const std::vector<Request>& requests) {
+    const LocalDateTime now = LocalDateTime::Now();
     std::lock_guard lock(m_Mutex);
-    const auto at = std::lower_bound(m_Notifications.begin(), m_Notifications.end(), id,
-                                     [](const ScheduledNotification& n, int key) { return n.id < key; });
-    ScheduledNotification notification{id, due, content};
-    if (at != m_Notifications.end() && at->id == id) {
-        *at = std::move(notification);
-    } else {
-        m_Notifications.insert(at, std::move(notification));
+    for (const Request& request : requests) {
+        const double delaySeconds = static_cast<double>(std::max<std::int64_t>(request.delayMilliseconds, 0)) / 1000.0;
+        const auto at = std::lower_bound(m_Notifications.begin(), m_Notifications.end(), request.id,
+                                         [](const ScheduledNotification& n, int key) { return n.id < key; });
+        ScheduledNotification notification{request.id, now.AddSeconds(delaySeconds), request.content};
+        if (at != m_Notifications.end() && at->id == request.id) {
+            *at = std::move(notification);
+        } else {
+            m_Notifications.insert(at, std::move(notification));
+        }
     }
     WriteFile();
 }
@@ -166,15 +173,23 @@ std::vector<ScheduledNotification> LocalNotificationService::Displayed() const {
     return Where(true);
 }
 
-void LocalNotificationService::WriteFile() const {
+std::string LocalNotificationService::ScheduleText() const {
     JsonWriter list = JsonWriter::Array();
     for (const ScheduledNotification& notification : m_Notifications) {
         list.Push(ToJson(notification));
     }
-    const FileResult written = Files::ReplaceAtomically(m_FilePath, list.ToText());
+    return list.ToText();
+}
+
+void LocalNotificationService::WriteFile() const {
+    std::string text = ScheduleText();
+    if (text == m_FileText) return;
+    const FileResult written = Files::ReplaceAtomically(m_FilePath, text);
     if (!written.ok) {
         Log::Warn("Notifications not saved: " + written.message);
+        return;
     }
+    m_FileText = std::move(text);
 }
 
 void LocalNotificationService::Load() {
@@ -188,12 +203,13 @@ void LocalNotificationService::Load() {
                    (parsed.ok ? std::string("not a JSON array") : parsed.message) + "); starting empty");
         return;
     }
+    // Each kind of fault: how many entries have it and the first of them.
+    std::map<std::string, std::pair<std::size_t, std::size_t>> faults;
     for (std::size_t i = 0; i < parsed.root.Count(); ++i) {
         std::string problem;
         std::optional<ScheduledNotification> notification = FromJson(parsed.root.At(i), problem);
         if (!notification) {
-            Log::Warn("Notifications: " + m_FilePath + " entry " + std::to_string(i + 1) + ": bad \"" + problem +
-                       "\"; skipped");
+            ++faults.try_emplace(problem, 0, i + 1).first->second.first;
             continue;
         }
         const int id = notification->id;
@@ -202,6 +218,14 @@ void LocalNotificationService::Load() {
     }
     std::sort(m_Notifications.begin(), m_Notifications.end(),
               [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.id < b.id; });
+    for (const auto& [problem, found] : faults) {
+        Log::Warn("Notifications: " + m_FilePath + ": " + std::to_string(found.first) + " entr" +
+                  (found.first == 1 ? "y" : "ies") + " with a bad \"" + problem + "\" skipped (the first: entry " +
+                  std::to_string(found.second) + ")");
+    }
+    // What a write of this schedule would give; a file that held more or other text (damaged
+    // entries, another layout) is rewritten at the first change only.
+    m_FileText = ScheduleText();
 }
 
 }  // namespace korvanta

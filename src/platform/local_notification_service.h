@@ -49,7 +49,8 @@ struct ScheduledNotification {
 // an atomic replace, so the schedule outlives the game. Scheduling an id that is already
 // there replaces it. A notification whose due time has come counts as displayed until
 // cleared. A damaged file gives one log line naming it and the service starts empty;
-// a damaged entry is skipped with a line naming it.
+// damaged entries are skipped with one line for each kind of fault, counting the entries.
+// The file is written only when the schedule changed.
 class LocalNotificationService {
 public:
     // The file of Shared(), below the data folder.
@@ -59,8 +60,15 @@ public:
 
     static LocalNotificationService& Shared();
 
+    struct Request {
+        int id = 0;
+        std::int64_t delayMilliseconds = 0;
+        NotificationContent content;
+    };
     // Due delayMilliseconds from the wall clock's now (a negative delay: now).
     void Schedule(int id, std::int64_t delayMilliseconds, const NotificationContent& content);
+    // Several at once, with one write of the file.
+    void Schedule(const std::vector<Request>& requests);
     // Removes the notifications that are showing (due time reached); pending ones stay.
     void ClearDisplayed();
 
@@ -77,12 +85,16 @@ public:
 private:
     void Load();
     void WriteFile() const;
+    std::string ScheduleText() const;
     std::vector<ScheduledNotification> Where(bool due) const;
 
     const std::string m_FilePath;
     mutable std::mutex m_Mutex;
     // Kept in id order.
     std::vector<ScheduledNotification> m_Notifications;
+    // The text the file holds as far as this service knows: a schedule that comes out the same
+    // is not written again.
+    mutable std::string m_FileText;
 };
 
 }  // namespace korvanta

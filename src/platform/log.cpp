@@ -1,6 +1,8 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <deque>
@@ -34,20 +36,28 @@ LogState& State() {
 }
 
 // Opens the log file on first use; a file grown past kMaxLogBytes, then or while the game
-// runs, is moved to "korvanta.log.old" so the log never fills the disk.
+// runs, is moved to "korvanta.log.old" so the log never fills the disk. A link in its place
+// is not followed (it could lead anywhere outside the folder): the log then has no file.
 void OpenFile(LogState& state) {
     state.fileTried = true;
     const std::string path = DataFolder::Path() + "/korvanta.log";
     struct stat info {};
     state.fileBytes = 0;
-    if (stat(path.c_str(), &info) == 0) {
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
         if (info.st_size > kMaxLogBytes) {
             std::rename(path.c_str(), (path + ".old").c_str());
         } else {
             state.fileBytes = info.st_size;
         }
     }
-    state.file = std::fopen(path.c_str(), "a");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    state.file = ::fdopen(fd, "a");
+    if (state.file == nullptr) ::close(fd);
 }
 
 std::string OneLine(std::string_view line) {

@@ -4,6 +4,10 @@
 
 namespace korvanta {
 
+// A share of something drawn or shown (a bar's fill, a loading bar): 0..1, and 0 for a value
+// that is no number at all.
+inline float Fraction(float share) { return std::isnan(share) ? 0.0f : std::fmin(std::fmax(share, 0.0f), 1.0f); }
+
 // A point or direction in the 2D world (world units) or on the screen (pixels).
 struct Vec2 {
     float x = 0.0f;

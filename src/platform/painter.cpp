@@ -60,7 +60,7 @@ void Painter::DrawQuad(TextureId texture, const Quad& quad) const {
 }
 
 void Painter::DrawFilled(TextureId texture, const Quad& quad, FillMethod method, float amount) const {
-    amount = std::clamp(amount, 0.0f, 1.0f);
+    amount = Fraction(amount);
     if (amount <= 0.0f) return;
     if (amount >= 1.0f) {
         DrawQuad(texture, quad);

@@ -58,6 +58,8 @@ public:
     // Whether the two were overlapping at the last contact phase (and both still live).
     bool AreTouching(const Collider2D& a, const Collider2D& b) const;
     int ColliderCount() const { return static_cast<int>(m_Colliders.size()); }
+    // Overlapping pairs of the last contact phase.
+    int OverlapCount() const { return static_cast<int>(m_Overlaps.size()); }
 
     void ResetForTests();
 

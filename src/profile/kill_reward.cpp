@@ -1,6 +1,7 @@
 #include "profile/kill_reward.h"
 
 #include "config/game_data.h"
+#include "profile/gold_ledger.h"
 #include "profile/player_profile.h"
 
 namespace korvanta {
@@ -12,6 +13,7 @@ BigNumber KillReward::GoldFor(const PlayerProfile* profile, int level) {
 
 BigNumber KillReward::Pay(PlayerProfile& profile, int level) {
     const BigNumber gold = GoldFor(&profile, level);
+    GoldLedger::KillPaid(gold);
     profile.AddGold(gold);
     return gold;
 }

@@ -12,6 +12,7 @@
 #include "platform/process_state.h"
 #include "platform/wall_clock.h"
 #include "profile/gold_changed.h"
+#include "profile/gold_ledger.h"
 #include "profile/profile_field_check.h"
 #include "profile/profile_json.h"
 #include "profile/profile_manager.h"
@@ -174,6 +175,7 @@ void PlayerProfile::RefreshGoldText() {
 
 BigNumber PlayerProfile::AddGold(const BigNumber& amount) {
     if (amount <= BigNumber()) return m_Gold;
+    GoldLedger::Earned(amount);
     m_Gold = m_Gold + amount;
     RefreshGoldText();
     return m_Gold;

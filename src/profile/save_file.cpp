@@ -1,5 +1,7 @@
 #include "profile/save_file.h"
 
+#include <filesystem>
+
 #include "foundation/utilss.h"
 #include "platform/data_folder.h"
 #include "platform/settings.h"
@@ -31,8 +33,17 @@ FileText SaveFile::Read(const std::string& path) {
     return FileText{true, {}, Decode(file.bytes)};
 }
 
+// A save file that is a link (to a synced folder, say) stays one: the file it names is
+// replaced, not the link.
 FileResult SaveFile::Write(const std::string& path, const std::string& text) {
-    return Files::ReplaceAtomically(path, Encode(text));
+    std::error_code ec;
+    std::string target = path;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+        if (ec) return FileResult{false, "cannot follow the link " + path + ": " + ec.message()};
+        target = resolved.string();
+    }
+    return Files::ReplaceAtomically(target, Encode(text));
 }
 
 FileResult SaveFile::KeepAside(const std::string& path) {

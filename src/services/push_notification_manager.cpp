@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/local_notification_service.h"
 #include "platform/log.h"
@@ -42,12 +43,13 @@ void PushNotificationManager::ScheduleDailyPush() const {
     ClearAllPush();
     ReminderTexts texts;
     if (!LoadTexts(texts)) return;
-    LocalNotificationService& service = LocalNotificationService::Shared();
+    std::vector<LocalNotificationService::Request> reminders;
     for (int day = 1; day <= kDailyReminders; ++day) {
         const int text = Random::Shared().Range(0, static_cast<int>(texts.daily.size()));
-        service.Schedule(day, day * kDayMilliseconds, Reminder(texts, texts.daily[static_cast<std::size_t>(text)]));
+        reminders.push_back({day, day * kDayMilliseconds, Reminder(texts, texts.daily[static_cast<std::size_t>(text)])});
     }
-    ScheduleFullGold(texts);
+    reminders.push_back(FullGold(texts));
+    LocalNotificationService::Shared().Schedule(reminders);
 }
 
 void PushNotificationManager::ClearAllPush() const {
@@ -56,11 +58,11 @@ void PushNotificationManager::ClearAllPush() const {
 
 void PushNotificationManager::ScheduledFullGold() const {
     ReminderTexts texts;
-    if (LoadTexts(texts)) ScheduleFullGold(texts);
+    if (LoadTexts(texts)) LocalNotificationService::Shared().Schedule({FullGold(texts)});
 }
 
-void PushNotificationManager::ScheduleFullGold(const ReminderTexts& texts) const {
-    LocalNotificationService::Shared().Schedule(kFullGoldId, kFullGoldDelayMilliseconds, Reminder(texts, texts.fullGold));
+LocalNotificationService::Request PushNotificationManager::FullGold(const ReminderTexts& texts) {
+    return {kFullGoldId, kFullGoldDelayMilliseconds, Reminder(texts, texts.fullGold)};
 }
 
 }  // namespace korvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/local_notification_service.h"
+
 namespace korvanta {
 
 struct ReminderTexts;
@@ -20,7 +22,7 @@ public:
     void ScheduledFullGold() const;
 
 private:
-    void ScheduleFullGold(const ReminderTexts& texts) const;
+    static LocalNotificationService::Request FullGold(const ReminderTexts& texts);
 };
 
 }  // namespace korvanta

@@ -74,10 +74,12 @@ void UITutorial::PointAt(GameObject* hand, Vec2 world) {
     if (hand != nullptr) hand->transform().SetPosition(world);
 }
 
-Vec2 UITutorial::ButtonPosition(const Button* button) {
+Vec2 UITutorial::ButtonPosition(const Button* button, Vec2 share) {
     if (button == nullptr) return {};
     const RectTransform* rect = button->gameObject().GetComponent<RectTransform>();
-    return rect != nullptr ? rect->transform().TransformPoint(rect->LocalRect().Center()) : button->transform().Position();
+    if (rect == nullptr) return button->transform().Position();
+    const Rect local = rect->LocalRect();
+    return rect->transform().TransformPoint({local.x + local.width * share.x, local.y + local.height * share.y});
 }
 
 PanelIngame* UITutorial::Panel() {

@@ -50,7 +50,9 @@ protected:
     static void PointAt(GameObject* hand, Vec2 world);
     // The overlay goes above the popups shown since it came (it points into one of them).
     void BringToFront();
-    static Vec2 ButtonPosition(const Button* button);
+    // The point of the button's rectangle at that share of its width and height (the centre
+    // by default).
+    static Vec2 ButtonPosition(const Button* button, Vec2 share = {0.5f, 0.5f});
     static PanelIngame* Panel();
 
 private:

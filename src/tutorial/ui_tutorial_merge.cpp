@@ -15,6 +15,7 @@
 #include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "platform/transform.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
@@ -72,11 +73,12 @@ void UITutorialMerge::StartTutorial() {
 
 void UITutorialMerge::OnBehavior() {
     PanelIngame* panel = Panel();
+    UpdateHint();
     switch (m_Step) {
         case 0:
             HoldWave();
             if (panel != nullptr) panel->ShowPanelBuyAndRecycle(true);
-            PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
+            PointAt(m_Hand.Get(), ButtonPosition(PointedButton(), m_BuyButtonPoint));
             EventManager::StartListening(GameEvent::kBuyGunPackage, EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
             break;
         case 1:
@@ -135,7 +137,8 @@ void UITutorialMerge::OnDestroyed() {
 void UITutorialMerge::OnBuyGunPackage() {
     if (m_Step != 0) return;
     ++m_TotalBoughtPackage;
-    if (m_TotalBoughtPackage <= kPurchases) return;
+    UpdateHint();
+    if (m_TotalBoughtPackage < kPurchases) return;
     EventManager::StopListening(GameEvent::kBuyGunPackage, EventListener::Bind(this, &UITutorialMerge::OnBuyGunPackage));
     SetStep(1);
 }
@@ -173,6 +176,18 @@ void UITutorialMerge::StopListening() {
 void UITutorialMerge::ShowPointers(bool shown) const {
     for (GameObject* pointer : {m_Hint.Get(), m_Hand.Get()}) {
         if (pointer != nullptr && pointer->IsActiveSelf() != shown) pointer->SetActive(shown);
+    }
+}
+
+void UITutorialMerge::UpdateHint() const {
+    Text* label = m_HintLabel.Get();
+    if (label == nullptr) return;
+    if (m_Step == 0) {
+        const std::string needed = std::to_string(kPurchases);
+        label->SetText("Buy " + needed + " guns (" + std::to_string(std::min(m_TotalBoughtPackage, kPurchases)) + "/" +
+                       needed + ")");
+    } else {
+        label->SetText(m_Step == 1 ? m_MergeHint : m_PlaceHint);
     }
 }
 
@@ -240,7 +255,11 @@ void UITutorialMerge::Describe(ComponentTypeBuilder<UITutorialMerge>& type) {
         .Field("m_Hand", &UITutorialMerge::m_Hand)
         .Field("m_HandAnimator", &UITutorialMerge::m_HandAnimator)
         .Field("m_UIHandController", &UITutorialMerge::m_UIHandController)
-        .Field("m_Hint", &UITutorialMerge::m_Hint);
+        .Field("m_Hint", &UITutorialMerge::m_Hint)
+        .Field("m_HintLabel", &UITutorialMerge::m_HintLabel)
+        .Field("m_MergeHint", &UITutorialMerge::m_MergeHint)
+        .Field("m_PlaceHint", &UITutorialMerge::m_PlaceHint)
+        .Field("m_BuyButtonPoint", &UITutorialMerge::m_BuyButtonPoint);
 }
 
 }  // namespace korvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ref.h"
 #include "tutorial/ui_tutorial.h"
 
@@ -9,6 +11,7 @@ template <class T>
 class ComponentTypeBuilder;
 
 class Animator;
+class Text;
 class BaseGun;
 class UIHandController;
 
@@ -21,13 +24,15 @@ class UITutorialMerge : public UITutorial {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<UITutorialMerge>& type);
-    static constexpr int kPurchases = 3;  // purchases beyond this end the buying step
+    static constexpr int kPurchases = 4;  // the buying step ends with this many purchases
     static constexpr float kHandWait = 1.0f;
 
     Ref<GameObject> m_Hand;
     int m_TotalBoughtPackage = 0;
     // The hint band; it and the hand step aside while the merge popup is up.
     Ref<GameObject> m_Hint;
+    // The band's text: the purchases counted while buying, then what the next step asks.
+    Ref<Text> m_HintLabel;
 
     void StartTutorial() override;
     void OnBehavior() override;
@@ -41,6 +46,11 @@ public:
 private:
     Ref<Animator> m_HandAnimator;
     Ref<UIHandController> m_UIHandController;
+    std::string m_MergeHint;
+    std::string m_PlaceHint;
+    // Where on the buy button the hand points, as shares of its width and height: beside
+    // the price, which the hand must leave in sight.
+    Vec2 m_BuyButtonPoint{0.5f, 0.5f};
 
     void OnBuyGunPackage();
     void OnMergeDone();
@@ -48,6 +58,7 @@ private:
     void StopListening();
     void SetHandTrigger(const char* trigger) const;
     void ShowPointers(bool shown) const;
+    void UpdateHint() const;
     static bool CanBuy();
     static bool HasPairToMerge();
     // The first two equal pieces of the board, the one in the first waiting slot first.

@@ -11,7 +11,6 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
-#include "foundation/utilss.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/component_registry.h"
@@ -28,6 +27,7 @@
 #include "ui/popup_gun_card.h"
 #include "ui/screen_sprites.h"
 #include "ui/ui_level.h"
+#include "ui/wave_enemy.h"
 
 namespace korvanta {
 
@@ -155,10 +155,14 @@ void PanelIngame::ShowModeButtons(bool isShow) {
 
 void PanelIngame::ActiveStartWave(int wave, bool /*isBoss*/) {
     // A boss wave is announced by the warning banner, the boss walking in right after it.
-    const bool boss = Utilss::GetNextMilestone(wave) == wave && m_TextBossWarning;
+    const bool boss = WaveEnemy::IsBossWave(wave) && m_TextBossWarning;
     Text* banner = boss ? m_TextBossWarning.Get() : m_TextStartWave.Get();
     if (banner == nullptr) return;
-    banner->SetText((boss ? "Boss level " : "Level ") + std::to_string(wave));
+    banner->SetText((boss ? "Boss wave " : "Wave ") + std::to_string(wave));
+    // The enemy the wave sends stands on its banner.
+    if (Image* enemy = (boss ? m_ImageBossWarningEnemy : m_ImageStartWaveEnemy).Get()) {
+        enemy->SetSprite(WaveEnemy::Picture(wave));
+    }
     // The banner's animator: on the text or on the banner holding it.
     if (auto* animator = banner->gameObject().GetComponentInParent<Animator>()) animator->SetTrigger("StartWave");
 }
@@ -305,12 +309,17 @@ void PanelIngame::UpdateSpawnGunCost() {
     if (m_TextSpawnCost) m_TextSpawnCost->SetText(NextPackageCost().ToString3());
 }
 
-void PanelIngame::UpdateSpawnGunLevel() {
+void PanelIngame::UpdateSpawnKinds() {
     const PlayerProfile* profile = Profile();
     if (profile == nullptr) return;
-    const BigNumber level = profile->GetSpawningLevel();
-    if (m_TextSpawnLevel) m_TextSpawnLevel->SetText(level.ToString2());
-    if (m_ImageSpawnLevel) m_ImageSpawnLevel->SetSprite(ScreenSprites::LevelBadge(static_cast<int>(level.ToDouble())));
+    const std::vector<GunData>& owned = profile->gData;
+    for (std::size_t i = 0; i < m_ImageSpawnKinds.size(); ++i) {
+        Image* image = m_ImageSpawnKinds[i].Get();
+        if (image == nullptr) continue;
+        const bool shown = i < owned.size();
+        if (shown) image->SetSprite(ScreenSprites::UIGun(owned[i].id, owned[i].rank));
+        if (image->gameObject().IsActiveSelf() != shown) image->gameObject().SetActive(shown);
+    }
 }
 
 void PanelIngame::UpdateFightBossState() {
@@ -340,7 +349,7 @@ void PanelIngame::UpdateWave() {
     const int base = w == 1 ? 0 : w - 1;
     for (int i = 0; i < static_cast<int>(m_UILevels.size()); ++i) {
         if (UILevel* level = m_UILevels[static_cast<std::size_t>(i)].Get()) {
-            level->Setup(base + i, GameData::GetEnemyIDByWave(base + i), true);
+            level->Setup(base + i, true);
         }
     }
     if (m_UICurrentLevel) m_UICurrentLevel->SetCurrentLevel(true);
@@ -393,7 +402,7 @@ void PanelIngame::OnFrame() {
         ShowBonusRewardPanel(RewardAdsManager::Instance().IsGoodToShowReward());
         if (const PlayerProfile* profile = Profile()) SetActive(m_PanelDoubleGold, profile->IsInX2GoldEarnTime());
     }
-    UpdateSpawnGunLevel();
+    UpdateSpawnKinds();
     UpdateWave();
     UpdateAutoTapingState();
 }
@@ -420,9 +429,10 @@ void PanelIngame::Describe(ComponentTypeBuilder<PanelIngame>& type) {
         .Field("m_ButtonAutoTap", &PanelIngame::m_ButtonAutoTap)
         .Field("m_ImageChangeUIState", &PanelIngame::m_ImageChangeUIState)
         .Field("m_ImageButtons", &PanelIngame::m_ImageButtons)
-        .Field("m_TextSpawnLevel", &PanelIngame::m_TextSpawnLevel)
-        .Field("m_ImageSpawnLevel", &PanelIngame::m_ImageSpawnLevel)
+        .Field("m_ImageSpawnKinds", &PanelIngame::m_ImageSpawnKinds)
         .Field("m_TextSpawnCost", &PanelIngame::m_TextSpawnCost)
+        .Field("m_ImageStartWaveEnemy", &PanelIngame::m_ImageStartWaveEnemy)
+        .Field("m_ImageBossWarningEnemy", &PanelIngame::m_ImageBossWarningEnemy)
         .Field("m_TextStartWave", &PanelIngame::m_TextStartWave)
         .Field("m_TextBossWarning", &PanelIngame::m_TextBossWarning)
         .Field("m_TextAutoTappingRemainingTime", &PanelIngame::m_TextAutoTappingRemainingTime)

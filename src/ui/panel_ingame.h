@@ -97,7 +97,8 @@ public:
 
     // ---- refreshes ----
     void UpdateSpawnGunCost();
-    void UpdateSpawnGunLevel();
+    // The kinds a package can hold (every gun kind owned), one picture each on the buy button.
+    void UpdateSpawnKinds();
     void UpdateFightBossState();
     void UpdateBottomBar();
     void UpdateWave();
@@ -132,11 +133,12 @@ private:
     Ref<Animator> m_UIBottomBarAnimator;
     Ref<Animator> m_UILeftBarAnimator;
     Ref<Button> m_ButtonUIChangeState;
-    Ref<Text> m_TextSpawnLevel;
-    Ref<Image> m_ImageSpawnLevel;  // the plate behind it, coloured like the pieces' plates
     Ref<Text> m_TextSpawnCost;
+    std::vector<Ref<Image>> m_ImageSpawnKinds;
     Ref<Text> m_TextStartWave;
     Ref<Text> m_TextBossWarning;  // the red banner that comes instead before a boss
+    Ref<Image> m_ImageStartWaveEnemy;  // the enemy on each banner
+    Ref<Image> m_ImageBossWarningEnemy;
     Ref<Text> m_TextAutoTappingRemainingTime;
     const ObjectTemplate* m_RewardEffect = nullptr;
     const ObjectTemplate* m_RewardPiece = nullptr;

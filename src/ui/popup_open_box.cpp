@@ -15,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "profile/gold_ledger.h"
 #include "profile/profile_manager.h"
 #include "ui/box_reward_draw.h"
 #include "ui/gui_manager.h"
@@ -89,10 +90,15 @@ void PopupOpenBox::DrawRewards(BoxType boxType) {
     AddGuaranteedRewards(boxType);
     ProfileManager& profiles = *ProfileManager::Instance();
     const int wave = profiles.GetMyProfile().wave;
+    BigNumber gold;
     for (ItemPackage ip : BoxRewardDraw::Draw(BoxRewardDraw::RewardTable(boxType), BoxRewardDraw::RandomRewardCount(boxType))) {
-        if (ip.item == Item::GOLD) ip.amount = GameData::GetBaseBoxGold(wave) * ip.amount;
+        if (ip.item == Item::GOLD) {
+            ip.amount = GameData::GetBaseBoxGold(wave) * ip.amount;
+            gold = gold + ip.GetAmount();
+        }
         m_Rewards.push_back(profiles.ProcessItemPackage(ip));
     }
+    GoldLedger::BoxOpened(gold, wave);
     m_TotalReward = static_cast<int>(m_Rewards.size());
     m_TotalOpenedReward = 0;
     if (m_TextTotalReward) m_TextTotalReward->SetText(std::to_string(m_TotalReward));

@@ -6,12 +6,12 @@
 
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
-#include "config/character_info.h"
 #include "platform/component_registry.h"
 #include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
+#include "ui/wave_enemy.h"
 
 namespace korvanta {
 
@@ -57,8 +57,8 @@ void UIBossHealth::OnFrame() {
 void UIBossHealth::Show(const Enemy& boss) {
     if (GameObject* bar = m_Bar.Get(); bar != nullptr && !bar->IsActiveSelf()) {
         bar->SetActive(true);
-        const CharacterInfo* info = boss.GetCharacterInfo();
-        if (Text* name = m_TextName.Get()) name->SetText("Boss " + (info != nullptr ? info->name : std::string()));
+        // The name of the boss its wave's world sends, as its picture shows it.
+        if (Text* name = m_TextName.Get()) name->SetText(WaveEnemy::BossName(boss.m_Level));
     }
     // Texts only change with the hit points.
     if (boss.GetHP() == m_ShownHp) return;
@@ -67,7 +67,7 @@ void UIBossHealth::Show(const Enemy& boss) {
     if (Image* fill = m_ImageFill.Get()) fill->SetFillAmount(progress);
     // In percent, rounded up: a boss still walking never shows 0 %, and early bosses have
     // fewer hit points than a whole one.
-    const int percent = static_cast<int>(std::ceil(std::clamp(progress, 0.0f, 1.0f) * 100.0f));
+    const int percent = static_cast<int>(std::ceil(progress * 100.0f));
     if (Text* hp = m_TextHp.Get()) hp->SetText(std::to_string(percent) + " %");
 }
 

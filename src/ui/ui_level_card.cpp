@@ -8,7 +8,8 @@
 namespace korvanta {
 
 void UILevelCard::Setup(int level) {
-    if (m_TextLevel) m_TextLevel->SetText("Level " + std::to_string(level));
+    // The cards are maps: "Level" stays for the levels of guns.
+    if (m_TextLevel) m_TextLevel->SetText("Map " + std::to_string(level));
 }
 
 void UILevelCard::Describe(ComponentTypeBuilder<UILevelCard>& type) {

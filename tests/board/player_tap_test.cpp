@@ -139,7 +139,7 @@ TEST_F(PlayerTest, UpgradeBigGunTakesTheProfilesLevelAndRank) {
     EventManager::TriggerEvent("UpgradeBigGun");
     EXPECT_EQ(m_BigGun->GetLevel(), 4);
     EXPECT_EQ(m_BigGun->GetRank(), 3);
-    EXPECT_EQ(m_BigGun->m_TextLevel->m_Text, "4");
+    EXPECT_EQ(m_BigGun->m_TextLevel->m_Text, "Lv 4");
     EXPECT_EQ(m_BigGun->m_BowBase->Sprite(), "bigun/bigun_base_3");
 
     // A rank without a picture leaves the picture alone.

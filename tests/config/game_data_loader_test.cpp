@@ -94,7 +94,7 @@ TEST_F(GameDataLoaderTest, DuplicateIdKeepsTheFirstRecord) {
 }
 
 TEST_F(GameDataLoaderTest, BadListItemIsSkippedWithItsRecordPosition) {
-    Load({{"Enemy", R"([{"ID":1}, {"ID":2,"Weapons":"1,x, 3 "}])"}});
+    Load({{"Enemy", R"([{"ID":1,"HP":8}, {"ID":2,"HP":8,"Weapons":"1,x, 3 "}])"}});
     ASSERT_NE(m_Data.GetEnemyConfig(2), nullptr);
     EXPECT_EQ(m_Data.GetEnemyConfig(2)->weapons, (std::vector<int>{1, 3}));
     const std::vector<std::string> items = LinesStartingWith("Errr ");
@@ -118,12 +118,12 @@ TEST_F(GameDataLoaderTest, RecordWithAnUnreadableValueIsDropped) {
         {"Gun", R"({"ID":9,"IsShowHP":"maybe"})", "\"IsShowHP\""},
         {"Gun", R"({"ID":9,"NameTextID":"1.5"})", "\"NameTextID\""},
         {"Gun", R"({"ID":"nine"})", "\"ID\""},
-        {"Enemy", R"({"ID":9,"Color":"255,0"})", "three integers"},
+        {"Enemy", R"({"ID":9,"HP":8,"Color":"255,0"})", "three integers"},
         {"Enemy", R"({"ID":9,"HP":"lots"})", "\"HP\""},
         {"Enemy", R"({"ID":9,"HP":""})", "\"HP\" is empty"},
         {"Enemy", R"({"ID":9,"HP":null})", "\"HP\": null is not a value"},
-        {"Enemy", R"({"ID":9,"Color":" "})", "\"Color\" is empty"},
-        {"Enemy", R"({"ID":9,"Weapons":[1,2]})", "\"Weapons\": [1,2] is not a value"},
+        {"Enemy", R"({"ID":9,"HP":8,"Color":" "})", "\"Color\" is empty"},
+        {"Enemy", R"({"ID":9,"HP":8,"Weapons":[1,2]})", "\"Weapons\": [1,2] is not a value"},
         {"Gun", R"({"ID":9,"Name":{"en":"Rifle"}})", "\"Name\""},
         {"Gun", R"({"ID":""})", "\"ID\" is empty"},
         {"Weapon", R"({"ID":9,"Damage":[]})", "\"Damage\""},
@@ -160,6 +160,89 @@ TEST_F(GameDataLoaderTest, RecordWithAnUnreadableValueIsDropped) {
     }
 }
 
+// A number that is no finite number is refused in every table, and so is one of 0 or below
+// where only a value above zero makes sense: the record is dropped with one line naming it.
+TEST_F(GameDataLoaderTest, NonFiniteOrNonPositiveValuesDropTheirRecord) {
+    struct Case {
+        const char* table;
+        const char* badRecord;
+        const char* expectedInMessage;
+    };
+    const Case cases[] = {
+        {"Enemy", R"({"ID":9,"HP":"nan"})", "\"HP\": \"nan\" is not a finite number"},
+        {"Enemy", R"({"ID":9,"HP":"inf"})", "\"HP\": \"inf\" is not a finite number"},
+        {"Enemy", R"({"ID":9,"HP":"-inf"})", "\"HP\": \"-inf\" is not a finite number"},
+        {"Enemy", R"({"ID":9,"HP":"1e999"})", "\"HP\""},
+        {"Enemy", R"({"ID":9,"HP":0})", "\"HP\": \"0\" must be above 0"},
+        {"Enemy", R"({"ID":9,"HP":"-3"})", "\"HP\": \"-3\" must be above 0"},
+        {"Enemy", R"({"ID":9,"HP":"-0"})", "must be above 0"},
+        {"Enemy", R"({"ID":9})", "\"HP\" is missing"},
+        {"Enemy", R"({"ID":9,"HP":8,"Speed":"nan"})", "\"Speed\""},
+        {"Enemy", R"({"ID":9,"HP":8,"Speed":-1})", "\"Speed\": \"-1\" must be above 0"},
+        {"Enemy", R"({"ID":9,"HP":8,"MaxSpeed":0})", "\"MaxSpeed\""},
+        {"Enemy", R"({"ID":9,"HP":8,"Acceleration":"inf"})", "\"Acceleration\""},
+        {"Weapon", R"({"ID":9,"Damage":0})", "\"Damage\": \"0\" must be above 0"},
+        {"Weapon", R"({"ID":9,"Damage":-5})", "\"Damage\""},
+        {"Weapon", R"({"ID":9,"AttackSpeed":0})", "\"AttackSpeed\""},
+        {"Weapon", R"({"ID":9,"AttackSpeed":"nan"})", "\"AttackSpeed\""},
+        {"Weapon", R"({"ID":9,"AttackRange":-4})", "\"AttackRange\""},
+        {"Weapon", R"({"ID":9,"BulletSpeed":"inf"})", "\"BulletSpeed\""},
+        {"Weapon", R"({"ID":9,"SlowRate":"nan"})", "\"SlowRate\""},
+        {"Gun", R"({"ID":9,"Power":"inf"})", "\"Power\""},
+        {"GunPrice", R"({"ID":9,"Price":0})", "\"Price\": \"0\" must be above 0"},
+        {"GunPrice", R"({"ID":9,"Price":-100})", "\"Price\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.badRecord);
+        Log::ResetForTests();
+        Log::SetQuiet(true);
+        std::map<std::string, std::string> texts = ValidTexts();
+        const std::string good = texts[c.table].substr(1, texts[c.table].size() - 2);
+        Load({{c.table, "[" + good + "," + c.badRecord + "]"}});
+        const std::vector<std::string> errors = LinesStartingWith("Erro  ");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("\"") + c.table + "\" record 1"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.expectedInMessage), std::string::npos) << errors[0];
+        EXPECT_EQ(m_Data.EmptyTableReport(), "");
+        EXPECT_EQ(m_Data.GetEnemyConfig(9), nullptr);
+        EXPECT_EQ(m_Data.GetWeaponConfig(9), nullptr);
+        EXPECT_EQ(m_Data.GetGunConfig(9), nullptr);
+        EXPECT_EQ(m_Data.GetGunPrice(9), 0);
+    }
+    Load({{"Enemy", R"([{"ID":1,"HP":"1e-300","Speed":0.5}])"}});
+    EXPECT_NE(m_Data.GetEnemyConfig(1), nullptr) << "a tiny value above zero is still one";
+}
+
+// The board cannot do without the first gun, the big gun and its weapon, nor a weapon a gun
+// fires: a table without them is reported by the ids missing.
+TEST_F(GameDataLoaderTest, RecordsTheBoardNeedsWithoutARecordAreReported) {
+    const std::string bigGun = R"({"ID":7,"Weapons":"7"})";
+    const std::string bigWeapon = R"({"ID":7,"Damage":9})";
+    struct Case {
+        std::string guns;
+        std::string weapons;
+        std::string report;
+    };
+    const Case cases[] = {
+        {R"([{"ID":1,"Weapons":"1"},)" + bigGun + "]", R"([{"ID":1,"Damage":3},)" + bigWeapon + "]", ""},
+        {"[" + bigGun + "]", R"([{"ID":1,"Damage":3},)" + bigWeapon + "]",
+         "Configuration text \"Gun\" has no record for the guns the board needs: 1"},
+        {R"([{"ID":1,"Weapons":"1"}])", R"([{"ID":1,"Damage":3},)" + bigWeapon + "]",
+         "Configuration text \"Gun\" has no record for the guns the board needs: 7"},
+        {R"([{"ID":1,"Weapons":"1"},)" + bigGun + "]", R"([{"ID":1,"Damage":3}])",
+         "Configuration text \"Weapon\" has no record for the weapons the guns fire: 7"},
+        {R"([{"ID":1,"Weapons":"1,4"},{"ID":2,"Weapons":"5"},)" + bigGun + "]", R"([{"ID":1,"Damage":3},)" + bigWeapon + "]",
+         "Configuration text \"Weapon\" has no record for the weapons the guns fire: 4, 5"},
+        {R"([{"ID":2,"Weapons":"3"}])", R"([{"ID":1,"Damage":3}])",
+         "Configuration text \"Gun\" has no record for the guns the board needs: 1, 7; "
+         "Configuration text \"Weapon\" has no record for the weapons the guns fire: 3, 7"},
+    };
+    for (const Case& c : cases) {
+        Load({{"Gun", c.guns}, {"Weapon", c.weapons}});
+        EXPECT_EQ(m_Data.MissingGunReport(), c.report) << c.guns << " " << c.weapons;
+    }
+}
+
 // A colour channel outside 0-255 is taken as the nearest and told; the record stays. An empty
 // text stays an empty name or list.
 TEST_F(GameDataLoaderTest, AColourChannelOutOfRangeIsClampedAndTheRecordKept) {
@@ -183,7 +266,7 @@ TEST_F(GameDataLoaderTest, EnemiesTheWavesNeedWithoutARecordAreReported) {
     EXPECT_EQ(m_Data.EmptyTableReport(), "");
     EXPECT_EQ(m_Data.MissingEnemyReport(),
               "Configuration text \"Enemy\" has no record for the enemies the waves need: 4, 6");
-    Load({{"Enemy", R"([{"ID":1},{"ID":2},{"ID":3},{"ID":4},{"ID":5},{"ID":6}])"}});
+    Load({{"Enemy", R"([{"ID":1,"HP":8},{"ID":2,"HP":8},{"ID":3,"HP":8},{"ID":4,"HP":8},{"ID":5,"HP":8},{"ID":6,"HP":8}])"}});
     EXPECT_EQ(m_Data.MissingEnemyReport(), "");
 }
 

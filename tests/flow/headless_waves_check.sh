@@ -1,6 +1,7 @@
 #!/bin/sh
 # korvanta --headless --waves 12 --seed 1 plays twelve waves, prints one line for each and
-# exits 0; a second run with the same seed prints the same lines.
+# exits 0; a second run with the same seed prints the same lines; the bot watching videos
+# logs the same analytics events twice (the service's readiness runs on game time).
 # Usage: headless_waves_check.sh KORVANTA ASSETS WORKDIR
 set -u
 exe=$1
@@ -28,4 +29,13 @@ done
     || { echo "the one-minute run exited with $?"; exit 1; }
 last=$(tail -n 1 "$work/run3.txt" | sed -n 's/.* t=\([0-9]*\)\..*/\1/p')
 [ -n "$last" ] && [ "$last" -le 60 ] || { echo "a one-minute run went past a minute:"; cat "$work/run3.txt"; exit 1; }
+for run in 1 2; do
+    "$exe" --headless --autoplay --videos all --waves 12 --seed 1 --assets "$assets" --data-dir "$work/videos$run" \
+        >/dev/null 2>&1 || { echo "video run $run exited with $?"; exit 1; }
+done
+[ -s "$work/videos1/analytics.jsonl" ] || { echo "the bot's videos logged no analytics event"; exit 1; }
+# The same events in the same order; their times follow the real clock the runs started at.
+for run in 1 2; do sed 's/"time":"[^"]*",//' "$work/videos$run/analytics.jsonl" >"$work/events$run.txt"; done
+cmp -s "$work/events1.txt" "$work/events2.txt" \
+    || { echo "the same run logged other analytics events"; diff "$work/events1.txt" "$work/events2.txt"; exit 1; }
 echo ok

@@ -12,16 +12,31 @@ namespace {
 using Kind = UpgradeStep::Kind;
 using Gun = UpgradeSituation::Gun;
 
+// A gun kind below its caps whose pieces fire firepower damage a second.
+Gun GunKind(int id, double price, double firepower) {
+    Gun gun{id, BigNumber(price), true, false, false, BigNumber()};
+    gun.firepower = firepower;
+    return gun;
+}
+
 // A player with 1000 gold, guns 1 and 2 below their caps (gun 1's next level at 300, gun 2's
-// at 500), the big gun's next level at 800, nothing free left and no box.
+// at 500, both firing 100 a second), the big gun's next level at 800 (its taps 100 a
+// second), nothing free left and no box.
 UpgradeSituation Base() {
     UpgradeSituation s;
     s.gold = BigNumber(1000);
-    s.guns = {Gun{1, BigNumber(300), true, false, false, BigNumber()},
-              Gun{2, BigNumber(500), true, false, false, BigNumber()}};
+    s.guns = {GunKind(1, 300, 100), GunKind(2, 500, 100)};
     s.bigGunReachable = true;
     s.bigGunPrice = BigNumber(800);
+    s.bigGunFirepower = 100;
     return s;
+}
+
+// Gun id at its prestige cap, firing firepower, its levels bought back for buyBack.
+Gun AtPrestigeCap(int id, double firepower, double buyBack) {
+    Gun gun{id, BigNumber(500), false, false, true, BigNumber(buyBack)};
+    gun.firepower = firepower;
+    return gun;
 }
 
 struct PlanCase {
@@ -41,7 +56,22 @@ TEST_P(UpgradePlanTest, PicksWhatADecentPlayerDoesNext) {
 INSTANTIATE_TEST_SUITE_P(
     Situations, UpgradePlanTest,
     ::testing::Values(
-        PlanCase{"the cheapest level-up", [](UpgradeSituation&) {}, {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"the most damage per gold, all else equal the cheapest", [](UpgradeSituation&) {}, {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"a kind that fires far more is levelled first though dearer",
+                 [](UpgradeSituation& s) { s.guns[1].firepower = 1000; }, {Kind::LEVEL_UP_GUN, 2}},
+        PlanCase{"a kind with nothing on the board waits behind one that fires",
+                 [](UpgradeSituation& s) {
+                     s.guns[0].firepower = 0;
+                     s.bigGunFirepower = 0;
+                 },
+                 {Kind::LEVEL_UP_GUN, 2}},
+        PlanCase{"the big gun when its cap holds the kinds that fire most",
+                 [](UpgradeSituation& s) {
+                     s.guns[0].canLevelUp = false;
+                     s.guns[0].heldByBigGun = true;
+                     s.guns[0].firepower = 1000;
+                 },
+                 {Kind::LEVEL_UP_BIG_GUN, 0}},
         PlanCase{"a gun at its cap is passed over",
                  [](UpgradeSituation& s) { s.guns[0].canLevelUp = false; }, {Kind::LEVEL_UP_GUN, 2}},
         PlanCase{"the big gun when it is cheapest, which raises the guns' cap",
@@ -99,24 +129,38 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"a gun at its prestige cap is prestiged, with a video, once the gold buys its levels back",
                  [](UpgradeSituation& s) {
                      s.videoDue = true;
-                     s.guns[1] = Gun{2, BigNumber(500), false, false, true, BigNumber(1000)};
+                     s.guns[1] = AtPrestigeCap(2, 100, 1000);
+                 },
+                 {Kind::PRESTIGE_GUN, 2}},
+        PlanCase{"of two kinds at their prestige cap, the one the prestige adds most to, whatever its id",
+                 [](UpgradeSituation& s) {
+                     s.videoDue = true;
+                     s.guns = {AtPrestigeCap(1, 100, 10), AtPrestigeCap(2, 400, 10)};
+                     s.guns[1].prestigeBonus = 100;  // 25 points on 200 % still add more than on 100 %
                  },
                  {Kind::PRESTIGE_GUN, 2}},
         PlanCase{"no prestige while the gold cannot buy the levels back",
                  [](UpgradeSituation& s) {
                      s.videoDue = true;
-                     s.guns[1] = Gun{2, BigNumber(500), false, false, true, BigNumber(1001)};
+                     s.guns[1] = AtPrestigeCap(2, 100, 1001);
                  },
                  {Kind::LEVEL_UP_GUN, 1}},
         PlanCase{"no prestige and no boost video while no video is due",
                  [](UpgradeSituation& s) {
-                     s.guns[1] = Gun{2, BigNumber(500), false, false, true, BigNumber(1)};
+                     s.guns[1] = AtPrestigeCap(2, 100, 1);
                      s.boosts[0].offered = true;
                  },
                  {Kind::LEVEL_UP_GUN, 1}},
-        PlanCase{"a boost that ran out is renewed with a video; running ones and hidden buttons are passed",
+        PlanCase{"the level-ups the gold affords come before a boost video",
                  [](UpgradeSituation& s) {
                      s.videoDue = true;
+                     s.boosts[0].offered = true;
+                 },
+                 {Kind::LEVEL_UP_GUN, 1}},
+        PlanCase{"with nothing to buy, a boost that ran out is renewed with a video; running ones and hidden buttons are passed",
+                 [](UpgradeSituation& s) {
+                     s.videoDue = true;
+                     s.gold = BigNumber(100);
                      s.boosts = {UpgradeSituation::BoostState{true, true}, UpgradeSituation::BoostState{false, false},
                                  UpgradeSituation::BoostState{true, false}};
                  },

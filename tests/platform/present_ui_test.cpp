@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/button.h"
@@ -12,6 +15,7 @@
 #include "platform/grid_layout.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/math_types.h"
 #include "platform/presentation_system.h"
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
@@ -19,6 +23,22 @@
 
 namespace korvanta {
 namespace {
+
+// A bar shows a share between none and all of it, whatever its owner computed: a share past
+// either end is the end, and one that is no number (hit points too large to divide) is none.
+TEST(FractionTest, ABarsFillIsBetweenNoneAndAllAndNoNumberIsNone) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {
+        {0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {7.0f, 1.0f},
+        {kInf, 1.0f},   {-kInf, 0.0f}, {std::nanf(""), 0.0f}, {-std::nanf(""), 0.0f},
+    };
+    for (const auto& [share, shown] : cases) {
+        EXPECT_EQ(Fraction(share), shown) << share;
+        Image image;
+        image.SetFillAmount(share);
+        EXPECT_EQ(image.fillAmount(), shown) << share;
+    }
+}
 
 // A main camera at the origin showing 10 world units of height, and one screen canvas.
 class PresentUI : public ::testing::Test {

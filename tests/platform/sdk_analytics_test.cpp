@@ -33,6 +33,20 @@ TEST_F(AnalyticsServiceTest, AFailedOrUnfinishedCheckLeavesTheServiceNotReady) {
     EXPECT_FALSE(slow.IsReady());
 }
 
+TEST_F(AnalyticsServiceTest, OnTheGameClockTheCheckTakesGameTimeNotRealTime) {
+    SdkEventRecorder events;
+    AnalyticsService service(PathOf("analytics.jsonl"), "available", 0.2, true);
+    service.AdvanceClock(10.0);
+    service.CheckAndFixDependencies([&events](const std::string& status) { events.Record(status); });
+    for (const double gameSeconds : {10.0, 10.1, 10.19}) {
+        service.AdvanceClock(gameSeconds);
+        EXPECT_FALSE(service.IsReady()) << "at " << gameSeconds << ", however long that took";
+    }
+    service.AdvanceClock(10.2);
+    EXPECT_TRUE(service.IsReady()) << "once 0.2 s of game time has passed, at once";
+    EXPECT_EQ(events.Names(), std::vector<std::string>{"available"});
+}
+
 TEST_F(AnalyticsServiceTest, EventsAreAppendedAsJsonLinesWithTheirParametersInOrder) {
     WallClock::SetFixed(*LocalDateTime::FromParts(2026, 12, 23, 17, 30, 0));
     AnalyticsService service(PathOf("analytics.jsonl"), "available", 0);

@@ -1,5 +1,9 @@
 #include "services_fixture.h"
 
+#include <sys/stat.h>
+
+#include <utility>
+
 #include "platform/local_notification_service.h"
 
 namespace korvanta {
@@ -101,8 +105,48 @@ TEST_F(NotificationServiceTest, DamagedFilesAndEntriesAreReportedAndSkipped) {
     const std::vector<ScheduledNotification> pending = LocalNotificationService(PathOf("notifications.json")).Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].content.message, "kept");
-    EXPECT_EQ(LoggedWith("entry 1: bad \"due\"").size(), 1u);
-    EXPECT_EQ(LoggedWith("entry 3: bad \"backgroundColor\"").size(), 1u);
+    EXPECT_EQ(LoggedWith("1 entry with a bad \"due\" skipped (the first: entry 1)").size(), 1u);
+    EXPECT_EQ(LoggedWith("1 entry with a bad \"backgroundColor\" skipped (the first: entry 3)").size(), 1u);
+
+    // Thousands of bad entries: one line for each kind of fault, with its count.
+    std::string many = "[" + entry;
+    for (int i = 0; i < 3000; ++i) many += "," + (i % 3 == 0 ? badColor : badDue);
+    WriteFile("notifications.json", many + "]");
+    Log::ResetForTests();
+    Log::SetQuiet(true);
+    EXPECT_EQ(LocalNotificationService(PathOf("notifications.json")).Pending().size(), 1u);
+    EXPECT_EQ(LoggedWith("Notifications:").size(), 2u);
+    EXPECT_EQ(LoggedWith("2000 entries with a bad \"due\" skipped (the first: entry 3)").size(), 1u);
+    EXPECT_EQ(LoggedWith("1000 entries with a bad \"backgroundColor\" skipped (the first: entry 2)").size(), 1u);
+}
+
+// The file's identity (a replace makes a new one) and its text.
+std::pair<ino_t, std::string> FileState(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    std::ifstream in(path, std::ios::binary);
+    return {info.st_ino, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+}
+
+TEST_F(NotificationServiceTest, AScheduleThatComesOutTheSameIsNotWrittenAgain) {
+    std::vector<LocalNotificationService::Request> requests;
+    for (int day = 1; day <= 30; ++day) requests.push_back({day, day * kDayMs, Reminder("day")});
+    {
+        LocalNotificationService service(PathOf("notifications.json"));
+        service.Schedule(requests);
+        const auto written = FileState(PathOf("notifications.json"));
+        service.Schedule(requests);
+        service.Schedule(4, 4 * kDayMs, Reminder("day"));
+        EXPECT_EQ(FileState(PathOf("notifications.json")), written) << "nothing changed, nothing written";
+    }
+    const auto written = FileState(PathOf("notifications.json"));
+    LocalNotificationService again(PathOf("notifications.json"));
+    again.Schedule(requests);
+    EXPECT_EQ(FileState(PathOf("notifications.json")), written) << "the next start finds the same schedule";
+    EXPECT_EQ(again.Pending().size(), 30u);
+    WallClock::Advance(1);
+    again.Schedule(requests);
+    EXPECT_NE(FileState(PathOf("notifications.json")).second, written.second) << "a changed schedule is written";
 }
 
 }  // namespace

@@ -49,3 +49,32 @@ TEST_F(LogTest, ALongRunMovesAFullLogAsideAndGoesOn) {
 
 }  // namespace
 }  // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+// Whatever stands at korvanta.log that is not a plain file (a link leading out of the folder,
+// a folder) is left as it is: the lines still reach the recent lines and stderr.
+TEST_F(LogTest, ALogThatIsNotAPlainFileIsNotFollowed) {
+    const std::string outside = PathOf("elsewhere/system.conf");
+    std::filesystem::create_directories(PathOf("elsewhere"));
+    WriteFile("elsewhere/system.conf", "precious");
+    for (const bool isLink : {true, false}) {
+        SCOPED_TRACE(isLink ? "a link" : "a folder");
+        std::filesystem::remove_all(PathOf("korvanta.log"));
+        if (isLink) {
+            std::filesystem::create_symlink(outside, PathOf("korvanta.log"));
+        } else {
+            std::filesystem::create_directories(PathOf("korvanta.log"));
+        }
+        Log::ResetForTests();
+        Log::SetQuiet(true);
+        Log::Write("a line");
+        EXPECT_EQ(ReadFile("elsewhere/system.conf"), "precious");
+        EXPECT_EQ(Log::RecentLines().back(), "a line");
+        EXPECT_EQ(std::filesystem::is_symlink(PathOf("korvanta.log")), isLink);
+    }
+}
+
+}  // namespace
+}  // namespace korvanta

@@ -134,6 +134,21 @@ TEST_F(ProfileSaveTest, WhilePlayingTheGameSavesEveryAutoSaveSecondsWithinTheCoo
     }
 }
 
+// A save file the player linked elsewhere (a synced folder) stays a link: the file it names
+// takes the save, and the next start loads through it.
+TEST_F(ProfileSaveTest, ASaveFileThatIsALinkStaysOneAndItsTargetTakesTheSave) {
+    std::filesystem::create_directories(PathOf("/synced"));
+    std::filesystem::create_directories(PathOf("/atad"));
+    ASSERT_TRUE(SaveFile::Write(PathOf("/synced/mi.dat"), R"({"wave":7,"gData":[{"id":1}]})").ok);
+    std::filesystem::create_symlink(PathOf("/synced/mi.dat"), PathOf(SaveFile::kSaveFile));
+    EXPECT_EQ(Launch().LoadedFrom(), "/atad/mi.dat");
+    Profile().WaveUp();
+    m_Manager->OnAppQuit();
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf(SaveFile::kSaveFile)));
+    EXPECT_EQ(ProfileJson::Read(SaveFile::Read(PathOf("/synced/mi.dat")).text).profile.wave, 8);
+    EXPECT_EQ(Relaunch().GetMyProfile().GetCurrentLevel(), 8);
+}
+
 TEST_F(ProfileSaveTest, ListenersHearWhereTheProfileCameFromAndEveryTextSaved) {
     std::vector<std::string> heard;
     const auto listen = [&heard] {

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/rect_transform.h"
+#include "platform/text.h"
 #include "tutorial/ui_hand_controller.h"
 #include "tutorial/ui_tutorial_merge.h"
 #include "tutorial_fixture.h"
@@ -32,6 +38,24 @@ protected:
 
     UICanvas* TopPopup() const { return GUIManager::Instance()->GetCurrentPopup(); }
 
+    static std::string HintText() {
+        const auto* merge = static_cast<const UITutorialMerge*>(Manager().CurrentTutorial());
+        return merge != nullptr && merge->m_HintLabel ? merge->m_HintLabel->text() : "no hint";
+    }
+
+    // An object's rectangle in world units, lower-left and upper-right corners.
+    static std::pair<Vec2, Vec2> WorldRect(const GameObject& object) {
+        const RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect == nullptr) return {};
+        const Rect local = rect->LocalRect();
+        const Vec2 a = rect->transform().TransformPoint({local.x, local.y});
+        const Vec2 b = rect->transform().TransformPoint({local.x + local.width, local.y + local.height});
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+    static bool Overlap(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
+        return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+    }
+
     // The wave held back by the tutorial comes once it ends: one wave's enemies, one a second.
     void ExpectTheWaveComesOnce() {
         ASSERT_TRUE(RunUntil([] { return Enemies() > 0; }, 5.0f)) << "the wave of the level starts";
@@ -46,15 +70,29 @@ TEST_F(MergeTutorialTest, BuyMergeAndPlaceThroughTouchesThenTheWaveComesOnce) {
     StartAtTheMergeTutorial();
     EXPECT_TRUE(m_Game->IsPauseGame());
     EXPECT_TRUE(Panel()->m_PanelBuyAndRecycle->IsActiveInHierarchy()) << "the buy area opens for it";
-    EXPECT_LT(Vec2::Distance(HandPosition(), ButtonCentre(Panel()->m_ButtonBuyMore.Get())), 0.05f);
+    // The hand points at the buy button and leaves its price in sight.
+    const GameObject& buy = Panel()->m_ButtonBuyMore->gameObject();
+    const GameObject* price = buy.FindDeep("Cost");
+    const GameObject* handPicture = Manager().CurrentTutorial()->gameObject().FindDeep("Hand/Picture");
+    ASSERT_TRUE(price && handPicture);
+    const auto buyRect = WorldRect(buy);
+    EXPECT_TRUE(HandPosition().x > buyRect.first.x && HandPosition().x < buyRect.second.x &&
+                HandPosition().y > buyRect.first.y && HandPosition().y < buyRect.second.y);
+    EXPECT_FALSE(Overlap(WorldRect(*handPicture), WorldRect(*price))) << "the hand covers the price";
     Shot("merge_0_buy");
     Run(6.0f);
     EXPECT_EQ(Enemies(), 0u) << "no wave starts by itself while the tutorial runs";
 
-    for (int purchase = 1; purchase <= 3; ++purchase) Buy();
+    // The hint counts the purchases; three are not enough.
+    EXPECT_EQ(HintText(), "Buy 4 guns (0/4)");
+    for (int purchase = 1; purchase <= 3; ++purchase) {
+        Buy();
+        EXPECT_EQ(HintText(), "Buy 4 guns (" + std::to_string(purchase) + "/4)");
+    }
     EXPECT_EQ(Step(), 0) << "three purchases are not enough";
     Buy();
     ASSERT_EQ(Step(), 1);
+    EXPECT_NE(HintText().find("merge"), std::string::npos) << HintText();
     EXPECT_EQ(Stored(TutorialType::MERGE_GUN), 1);
     const Cell* firstSlot = SceneBoard()->m_WaitingBoardCells.front().Get();
     EXPECT_LT(Vec2::Distance(HandPosition(), firstSlot->transform().Position()), 0.05f);

@@ -91,22 +91,38 @@ TEST_F(HudWidgetsTest, TheMenusSoundButtonSwitchesTheSoundAndItsIconAndTheChoice
     EXPECT_EQ(icon(), "icons/icon_sound_on");
 }
 
-TEST_F(HudWidgetsTest, TheBuyButtonsLevelPlateTakesTheColourOfTheLevelsTier) {
+// The buy button shows the price and a picture of each kind a package can hold (the kinds
+// owned), and no level: packages land at low levels whatever the big gun's level.
+TEST_F(HudWidgetsTest, TheBuyButtonShowsThePriceAndTheKindsAPackageCanHold) {
     auto* catalogue = GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
-    for (int tier = 1; tier <= 10; ++tier) catalogue->m_LevelBadgeSprites.push_back("ui/level_badge_" + std::to_string(tier));
+    catalogue->m_UIGunSprites = {"guns/gun_1_1", "guns/gun_3_1", "guns/gun_5_1", "guns/gun_5_2"};
     catalogue->Init();
     PanelIngame& panel = StartPanel();
+    const std::string kinds = "PanelBuyAndRecycle/ButtonBuyMore/Kinds/Kind_";
     struct Case {
-        int level;
-        const char* plate;
+        int unlock;  // 0: nothing more
+        int rank;
+        std::vector<std::string> pictures;
     };
-    for (const Case c : {Case{1, "ui/level_badge_1"}, Case{5, "ui/level_badge_1"}, Case{6, "ui/level_badge_2"},
-                         Case{46, "ui/level_badge_10"}, Case{300, "ui/level_badge_10"}}) {
-        Profile().bl = c.level;
-        panel.UpdateSpawnGunLevel();
-        EXPECT_EQ(TextOf("PanelBuyAndRecycle/ButtonBuyMore/LevelBadge/Level"), std::to_string(c.level));
-        EXPECT_EQ(Find("PanelBuyAndRecycle/ButtonBuyMore/LevelBadge").GetComponent<Image>()->Sprite(), c.plate)
-            << "level " << c.level;
+    const std::vector<Case> cases = {
+        {0, 1, {"guns/gun_1_1"}},
+        {3, 1, {"guns/gun_1_1", "guns/gun_3_1"}},
+        {5, 2, {"guns/gun_1_1", "guns/gun_3_1", "guns/gun_5_2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlock);
+        if (c.unlock > 0) Profile().UnlockGun(c.unlock).rank = c.rank;
+        Profile().bl = 31;
+        Frames(1);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const std::string kind = kinds + std::to_string(i + 1);
+            ASSERT_EQ(Find(kind).IsActiveSelf(), i < c.pictures.size()) << kind;
+            if (i < c.pictures.size()) {
+                EXPECT_EQ(Find(kind).GetComponent<Image>()->Sprite(), c.pictures[i]);
+            }
+        }
+        panel.UpdateSpawnGunCost();
+        EXPECT_EQ(TextOf("PanelBuyAndRecycle/ButtonBuyMore/Cost"), PanelIngame::NextPackageCost().ToString3());
     }
 }
 

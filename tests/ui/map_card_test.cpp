@@ -65,8 +65,8 @@ TEST_F(MapCardTest, TheMapCardMovesTheBoardToTheNextWorldAndStartsTheWaveOnlyAft
     EXPECT_TRUE(m_Game->IsPauseGame());
     EXPECT_FALSE(Shown(card->m_ButtonGo));
     EXPECT_FALSE(card->m_UILevelList[0]->gameObject().IsActiveInHierarchy()) << "map 0 has no card";
-    EXPECT_EQ(card->m_UILevelList[1]->m_TextLevel->text(), "Level 1");
-    EXPECT_EQ(card->m_UILevelList[3]->m_TextLevel->text(), "Level 3");
+    EXPECT_EQ(card->m_UILevelList[1]->m_TextLevel->text(), "Map 1");
+    EXPECT_EQ(card->m_UILevelList[3]->m_TextLevel->text(), "Map 3");
 
     Run(1.5f);
     EXPECT_FALSE(Shown(card->m_ButtonOpenBox));

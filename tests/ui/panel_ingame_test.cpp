@@ -6,6 +6,7 @@
 #include "combat/boss.h"
 #include "config/character_info.h"
 #include "config/game_data.h"
+#include "config/sprite_manager.h"
 #include "foundation/screen_requests.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -21,6 +22,15 @@ namespace korvanta {
 namespace {
 
 using PanelIngameTest = testing::PanelFixture;
+
+// The picture catalogue with what the first two worlds send.
+void CatalogueTwoWorlds() {
+    auto* catalogue = GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
+    catalogue->m_WorldEnemySprites = {"enemies/slime", "enemies/scarab"};
+    catalogue->m_WorldBossSprites = {"enemies/king_slime", "enemies/giant_scarab"};
+    catalogue->m_WorldBossNames = {"King Slime", "Giant Scarab"};
+    catalogue->Init();
+}
 
 int CountLogged(const std::string& part) {
     int n = 0;
@@ -119,28 +129,40 @@ TEST_F(PanelIngameTest, TheButtonsShowAsTheWavesGoBy) {
     }
 }
 
+// Each wave of the strip shows the enemy it sends: the world's enemy, its boss on a boss
+// wave, and the next world's from the wave the spawner takes them for.
 TEST_F(PanelIngameTest, TheWaveStripShowsThePreviousCurrentAndNextWave) {
+    CatalogueTwoWorlds();
     struct Case {
         int wave;
         bool firstShown;
         std::vector<std::string> numbers;
         std::vector<bool> boss;
+        std::vector<std::string> enemies;
     };
-    for (const Case& c : {Case{1, false, {"0", "1", "2"}, {true, false, false}},
-                          Case{5, true, {"4", "5", "6"}, {false, true, false}},
-                          Case{11, true, {"10", "11", "12"}, {true, false, false}}}) {
+    for (const Case& c : {Case{1, false, {"Wave 0", "Wave 1", "Wave 2"}, {true, false, false}, {"", "enemies/slime", "enemies/slime"}},
+                          Case{5, true, {"Wave 4", "Wave 5", "Wave 6"}, {false, true, false},
+                               {"enemies/slime", "enemies/king_slime", "enemies/slime"}},
+                          Case{11, true, {"Wave 10", "Wave 11", "Wave 12"}, {true, false, false},
+                               {"enemies/king_slime", "enemies/slime", "enemies/slime"}},
+                          Case{21, true, {"Wave 20", "Wave 21", "Wave 22"}, {true, false, false},
+                               {"enemies/giant_scarab", "enemies/scarab", "enemies/scarab"}},
+                          Case{61, true, {"Wave 60", "Wave 61", "Wave 62"}, {true, false, false},
+                               {"enemies/giant_scarab", "enemies/scarab", "enemies/scarab"}}}) {
         SCOPED_TRACE(c.wave);
         PanelIngame& panel = StartPanel(c.wave);
         EXPECT_EQ(Shown("TopBar/WaveStrip/Level_0"), c.firstShown);
         for (int i = 0; i < 3; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
             const std::string path = "TopBar/WaveStrip/Level_" + std::to_string(i);
-            EXPECT_EQ(TextOf(path + "/Number"), c.numbers[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(Find(path + "/BossPack").IsActiveSelf(), c.boss[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(Find(path + "/NormalPack").IsActiveSelf(), !c.boss[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(panel.m_UILevels[static_cast<std::size_t>(i)]->IsLock, i != 1) << "only the current wave is open";
+            EXPECT_EQ(TextOf(path + "/Number"), c.numbers[at]);
+            EXPECT_EQ(Find(path + "/BossPack").IsActiveSelf(), c.boss[at]);
+            EXPECT_EQ(Find(path + "/NormalPack").IsActiveSelf(), !c.boss[at]);
+            EXPECT_EQ(panel.m_UILevels[at]->IsLock, i != 1) << "only the current wave is open";
+            if (c.firstShown || i > 0) {
+                EXPECT_EQ(Find(path + "/Enemy").GetComponent<Image>()->Sprite(), c.enemies[at]);
+            }
         }
-        EXPECT_EQ(Find("TopBar/WaveStrip/Level_1/Enemy").GetComponent<Image>()->Sprite(),
-                  "enemies/enemy_" + std::to_string(GameData::GetEnemyIDByWave(c.wave)));
         GameObject::Destroy(&m_Panel->gameObject());
         Frames(1);
     }
@@ -190,7 +212,7 @@ TEST_F(PanelIngameTest, TheOpenPopupRaisesItsBottomBarButton) {
 TEST_F(PanelIngameTest, TheFlowReachesTheBannerAndThePopupsThroughItsRequests) {
     StartPanel();
     EXPECT_TRUE(ScreenRequests::Send(ScreenRequest{"ActiveStartWave", StartWaveBanner{7, true}, false}));
-    EXPECT_EQ(TextOf("StartWave/Label"), "Level 7");
+    EXPECT_EQ(TextOf("StartWave/Label"), "Wave 7");
     Frames(20);
     EXPECT_GT(Find("StartWave").GetComponent<CanvasGroup>()->alpha(), 0.9f) << "the banner shows";
     Frames(180);
@@ -230,18 +252,25 @@ TEST_F(PanelIngameTest, TheHudButtonsSetTheirPopupsUpAndShowThem) {
     EXPECT_EQ(bonus->m_IncomeGold, GameData::GetBonusGold(3, Profile().wave)) << "the bonus for one more pass";
 }
 
+// Each banner names the wave and shows the enemy it sends.
 TEST_F(PanelIngameTest, ABossWaveIsAnnouncedByTheWarningBannerInsteadOfTheLevelBanner) {
+    CatalogueTwoWorlds();
     PanelIngame& panel = StartPanel(9);
+    const auto enemyOn = [this](const std::string& banner) { return Find(banner + "/Enemy").GetComponent<Image>()->Sprite(); };
     panel.ActiveStartWave(9, true);
-    EXPECT_EQ(TextOf("StartWave/Label"), "Level 9");
+    EXPECT_EQ(TextOf("StartWave/Label"), "Wave 9");
+    EXPECT_EQ(enemyOn("StartWave"), "enemies/slime");
     panel.ActiveStartWave(10, true);
-    EXPECT_EQ(TextOf("BossWarning/Label"), "Boss level 10");
-    EXPECT_EQ(TextOf("StartWave/Label"), "Level 9") << "the plain banner stays down before a boss";
-    panel.ActiveStartWave(11, true);
-    EXPECT_EQ(TextOf("StartWave/Label"), "Level 11");
+    EXPECT_EQ(TextOf("BossWarning/Label"), "Boss wave 10");
+    EXPECT_EQ(enemyOn("BossWarning"), "enemies/king_slime");
+    EXPECT_EQ(TextOf("StartWave/Label"), "Wave 9") << "the plain banner stays down before a boss";
+    panel.ActiveStartWave(21, true);
+    EXPECT_EQ(TextOf("StartWave/Label"), "Wave 21");
+    EXPECT_EQ(enemyOn("StartWave"), "enemies/scarab");
 }
 
 TEST_F(PanelIngameTest, TheBossBarShowsTheWalkingBossesHitPointsAndGoesWithIt) {
+    CatalogueTwoWorlds();
     StartPanel(10);
     EXPECT_FALSE(Shown("BossHealth/Bar"));
     GameObject* object = GameObject::Create("Boss");
@@ -254,7 +283,7 @@ TEST_F(PanelIngameTest, TheBossBarShowsTheWalkingBossesHitPointsAndGoesWithIt) {
     boss->RegisterInScene();
     Frames(20);  // a look for the boss comes every quarter second
     ASSERT_TRUE(Shown("BossHealth/Bar"));
-    EXPECT_EQ(TextOf("BossHealth/Bar/Name"), "Boss Slime");
+    EXPECT_EQ(TextOf("BossHealth/Bar/Name"), "King Slime") << "the world's boss, whatever its stats are called";
     EXPECT_EQ(TextOf("BossHealth/Bar/Hp"), "100 %");
 
     boss->Damaged(BigNumber(100), Color{1, 1, 1, 1}, "");
