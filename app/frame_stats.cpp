@@ -53,7 +53,10 @@ void FrameStats::Summary(std::ostream& out, const char* what, const std::vector<
 
 void FrameStats::Report(std::ostream& out) const {
     Summary(out, "frame time", m_Wall);
-    Summary(out, "frame thread time", m_Thread);
+    // A host without a clock for the thread (the browser) has wall times only.
+    if (std::accumulate(m_Thread.begin(), m_Thread.end(), 0.0) > 0.0 || m_Thread.empty()) {
+        Summary(out, "frame thread time", m_Thread);
+    }
 }
 
 }  // namespace korvanta

@@ -9,8 +9,8 @@ namespace korvanta {
 // frames, seconds, frames a second, and the mean, median, 95th and 99th percentile and
 // worst frame in milliseconds; a second line gives the same for the processor time the
 // game's thread spent on each frame, which a busy machine does not stretch (drawing that a
-// renderer does on threads of its own is not in it). The first frames (loading, first
-// pictures) are left out.
+// renderer does on threads of its own is not in it; the browser has no such clock and no such
+// line). The first frames (loading, first pictures) are left out.
 class FrameStats {
 public:
     static constexpr int kSkippedFrames = 30;

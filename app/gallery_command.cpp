@@ -26,6 +26,7 @@
 #include "platform/picture_catalog.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
+#include "platform/ref.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/sdl/sdl_backend.h"
@@ -255,7 +256,8 @@ private:
         }
         for (const UIID id : {UIID::POPUP_DOUBLE_SPEED, UIID::POPUP_DOUBLE_GOLD, UIID::POPUP_REDUCE_BOSS,
                               UIID::POPUP_UNLOCKED_SLOT, UIID::POPUP_TUTORIAL_MERGE,
-                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS, UIID::POPUP_SAVE_ERROR}) {
+                              UIID::POPUP_AUTO_TAP, UIID::POPUP_NO_ADS, UIID::POPUP_SAVE_ERROR,
+                              UIID::POPUP_SAVE_LOST}) {
             const std::string name = NameOf(id);
             if (!Resources::Instance().LoadText("UI/" + std::string(GUIManager::GetTemplateName(static_cast<int>(id)))).ok) {
                 std::cout << "no template yet for " << name << "\n";
@@ -286,10 +288,13 @@ private:
                 m_Failed = true;
                 continue;
             }
+            // An overlay that finds nothing to point at on a damaged board finishes itself
+            // while it settles: only one still there is taken down.
+            const Ref<GameObject> shown(overlay);
             tutorial->StartTutorial();
             Frames(kSettleFrames);
             Shoot(Lower("tutorial_" + name));
-            GameObject::Destroy(overlay);  // gives the game and the hand back
+            if (GameObject* left = shown.Get()) GameObject::Destroy(left);  // gives the game and the hand back
             Frames(2);
         }
     }
@@ -364,6 +369,13 @@ private:
         boss->Damaged(boss->GetMaxHp() * BigNumber(0.35), Color{1, 1, 1, 1}, "");
         Frames(kBannerGoneFrames);
         Shoot("screen_boss_fight");
+        // The same fight in the fight mode: every tap fires, its hint clear of the boss's bar.
+        if (PanelIngame* panel = GUIManager::Instance() != nullptr ? GUIManager::Instance()->GetPanelIngame() : nullptr) {
+            panel->OnChangeUIState();
+            Frames(kBannerGoneFrames);
+            Shoot("screen_boss_fight_mode");
+            panel->OnChangeUIState();
+        }
         boss->Deactive();
         game->ResumeGame();
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/files.h"
 #include "platform/fixed_step.h"
 
 namespace korvanta {
@@ -27,11 +28,13 @@ public:
     GameLoop(const LaunchOptions& options, Backend& backend, PresentationSystem& presentation,
              WaveReporter& reporter)
         : m_Options(options), m_Backend(backend), m_Presentation(presentation), m_Reporter(reporter) {}
-    // The exit code of the run.
+    // The exit code of the run: 1 when a screenshot asked for could not be written (the run
+    // stops at the first one, with one line on stderr).
     int Run();
     // What the run starts with instead of the first scene; false stops it (exit code 1).
     void SetStart(std::function<bool()> start) { m_Start = std::move(start); }
-    // Every frame's wall time goes there; it is reported on stdout when the run ends.
+    // Every frame's wall time goes there; it is reported on stdout when the run ends (in the
+    // browser, where the run never ends: every 10 seconds and whenever the page hides).
     void SetFrameStats(FrameStats* stats) { m_FrameStats = stats; }
 
 private:
@@ -39,16 +42,21 @@ private:
 
     // A window that stalls (dragged, suspended) does not make the game jump ahead.
     static constexpr double kLongestRealFrame = 0.1;
+    static constexpr std::chrono::seconds kFrameReportEvery{10};
 
     // One frame: the steps it calls for; false once the run is over.
     bool RunFrame();
     // One step of the game; false when the run is to end.
     bool RunStep(bool lastOfFrame);
     void TakeScreenshots(int frame);
+    // In the browser: the frame times so far, every kFrameReportEvery.
+    void ReportFrameStatsNowAndThen();
     // Headless: draw frame number `frame` only when a picture of it will be written; in a
     // window, the last step of a real frame.
     void ChooseDrawing(int frame, bool lastOfFrame);
     void WriteLastScreenshot(bool lastFrameDrawn);
+    // Keeps the first failure of a screenshot; the run ends on it.
+    void NoteScreenshot(const FileResult& saved);
 
     const LaunchOptions& m_Options;
     Backend& m_Backend;
@@ -57,9 +65,11 @@ private:
     std::function<bool()> m_Start;
     FrameStats* m_FrameStats = nullptr;
     Clock::time_point m_Last;
+    Clock::time_point m_NextFrameReport;
     FixedStep m_Pace{0.0, kLongestRealFrame};  // of --dt, set as the run starts
     bool m_LastStepDrawn = false;
     int m_Frame = 0;
+    std::string m_ScreenshotFailure;
 };
 
 }  // namespace korvanta

@@ -52,6 +52,23 @@ std::string Cells(const char* name, const std::vector<Ref<Cell>>& cells, bool fi
     return std::string(",\"") + name + "\":" + std::to_string(taken) + ",\"" + name + "At\":" + PagePoint(first);
 }
 
+// What the start told the player about a save that could not be read, for the page:
+// null, or {"kind":"copy-loaded","copySavedAt":"2027-01-02 18:30"} or {"kind":"new-game"}.
+std::string SaveNotice() {
+    const ProfileManager* profiles = ProfileManager::Instance();
+    if (profiles == nullptr) return "null";
+    const ProfileManager::LoadNotice& notice = profiles->GetLoadNotice();
+    switch (notice.kind) {
+        case ProfileManager::LoadNotice::Kind::COPY_LOADED:
+            return R"({"kind":"copy-loaded","copySavedAt":")" + notice.copySavedAt + R"("})";
+        case ProfileManager::LoadNotice::Kind::NEW_GAME:
+            return R"({"kind":"new-game"})";
+        case ProfileManager::LoadNotice::Kind::NONE:
+            break;
+    }
+    return "null";
+}
+
 }  // namespace
 }  // namespace korvanta
 
@@ -59,7 +76,8 @@ std::string Cells(const char* name, const std::vector<Ref<Cell>>& cells, bool fi
 // as one line of JSON. {"started":false} until the game controller has started the game;
 // then whether the loading screen still covers it, the wave, the gold, the pieces on the gun points ("guns", "gunsAt": the first free
 // point) and on the waiting slots ("packages", "packagesAt": the first taken slot), and where
-// the button that buys a package is ("buyAt").
+// the button that buys a package is ("buyAt"), and what the start told the player about a save
+// that could not be read ("saveNotice", see SaveNotice).
 extern "C" __attribute__((used)) const char* korvanta_web_status() {
     using namespace korvanta;
     static std::string status;
@@ -78,6 +96,7 @@ extern "C" __attribute__((used)) const char* korvanta_web_status() {
         status += Cells("guns", board->m_GunPointCells, false) + Cells("packages", board->m_WaitingBoardCells, true);
     }
     status += ",\"buyAt\":" + BuyButtonPoint();
+    status += ",\"saveNotice\":" + SaveNotice();
     status += "}";
     return status.c_str();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web build's figures, written into bench/README.md between its "web figures" marks:
-# download size (index.wasm + index.js + index.data, gzip -9), navigation to the first game
-# frame and the main-thread time per frame of ?combat-stage in Debian's headless chromium as
-# a phone (tools/web/figures.mjs). Builds the web version first; needs what
+# the bytes of a first visit over the wire (web/serve.py sends the compressed copies),
+# navigation to the first game frame, the same first visit playable on 4G with the processor
+# slowed 4 times, and the main-thread time per frame of ?combat-stage in Debian's headless
+# chromium as a phone (tools/web/figures.mjs). Builds the web version first; needs what
 # scripts/test.sh --web needs.
 set -euo pipefail
 if [ $# -gt 0 ]; then
@@ -14,20 +15,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVANTA_WEB_BUILD_DIR:-$root/build-web}"
 "$root/scripts/build.sh" --web >/dev/null
 (cd "$root/tools/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-bytes=0
-for f in index.wasm index.js index.data; do
-  bytes=$((bytes + $(gzip -9 -c "$build/$f" | wc -c)))
-done
 timing="$(node "$root/tools/web/figures.mjs")"
-table="$(python3 - "$bytes" "$timing" <<'PY'
+table="$(python3 - "$timing" <<'PY'
 import json, sys
-size = int(sys.argv[1]) / 1e6
-t = json.loads(sys.argv[2])
+t = json.loads(sys.argv[1])
+size = t["wireBytes"] / 1e6
 rows = [
-    ("download, gzip (wasm + js + data)", f"{size:.2f} MB", "<= 5 MB", size <= 5),
+    ("first visit over the wire (all files, compressed)", f"{size:.2f} MB", "<= 1.8 MB", size <= 1.8),
     ("navigation to first game frame (median of 3)", f"{t['firstFrameMs']:.0f} ms", "<= 2000 ms", t["firstFrameMs"] <= 2000),
     ("  to the game started behind its loading screen", f"{t['startedMs']:.0f} ms", "-", True),
     ("  to the loading screen gone (it holds 2.4 s)", f"{t['playableMs']:.0f} ms", "-", True),
+    ("first visit on 4G, processor 4x slower: to playable", f"{t['slowPlayableMs']:.0f} ms", "<= 8000 ms",
+     t["slowPlayableMs"] <= 8000),
     (f"--combat-stage main-thread time a frame ({t['combatFrames']} frames)", f"{t['combatMedianMs']:.2f} ms", "<= 6 ms",
      t["combatMedianMs"] <= 6),
 ]

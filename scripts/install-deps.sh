@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   python3
+  fonttools librsvg2-bin brotli openssl
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and plays Korvanta in a window.
 # Any arguments go to the game (try --help).
-#   --web [--port N]  builds the browser version if needed and serves it on 127.0.0.1:N
-#                     (8080 unless given); open the address it prints.
+#   --web [--lan] [--port N]  builds the browser version if needed and serves it on
+#                     127.0.0.1:N (8080 unless given); open the address it prints. With
+#                     --lan it listens on every network interface over HTTPS (a certificate
+#                     made once by openssl) for a phone on the same network, and prints its
+#                     addresses and the certificate's fingerprint.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ "${1:-}" == "-h" || "${1:-}" == "--help" ]]; then
@@ -13,16 +16,21 @@ if [[ "${1:-}" == "-h" || "${1:-}" == "--help" ]]; then
 fi
 if [ "${1:-}" = "--web" ]; then
   shift
-  port=8080
-  if [ "${1:-}" = "--port" ]; then
-    [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "play.sh: --port needs a number" >&2; exit 2; }
-    port="$2"
-    shift 2
-  fi
-  [ $# -eq 0 ] || { echo "play.sh --web: unknown option $1 (use --port N)" >&2; exit 2; }
+  serve=(--port 8080)
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --port)
+        [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "play.sh: --port needs a number" >&2; exit 2; }
+        serve+=(--port "$2")
+        shift 2
+        ;;
+      --lan) serve+=(--lan); shift ;;
+      *) echo "play.sh --web: unknown option $1 (use --lan, --port N)" >&2; exit 2 ;;
+    esac
+  done
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh" --web >/dev/null
-  exec python3 "$root/web/serve.py" "${KORVANTA_WEB_BUILD_DIR:-$root/build-web}" --port "$port"
+  exec python3 "$root/web/serve.py" "${KORVANTA_WEB_BUILD_DIR:-$root/build-web}" "${serve[@]}"
 fi
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" >/dev/null

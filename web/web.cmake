@@ -32,30 +32,77 @@ add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-corout
                     -include ${PROJECT_SOURCE_DIR}/web/compat/korvanta_web_compat.h)
 add_link_options(-fexceptions -mtail-call)
 
-# The page: index.html from web/shell.html, index.js, index.wasm and index.data (the
-# assets and the font), beside the manifest, the icon and the service worker.
+# The page: index.html from web/shell.html, index.js, index.wasm and index.data (what the
+# game reads of the assets, and the two fonts cut down to the letters the game writes),
+# each also gzipped (and brotli-compressed where Debian's brotli is installed) for the
+# server to send as they are, beside the manifest, the icons and the service worker.
+find_program(KORVANTA_PYFTSUBSET pyftsubset REQUIRED)  # Debian's fonttools
+find_program(KORVANTA_RSVG_CONVERT rsvg-convert REQUIRED)  # Debian's librsvg2-bin
+find_program(KORVANTA_BROTLI brotli)
+find_program(KORVANTA_PYTHON python3 REQUIRED)
 function(korvanta_web_page target)
   set(web ${PROJECT_SOURCE_DIR}/web)
+  set(assets ${PROJECT_SOURCE_DIR}/assets)
+  set(page ${PROJECT_BINARY_DIR})
   set(pre_js ${PROJECT_SOURCE_DIR}/src/platform/web/data_folder_web.js)
+  set(library_js ${PROJECT_SOURCE_DIR}/src/platform/web/sound_start_web.js)
+  # The game reads the tables, templates and pictures of assets/; the notes for people
+  # (README files) and the desktop icon stay out.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${assets}/*)
+  list(FILTER packed EXCLUDE REGEX "\\.md$|^${assets}/icon/")
+  # The fonts hold the letters of every text the game can write: its assets and its code.
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${assets}/*.json ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+                            ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h)
+  set(fonts ${page}/web-fonts/DejaVuSans.ttf ${page}/web-fonts/DejaVuSans-Bold.ttf)
+  add_custom_command(OUTPUT ${fonts}
+    COMMAND ${KORVANTA_PYTHON} ${web}/game_letters.py ${page}/web-fonts/letters.txt ${texts}
+    COMMAND ${KORVANTA_PYFTSUBSET} ${KORVANTA_WEB_FONT_DIR}/DejaVuSans.ttf --text-file=${page}/web-fonts/letters.txt
+            --output-file=${page}/web-fonts/DejaVuSans.ttf
+    COMMAND ${KORVANTA_PYFTSUBSET} ${KORVANTA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf --text-file=${page}/web-fonts/letters.txt
+            --output-file=${page}/web-fonts/DejaVuSans-Bold.ttf
+    DEPENDS ${web}/game_letters.py ${texts} ${KORVANTA_WEB_FONT_DIR}/DejaVuSans.ttf
+            ${KORVANTA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf
+    COMMENT "Cutting the fonts down to the game's letters" VERBATIM)
+  # The icons, from the game's own: the home-screen sizes, one with room around it for the
+  # shapes a phone cuts icons to (maskable), and the one an iPhone asks for.
+  set(icon ${assets}/icon/korvanta.svg)
+  set(icons ${page}/icon.svg ${page}/icon-192.png ${page}/icon-512.png ${page}/icon-maskable-512.png ${page}/apple-touch-icon.png)
+  add_custom_command(OUTPUT ${icons}
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${page}/icon.svg
+    COMMAND ${KORVANTA_RSVG_CONVERT} -w 192 -h 192 -o ${page}/icon-192.png ${icon}
+    COMMAND ${KORVANTA_RSVG_CONVERT} -w 512 -h 512 -o ${page}/icon-512.png ${icon}
+    COMMAND ${KORVANTA_RSVG_CONVERT} -w 380 -h 380 --page-width 512 --page-height 512 --left 66 --top 66
+            -b "#1b1d2e" -o ${page}/icon-maskable-512.png ${icon}
+    COMMAND ${KORVANTA_RSVG_CONVERT} -w 164 -h 164 --page-width 180 --page-height 180 --left 8 --top 8
+            -b "#1b1d2e" -o ${page}/apple-touch-icon.png ${icon}
+    DEPENDS ${icon} COMMENT "Drawing the page's icons" VERBATIM)
+  add_custom_target(${target}_web_files DEPENDS ${fonts} ${icons})
+  add_dependencies(${target} ${target}_web_files)
+
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-                        LINK_DEPENDS "${web}/shell.html;${web}/sdl_audio.rsp;${pre_js}")
+                        LINK_DEPENDS "${web}/shell.html;${web}/sdl_audio.rsp;${pre_js};${library_js};${packed};${fonts}")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_korvanta_web_status,_korvanta_web_set_app_paused
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -lidbfs.js
-    # SDL's audio asks for two functions of emscripten's own; the first one starts the sound
-    # on the player's first touch or key, as browsers allow it only then. (A file: CMake and
-    # the shell would each take the '$' of their names.)
-    @${web}/sdl_audio.rsp
+    # SDL's audio asks for two functions of emscripten's own; the first one, ours in the
+    # library file, starts the sound on the player's first tap or key, as browsers allow it
+    # only then. (A file: CMake and the shell would each take the '$' of their names.)
+    @${web}/sdl_audio.rsp --js-library ${library_js}
     --shell-file ${web}/shell.html --pre-js ${pre_js}
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${KORVANTA_WEB_FONT_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-    "SHELL:--preload-file ${KORVANTA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
-  # The icon is the big gun.
-  add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_if_different
-                     ${PROJECT_SOURCE_DIR}/assets/sprites/bigun/bigun_1.svg $<TARGET_FILE_DIR:${target}>/icon.svg)
+    "SHELL:--preload-file ${assets}@/assets" "SHELL:--exclude-file *.md" "SHELL:--exclude-file ${assets}/icon"
+    "SHELL:--preload-file ${page}/web-fonts/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    "SHELL:--preload-file ${page}/web-fonts/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+  # The page learns the sizes of its downloads for its loading bar; then every big file is
+  # compressed once, here, rather than by the server at every request.
+  set(brotli "")
+  if(KORVANTA_BROTLI)
+    set(brotli --brotli ${KORVANTA_BROTLI})
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${KORVANTA_PYTHON} ${web}/finish_page.py ${page} ${brotli} VERBATIM)
   foreach(file manifest.webmanifest service-worker.js)
     add_custom_command(TARGET ${target} POST_BUILD
-                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/${file} $<TARGET_FILE_DIR:${target}>/${file})
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/${file} ${page}/${file})
   endforeach()
 endfunction()

@@ -93,6 +93,10 @@ void AutoplayBot::OnFrame() {
 }
 
 void AutoplayBot::Think() {
+    // A popup the game raised comes once the fingers rest: with nothing else on screen to
+    // answer, the bot lets it come.
+    const GUIManager* gui = GUIManager::Instance();
+    if (gui != nullptr && gui->IsPopupWaiting() && gui->GetCurrentPopup() == nullptr) return;
     if (FollowUpgrade() || AnswerPopup()) return;
     // Every other free moment goes to the big gun, and every one while a boss walks: the
     // player's other hand keeps tapping.

@@ -51,7 +51,7 @@ void WaitingCell::OnDestroyed() {
 }
 
 void WaitingCell::ShowUnlockedSlotPopup() {
-    ScreenRequests::Send(ScreenRequest{"POPUP_UNLOCKED_SLOT", NoValues{}, false});
+    ScreenRequests::Raise(ScreenRequest{"POPUP_UNLOCKED_SLOT", NoValues{}, false});
 }
 
 void WaitingCell::Describe(ComponentTypeBuilder<WaitingCell>& type) {

@@ -71,13 +71,13 @@ void GameManager::StopOnBrokenContent(const std::string& report) {
 
 void GameManager::ResetForTests() {
     s_Instance = nullptr;
-    GamePause::Set(false);
+    GamePause::ReleaseAll();
     ConfigurationErrorText().clear();
 }
 
 void GameManager::OnCreated() {
     s_Instance = this;
-    GamePause::Set(false);
+    GamePause::ReleaseAll();
     // A won wave moves the game on: the next wave, and what the player is offered.
     GameEventQueue::Main().Listen<WaveWon>(GameStage::COUNT, *this, [this](const WaveWon& won) {
         if (s_Instance == this) WinWave(won.wave);
@@ -95,7 +95,7 @@ void GameManager::OnCreated() {
 GameManager::~GameManager() {
     if (s_Instance != this) return;
     s_Instance = nullptr;
-    GamePause::Set(false);
+    GamePause::ReleaseAll();
 }
 
 Camera* GameManager::MainCamera() const { return m_MainCamera.Get(); }
@@ -225,20 +225,23 @@ void GameManager::MarkLoseBoss(float percentageHP) {
 }
 
 void GameManager::OfferLoseReward() {
+    // One offer at a time: a loss while the last offer waits or is up adds none, and the
+    // rotation moves on only when an offer is made.
+    if (!m_LoseOffer.expired()) return;
     const PlayerProfile* profile = Profile();
     switch (RewardAdsManager::Instance().GetLoseRewardType()) {
         case WatchVideoRewardType::X2_SPEED:
-            ScreenRequests::Send("OnOpenX2GunSpeed");
+            m_LoseOffer = ScreenRequests::Raise(ScreenRequest{"OnOpenX2GunSpeed", NoValues{}, true});
             break;
         case WatchVideoRewardType::X2_GOLD:
-            ScreenRequests::Send("OnOpenX2GoldEarn");
+            m_LoseOffer = ScreenRequests::Raise(ScreenRequest{"OnOpenX2GoldEarn", NoValues{}, true});
             break;
         case WatchVideoRewardType::GOLD:
-            ScreenRequests::Send(ScreenRequest{
+            m_LoseOffer = ScreenRequests::Raise(ScreenRequest{
                 "POPUP_LOSING_BONUS", GoldAmount{GameData::GetLosingBonusGold(profile != nullptr ? profile->wave : 1)}, true});
             break;
         case WatchVideoRewardType::AUTO_TAP:
-            ScreenRequests::Send(ScreenRequest{"POPUP_AUTO_TAP", NoValues{}, true});
+            m_LoseOffer = ScreenRequests::Raise(ScreenRequest{"POPUP_AUTO_TAP", NoValues{}, true});
             break;
         default:
             break;
@@ -257,26 +260,21 @@ void GameManager::WinWave(int level) {
     } else if (WaveRules::IsBossWave(level)) {
         PauseFor(ScreenRequest{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false});
     } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
-        ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", GoldAmount{GameData::GetLevelBonusGold(profile->wave)}, false});
+        ScreenRequests::Raise(ScreenRequest{"POPUP_LEVELUP", GoldAmount{GameData::GetLevelBonusGold(profile->wave)}, false});
     }
     EventManager::TriggerEvent(GameEvent::kCheckBonus);
     EventManager::TriggerEvent(GameEvent::kLevelUp);
 }
 
 void GameManager::OpenMapCard(int level) {
-    PauseGame();
     const int w = Utilss::GetWorldByLevel(level);
-    if (ScreenRequests::Send(ScreenRequest{"POPUP_MAP_CARD", MapCardRequest{1, {w - 1, w, w + 1, w + 2}}, true})) return;
+    if (PauseFor(ScreenRequest{"POPUP_MAP_CARD", MapCardRequest{1, {w - 1, w, w + 1, w + 2}}, true})) return;
     // Without the card the player goes on to the next map at once.
-    ResumeGame();
     ReloadBoardNextMap();
     StartNewWave();
 }
 
-void GameManager::PauseFor(const ScreenRequest& request) {
-    PauseGame();
-    if (!ScreenRequests::Send(request)) ResumeGame();
-}
+bool GameManager::PauseFor(const ScreenRequest& request) { return !ScreenRequests::Raise(request, true).expired(); }
 
 void GameManager::DoubleSpeed(double minute) {
     if (PlayerProfile* profile = Profile()) profile->AddX2AttackSpeedTime(minute * 60.0);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "foundation/big_number.h"
 #include "foundation/game_pause.h"
+#include "foundation/screen_request.h"
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
@@ -68,10 +70,11 @@ public:
     void StartGame();
     void StartNewWave();
 
-    // The pause lives where the state machines read it; the controller alone sets it.
+    // The pause lives where the state machines read it. The controller's own hold (the
+    // tutorial's); a popup the game shows paused holds the pause for itself while it is up.
     bool IsPauseGame() const { return GamePause::IsPaused(); }
-    void PauseGame() { GamePause::Set(true); }
-    void ResumeGame() { GamePause::Set(false); }
+    void PauseGame() { GamePause::Hold(this); }
+    void ResumeGame() { GamePause::Release(this); }
     bool IsStartGame() const { return bStartGame; }
     bool IsAutoMatch() const { return bAutoMach; }
 
@@ -111,8 +114,9 @@ public:
 private:
     // Opens the map card; without one the next map follows at once.
     void OpenMapCard(int level);
-    // Pauses for a popup; without it the game goes straight on.
-    void PauseFor(const struct ScreenRequest& request);
+    // Raises a popup that holds the game paused until it has closed; without it (false) the
+    // game goes straight on.
+    bool PauseFor(const struct ScreenRequest& request);
     void OfferLoseReward();
     // With --autoplay, the bot that plays through the same input a person uses.
     void StartAutoplay();
@@ -125,6 +129,8 @@ private:
     static GameManager* s_Instance;
 
     Ref<Camera> m_MainCamera;  // from the template, or SetMainCamera
+    // The lose-reward offer last made, while it waits or is up.
+    std::weak_ptr<PopupTurn> m_LoseOffer;
 };
 
 }  // namespace korvanta

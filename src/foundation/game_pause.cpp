@@ -4,7 +4,10 @@
 
 namespace korvanta {
 
-bool GamePause::s_Paused = false;
+std::set<const void*>& GamePause::Holders() {
+    static std::set<const void*> holders;
+    return holders;
+}
 
 namespace {
 // Registered once for the whole process; runs on every ResetAllProcessState().

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "foundation/big_number.h"
 #include "foundation/box_type.h"
+#include "foundation/game_pause.h"
 
 namespace korvanta {
 
@@ -33,14 +35,34 @@ struct StartWaveBanner {
     bool isShow = false;
 };
 
+// The turn on screen of a popup the game raised: it lives from the request until the popup
+// shown for it has closed (the screens keep it meanwhile), and holds the game paused for
+// that long when asked to.
+class PopupTurn {
+public:
+    explicit PopupTurn(bool pausesGame) {
+        if (pausesGame) GamePause::Hold(this);
+    }
+    ~PopupTurn() { GamePause::Release(this); }
+    PopupTurn(const PopupTurn&) = delete;
+    PopupTurn& operator=(const PopupTurn&) = delete;
+};
+
 using ScreenPayload = std::variant<NoValues, GoldAmount, OpenBoxRequest, MapCardRequest, StartWaveBanner>;
 
 // One thing the game asks of the screens: a popup by its UIID name ("POPUP_MAP_CARD") with
 // what its Setup takes, or a call on the in-game panel by its method name ("ActiveStartWave").
 struct ScreenRequest {
+    ScreenRequest() = default;
+    ScreenRequest(std::string target_, ScreenPayload payload_ = NoValues{}, bool closePrevious_ = false)
+        : target(std::move(target_)), payload(std::move(payload_)), closePrevious(closePrevious_) {}
+
     std::string target;
     ScreenPayload payload;
     bool closePrevious = false;
+    // Set when the game raised the popup on its own, not the player's tap: the popup waits
+    // its turn, and the turn lasts until the popup has closed.
+    std::shared_ptr<PopupTurn> turn;
 
     // The payload of type T, nullptr when the request carries another.
     template <class T>

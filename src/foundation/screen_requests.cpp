@@ -29,6 +29,13 @@ bool ScreenRequests::Send(const ScreenRequest& request) {
     return false;
 }
 
+std::weak_ptr<PopupTurn> ScreenRequests::Raise(ScreenRequest request, bool pausesGame) {
+    request.turn = std::make_shared<PopupTurn>(pausesGame);
+    const std::weak_ptr<PopupTurn> turn = request.turn;
+    if (!Send(request)) return {};
+    return turn;
+}
+
 void ScreenRequests::ResetForTests() {
     CurrentHandler() = nullptr;
     LoggedTargets().clear();

@@ -20,6 +20,11 @@ public:
     static bool Send(const ScreenRequest& request);
     // Shorthand for a request without values.
     static bool Send(const std::string& target) { return Send(ScreenRequest{target, NoValues{}, false}); }
+    // A popup the game raises on its own (a won or lost wave, a slot that opens): the screens
+    // show it when the player's finger is off the screen and the popup raised before it has
+    // closed. With pausesGame the game is paused until it has closed. The turn it gives back
+    // lives while the popup waits or is up; it has expired at once when no screen took it.
+    static std::weak_ptr<PopupTurn> Raise(ScreenRequest request, bool pausesGame = false);
 
     static void ResetForTests();
 };

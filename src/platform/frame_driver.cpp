@@ -9,4 +9,6 @@ void FrameDriver::Run(Step step) {
 
 bool FrameDriver::IsPacedByHost() { return false; }
 
+void FrameDriver::WhenHidden(std::function<void()>) {}
+
 }  // namespace korvanta

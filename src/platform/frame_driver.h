@@ -14,6 +14,9 @@ public:
     static void Run(Step step);
     // True where the host shows frames at its own pace (the browser): no waiting between them.
     static bool IsPacedByHost();
+    // What runs each time the host hides the game (in the browser: the page hidden or left);
+    // a window or a headless run never hides it.
+    static void WhenHidden(std::function<void()> hook);
 };
 
 }  // namespace korvanta

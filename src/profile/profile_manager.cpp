@@ -113,12 +113,33 @@ void ProfileManager::LoadProfile() {
     if (sources.empty()) KeepOrphanedCopy();
     KeepPassedOverCopies(sources);
     if (m_LoadedFrom.empty()) CreateNewPlayer();
+    NoteWhatToTell(sources);
     if (const auto& loaded = StoredListeners().loaded) {
         const auto source = std::find_if(sources.begin(), sources.end(),
                                          [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
         loaded(m_LoadedFrom, source != sources.end() ? source->text : m_LastSavedText);
     }
     MigrateOldSave();
+}
+
+// A save file that could not be read is told to the player, not only to the log.
+void ProfileManager::NoteWhatToTell(const std::vector<SaveSource>& sources) {
+    m_LoadNotice = {};
+    m_LoadNoticeTold = false;
+    const bool fileUnreadable = !sources.empty() && sources.front().isFile && !sources.front().problem.empty();
+    const bool anyDamaged = std::any_of(sources.begin(), sources.end(), [](const SaveSource& s) {
+        return s.isFile && s.problem != SaveSources::kEmptyProblem;
+    });
+    if (m_LoadedFrom == "new" && anyDamaged) {
+        m_LoadNotice.kind = LoadNotice::Kind::NEW_GAME;
+    } else if (fileUnreadable && m_LoadedFrom != sources.front().name) {
+        const auto loaded = std::find_if(sources.begin(), sources.end(),
+                                         [this](const SaveSource& s) { return s.name == m_LoadedFrom; });
+        m_LoadNotice.kind = LoadNotice::Kind::COPY_LOADED;
+        if (loaded != sources.end() && loaded->savedAt != LocalDateTime::MinValue()) {
+            m_LoadNotice.copySavedAt = loaded->savedAt.ToText().substr(0, 16);
+        }
+    }
 }
 
 // The copies in the order SaveSources::InTryOrder gives: a clean copy that is not older

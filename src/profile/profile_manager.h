@@ -53,6 +53,19 @@ public:
     // big amount; gems, boxes and cards as a 32-bit amount (saturating).
     ItemPackage ProcessItemPackage(const ItemPackage& ip);
 
+    // What the player is to be told once about the load: the save file could not be read
+    // and a copy was loaded in its place (with the time that copy was saved), or nothing could
+    // be read and a new game started (the old file kept aside).
+    struct LoadNotice {
+        enum class Kind { NONE, COPY_LOADED, NEW_GAME };
+        Kind kind = Kind::NONE;
+        std::string copySavedAt;  // "yyyy-MM-dd HH:mm", for COPY_LOADED; "" when not known
+    };
+    const LoadNotice& GetLoadNotice() const { return m_LoadNotice; }
+    // Whether the player has been told (the notice is shown once a run).
+    bool IsLoadNoticeTold() const { return m_LoadNoticeTold; }
+    void LoadNoticeShown() { m_LoadNoticeTold = true; }
+
     // Where the live profile came from: "/atad/mi.dat", "SuperFetch", "/pi.txt" or "new".
     const std::string& LoadedFrom() const { return m_LoadedFrom; }
     int GetSaveFailTime() const { return m_SaveFailTime; }
@@ -84,6 +97,7 @@ private:
     void KeepPassedOverCopies(const std::vector<SaveSource>& sources);
     bool TryLoad(const std::string& json);
     void KeepOrphanedCopy();
+    void NoteWhatToTell(const std::vector<SaveSource>& sources);
     // Writes a profile text to the first free kept-profile file, with one line saying why.
     void KeepCopy(const std::string& text, const std::string& why);
     void CreateNewPlayer();
@@ -101,6 +115,8 @@ private:
     std::string m_LastSavedText;
     bool m_LastWriteOk = false;
     std::string m_LoadedFrom;
+    LoadNotice m_LoadNotice;
+    bool m_LoadNoticeTold = false;
     // The AutoSaveSeconds setting and the game time since the last of those saves.
     float m_AutoSaveSeconds = 0.0f;
     float m_SinceAutoSave = 0.0f;

@@ -35,7 +35,7 @@ SaveSource OldPlain() {
     if (!file.ok) {
         source.problem = file.message;
     } else if (file.text.empty()) {
-        source.problem = "is empty";
+        source.problem = SaveSources::kEmptyProblem;
     } else {
         source.text = file.text;
     }
@@ -46,7 +46,7 @@ SaveSource PreferenceCopy() {
     SaveSource source;
     source.name = SaveSources::kPreferenceKey;
     source.text = Preferences::Shared().GetString(SaveSources::kPreferenceKey, "");
-    if (source.text.empty()) source.problem = "is empty";
+    if (source.text.empty()) source.problem = SaveSources::kEmptyProblem;
     return source;
 }
 

@@ -31,6 +31,8 @@ struct SaveSource {
 class SaveSources {
 public:
     static constexpr const char* kPreferenceKey = "SuperFetch";
+    // The problem of a copy that holds nothing at all (an empty preference or old plain file).
+    static constexpr const char* kEmptyProblem = "is empty";
 
     static std::vector<SaveSource> InLoadOrder();
     // The copies that hold a profile, in the order loading tries them: the copies that load as

@@ -11,6 +11,7 @@
 #include "foundation/game_events.h"
 #include "platform/button.h"
 #include "platform/component_registry.h"
+#include "platform/frame_clock.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/launch_options.h"
@@ -19,7 +20,9 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/tweens.h"
+#include "profile/profile_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/popup_save_lost.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_earning_gold_fx.h"
 #include "ui/ui_id_names.h"
@@ -37,12 +40,12 @@ constexpr const char* kMainCanvasName = "MainCanvas";
 constexpr const char* kPanelName = "PanelIngame";
 
 // Template names under "UI/", by id - 1.
-constexpr std::array<std::string_view, 22> kTemplateNames{
+constexpr std::array<std::string_view, 23> kTemplateNames{
     "PopupUpgradeBigGun", "",          "PopupX2GunSpeed",    "PopupX2Gold",        "PopupOpenBox",
     "PopupUpgradeSkill",  "",          "PopupGunCard",       "PopupBox",           "PopupUpGun",
     "PopupOfflineIncome", "PopupReduceBoss", "PopupMapCard", "PopupUnlockSlot",    "PopupTutorialMerge",
     "PopupBonus",         "",          "PopupLevelUp",       "PopupLosingBonus",   "PopupAutoTap",
-    "PopupNoAds",         "PopupSaveError"};
+    "PopupNoAds",         "PopupSaveError",  "PopupSaveLost"};
 
 }  // namespace
 
@@ -76,6 +79,19 @@ void GUIManager::ShowSaveError() {
     if (!LaunchOptions::Current().headless) ShowUIPopup(UIID::POPUP_SAVE_ERROR, false);
 }
 
+void GUIManager::ShowLoadNotice() {
+    ProfileManager* profiles = ProfileManager::Instance();
+    if (profiles == nullptr || profiles->IsLoadNoticeTold() ||
+        profiles->GetLoadNotice().kind == ProfileManager::LoadNotice::Kind::NONE) {
+        return;
+    }
+    auto* popup = dynamic_cast<PopupSaveLost*>(GetUICanvasByID(UIID::POPUP_SAVE_LOST));
+    if (popup == nullptr) return;
+    popup->Setup(profiles->GetLoadNotice());
+    ShowUIPopup(popup, false);
+    profiles->LoadNoticeShown();
+}
+
 void GUIManager::PlacePanel() {
     if (m_PanelTemplate == nullptr || !m_MainCanvas || FindObject(m_MainCanvas.Get(), kPanelName) != nullptr) return;
     if (GameObject* panel = GameObject::Instantiate(m_PanelTemplate, &m_MainCanvas->transform())) panel->SetName(kPanelName);
@@ -87,6 +103,22 @@ PanelIngame* GUIManager::GetPanelIngame() {
 }
 
 bool GUIManager::HandleScreenRequest(const ScreenRequest& request) {
+    if (request.turn) return HasScreenFor(request) && m_GamePopups.Add(request);
+    return ShowNow(request);
+}
+
+bool GUIManager::HasScreenFor(const ScreenRequest& request) {
+    const std::optional<UIID> id = UIIDFromName(request.target);
+    return id && *id != UIID::PANEL_INGAME ? GetUICanvasByID(*id) != nullptr : GetPanelIngame() != nullptr;
+}
+
+UICanvas* GUIManager::ShowRaised(const ScreenRequest& request) {
+    if (!ShowNow(request)) return nullptr;
+    const std::optional<UIID> id = UIIDFromName(request.target);
+    return id ? GetUICanvasByID(*id) : GetCurrentPopup();
+}
+
+bool GUIManager::ShowNow(const ScreenRequest& request) {
     if (const std::optional<UIID> id = UIIDFromName(request.target); id && *id != UIID::PANEL_INGAME) {
         UICanvas* popup = GetUICanvasByID(*id);
         if (popup == nullptr) return false;
@@ -354,6 +386,7 @@ void GUIManager::ShowLoading(bool isShow) {
 }
 
 void GUIManager::OnFrame() {
+    m_GamePopups.Update(*this, FrameClock::Instance().DeltaTime());
     if (!Input::Instance().BackPressed() || IsHoldBackkey) return;
     UICanvas* top = GetCurrentPopup();
     if (top != nullptr && !top->IsAvoidBackKey) top->OnBack();

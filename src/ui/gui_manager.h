@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/math_types.h"
 #include "platform/ref.h"
+#include "ui/game_popup_queue.h"
 #include "ui/gui_map.h"
 #include "ui/ui_id.h"
 
@@ -27,8 +28,8 @@ class UICanvas;
 // from "UI/" + its template name the first time it is asked for and placed under the main
 // canvas), shows and hides panels and popups, keeps the open popups in stacking order (the
 // last one is on top), closes the top popup on the back key, and gives buttons their press
-// feedback. It never pauses the game: callers that stop the play set the pause flag and
-// their popups clear it when they close.
+// feedback. It never pauses the game itself: a popup the game raises paused holds the pause
+// from its request until it has closed.
 class GUIManager : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
@@ -73,6 +74,9 @@ public:
     // ---- popups ----
     // Shows the popup in the middle and raises "PopupOpen". The form every caller uses.
     void ShowUIPopup(UICanvas* popup, bool isClosePrevious);
+    // Tells the player once, over whatever the start opened, that the save file could not be
+    // read (ProfileManager::GetLoadNotice); nothing when it was read.
+    void ShowLoadNotice();
     void ShowUIPopup(UIID id, bool isClosePrevious);
     void ShowUIPopup(UIID id, Vec2 position);
     void ShowUIPopup(UICanvas* popup, Vec2 position, bool isClosePreviousPopup);
@@ -104,9 +108,14 @@ public:
     PanelIngame* GetPanelIngame();
 
     // The door the game flow asks screens through (ScreenRequests): a popup by its UIID name
-    // is set up with the request and shown; any other target is a call on the panel. False
-    // when the screen is not there.
+    // is set up with the request and shown; any other target is a call on the panel. A popup
+    // the game raised on its own waits its turn (GamePopupQueue). False when the screen is
+    // not there, or when a popup of that target is waiting or up already.
     bool HandleScreenRequest(const ScreenRequest& request);
+    // Shows a raised popup whose turn has come; the popup it put up, nullptr when none.
+    UICanvas* ShowRaised(const ScreenRequest& request);
+    // A popup the game raised waits for its turn.
+    bool IsPopupWaiting() const { return m_GamePopups.IsWaiting(); }
 
     // Adds a click handler that squeezes the button for 0.05 s, then lets it spring back
     // and runs the callback; a flipped button keeps its mirroring.
@@ -125,11 +134,14 @@ public:
 private:
     void PlacePanel();
     void ShowSaveError();
+
     Vec2 ParkPosition() const;
     static void Purge(std::vector<Ref<UICanvas>>& list);
     static bool Contains(const std::vector<Ref<UICanvas>>& list, const UICanvas* c);
     static void Erase(std::vector<Ref<UICanvas>>& list, const UICanvas* c);
     UICanvas* CreateFromTemplate(int uid);
+    bool ShowNow(const ScreenRequest& request);
+    bool HasScreenFor(const ScreenRequest& request);
 
     static GUIManager* s_Instance;
 
@@ -140,6 +152,7 @@ private:
     std::vector<Ref<UICanvas>> m_CurrentOpenedPopup;
     std::vector<Ref<UICanvas>> m_CurrentOpenPanel;
     Ref<PanelIngame> m_PanelIngame;
+    GamePopupQueue m_GamePopups;
 };
 
 }  // namespace korvanta

@@ -102,6 +102,7 @@ void PanelIngame::OnFirstFrame() {
     UpdateSpawnGunCost();
     UpdateFightBossState();
     LoadOfflineIncome();
+    if (GUIManager* manager = GUIManager::Instance()) manager->ShowLoadNotice();
     UpdateBottomBar();
     UpdateButtonState();
     ApplyStartWaveLimits();

@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/routine.h"
 #include "ui/gui_manager.h"
+#include "ui/popup_open_box.h"
 #include "ui/ui_level_card.h"
 
 namespace korvanta {
@@ -46,6 +47,7 @@ void PopupMapCard::Setup(int commandCode, const std::vector<int>& worlds) {
     SetShown(m_ButtonOpenBox, false);
     m_CommandCode = commandCode;
     m_IsGoing = false;
+    m_IsWaitingForBox = false;
     for (std::size_t i = 0; i < m_UILevelList.size(); ++i) {
         UILevelCard* card = m_UILevelList[i].Get();
         if (card == nullptr) continue;
@@ -73,13 +75,22 @@ Routine PopupMapCard::ShowOpenBoxLater() {
 
 void PopupMapCard::OnOpenBox() {
     SetShown(m_ButtonOpenBox, false);
-    GUIManager* manager = GUIManager::Instance();
-    const ScreenRequest box{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false};
+    m_IsWaitingForBox = true;
     // Without the box popup the player goes on at once.
-    if (manager == nullptr || !manager->HandleScreenRequest(box)) OnOpenBoxDone();
+    if (!PopupOpenBox::ShowBox(BoxType::RARE, true, true)) ShowGo();
 }
 
 void PopupMapCard::OnOpenBoxDone() {
+    // Only the card's own box counts: another box that ends meanwhile (one hidden under the
+    // card) leaves the card waiting.
+    GUIManager* manager = GUIManager::Instance();
+    const auto* box = manager != nullptr ? dynamic_cast<const PopupOpenBox*>(manager->GetUICanvasByID(UIID::POPUP_OPEN_BOX)) : nullptr;
+    if (!m_IsWaitingForBox || (box != nullptr && box->IsOpening())) return;
+    ShowGo();
+}
+
+void PopupMapCard::ShowGo() {
+    m_IsWaitingForBox = false;
     if (!gameObject().IsActiveInHierarchy() || m_IsGoing) return;
     SetShown(m_ButtonOpenBox, false);
     SetShown(m_ButtonGo, true);
@@ -96,12 +107,9 @@ void PopupMapCard::OnGo() {
 
 Routine PopupMapCard::GoToNextMap() {
     co_await Wait(kLoadingSeconds);
+    // The game held paused for the card goes on once the card has closed.
     OnClose();
-    if (GameManager* game = GameManager::Instance()) {
-        // The box popup resumes the game when it closes; without one the game is still held.
-        game->ResumeGame();
-        game->StartNewWave();
-    }
+    if (GameManager* game = GameManager::Instance()) game->StartNewWave();
 }
 
 void PopupMapCard::Describe(ComponentTypeBuilder<PopupMapCard>& type) {

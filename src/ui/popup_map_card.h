@@ -35,7 +35,7 @@ public:
     void Setup(int commandCode, const std::vector<int>& worlds);
     void OnOpenBox();
     void OnGo();
-    // The free box has been opened: the go button takes its place.
+    // A box has been opened: when it was the card's free box, the go button takes its place.
     void OnOpenBoxDone();
 
     void OnScreenRequest(const ScreenRequest& request) override;
@@ -47,12 +47,15 @@ private:
     Routine ShowOpenBoxLater();
     Routine GoToNextMap();
     static void SetShown(const Ref<Button>& button, bool shown);
+    void ShowGo();
 
     // Set by the template only.
     Ref<Animator> m_LevelCardAnimator;
     Ref<GameObject> m_PanelCard;
 
     bool m_IsGoing = false;
+    // The card's box is open; its end brings the go button.
+    bool m_IsWaitingForBox = false;
 };
 
 }  // namespace korvanta

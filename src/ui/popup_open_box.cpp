@@ -4,7 +4,6 @@
 #include <string>
 
 #include "config/game_data.h"
-#include "flow/game_manager.h"
 #include "foundation/screen_request.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
@@ -68,10 +67,10 @@ bool PopupOpenBox::Setup(BoxType boxType, bool isBonusBox, bool isBossBox) {
     return true;
 }
 
-bool PopupOpenBox::ShowBox(BoxType boxType, bool isBonusBox) {
+bool PopupOpenBox::ShowBox(BoxType boxType, bool isBonusBox, bool isBossBox) {
     GUIManager* manager = GUIManager::Instance();
     auto* popup = manager != nullptr ? dynamic_cast<PopupOpenBox*>(manager->GetUICanvasByID(UIID::POPUP_OPEN_BOX)) : nullptr;
-    if (popup == nullptr || popup->IsOpening() || !popup->Setup(boxType, isBonusBox, false)) return false;
+    if (popup == nullptr || popup->IsOpening() || !popup->Setup(boxType, isBonusBox, isBossBox)) return false;
     manager->ShowUIPopup(popup, false);
     return true;
 }
@@ -167,7 +166,6 @@ void PopupOpenBox::OnDisabled() {
 }
 
 void PopupOpenBox::EndOpening() {
-    if (GameManager* game = GameManager::Instance()) game->ResumeGame();
     if (!m_IsSetUp) return;
     m_IsSetUp = false;
     m_IsRevealing = false;

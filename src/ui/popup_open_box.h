@@ -55,16 +55,17 @@ public:
     void OnScreenRequest(const ScreenRequest& request) override;
     bool Setup(BoxType boxType, bool isBonusBox, bool isBossBox);
     // Opens a box of that type over the current popup (a box of the player's own, or a gift
-    // when isBonusBox). False, and nothing changes, while a box is being opened already or
-    // when the box cannot be set up.
-    static bool ShowBox(BoxType boxType, bool isBonusBox);
+    // when isBonusBox; a boss's box adds the wave's rewards). False, and nothing changes,
+    // while a box is being opened already or when the box cannot be set up.
+    static bool ShowBox(BoxType boxType, bool isBonusBox, bool isBossBox);
     // The open button: reveals the next reward, and closes the popup after the last.
     void OnOpenBox();
     // Whether a box is being shown: set up and not yet closed.
     bool IsOpening() const { return m_IsSetUp; }
 
     void OnCreated() override;
-    // Closes, resumes the game and tells that the box is done (once for each box).
+    // Closes and tells that the box is done (once for each box). A box the game opened
+    // paused lets the game go on once it has closed (GamePopupQueue).
     void OnClose() override;
     // However the popup went (closed, or hidden under a popup shown with close-previous), the
     // opening is over: the box list opens the next box, and the empty popup does not come
@@ -78,7 +79,7 @@ private:
     void AddGuaranteedRewards(BoxType boxType);
     void SetOpenButton(bool interactable) const;
     Routine FinishReveal(float seconds);
-    // Ends the opening once: the game resumes and "OpenBoxDone" is raised.
+    // Ends the opening once: "OpenBoxDone" is raised.
     void EndOpening();
 
     // Set by the template only.

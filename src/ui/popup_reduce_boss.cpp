@@ -28,11 +28,6 @@ void PopupReduceBoss::OnWatch() {
     });
 }
 
-void PopupReduceBoss::OnClose() {
-    UICanvas::OnClose();
-    if (GameManager* game = GameManager::Instance()) game->ResumeGame();
-}
-
 void PopupReduceBoss::OnEnabled() { PanelIngame::FollowPopup(UIID::POPUP_REDUCE_BOSS); }
 
 void PopupReduceBoss::OnDisabled() { PanelIngame::ReleasePopup(UIID::POPUP_REDUCE_BOSS); }

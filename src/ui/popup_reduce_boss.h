@@ -11,7 +11,7 @@ class ComponentTypeBuilder;
 class Button;
 
 // After a boss wave was lost with the boss low on hit points: a video restarts the fight
-// against a weaker boss. The game is paused while it is up and resumes when it closes.
+// against a weaker boss. The game raises it paused; it goes on once the popup has closed.
 class PopupReduceBoss : public UICanvas {
 public:
     // The fields a template may set and the methods it may call by name.
@@ -19,7 +19,6 @@ public:
 
     void Setup() {}
     void OnWatch();
-    void OnClose() override;
 
     void OnScreenRequest(const ScreenRequest& request) override;
     void OnCreated() override;

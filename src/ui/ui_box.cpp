@@ -26,7 +26,7 @@ void UIBox::Setup() {
     if (m_ButtonOpen) m_ButtonOpen->SetInteractable(m_Amount > 0);
 }
 
-void UIBox::OnOpen() { PopupOpenBox::ShowBox(m_BoxType, false); }
+void UIBox::OnOpen() { PopupOpenBox::ShowBox(m_BoxType, false, false); }
 
 void UIBox::Describe(ComponentTypeBuilder<UIBox>& type) {
     type.Enum("m_BoxType", &UIBox::m_BoxType,

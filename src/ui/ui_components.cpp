@@ -12,6 +12,7 @@
 #include "ui/panel_ingame.h"
 #include "ui/popup_components.h"
 #include "ui/popup_no_ads.h"
+#include "ui/popup_save_lost.h"
 #include "ui/ui_boss_health.h"
 #include "ui/ui_canvas.h"
 #include "ui/ui_earning_gold_fx.h"
@@ -58,6 +59,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<UICanvas>("UICanvas");
     registry.Register<PopupNoAds>("PopupNoAds");
     registry.Register<PopupSaveError>("PopupSaveError");
+    registry.Register<PopupSaveLost>("PopupSaveLost");
     RegisterPanel(registry);
     RegisterWidgets(registry);
     RegisterPopupComponents(registry);

@@ -23,7 +23,7 @@ void UIFreeBox::OnFrame() {
 void UIFreeBox::OnTake() {
     PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr || profile->GetCurrentTimeBoxState() <= 0) return;
-    if (PopupOpenBox::ShowBox(BoxType::COMMON, true)) profile->ConsumeTimeBox();
+    if (PopupOpenBox::ShowBox(BoxType::COMMON, true, false)) profile->ConsumeTimeBox();
 }
 
 void UIFreeBox::Describe(ComponentTypeBuilder<UIFreeBox>& type) {

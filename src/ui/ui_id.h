@@ -26,6 +26,7 @@ enum class UIID : int {
     POPUP_AUTO_TAP = 20,
     POPUP_NO_ADS = 21,
     POPUP_SAVE_ERROR = 22,
+    POPUP_SAVE_LOST = 23,
 };
 
 }  // namespace korvanta

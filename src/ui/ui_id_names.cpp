@@ -26,6 +26,7 @@ const std::vector<std::pair<const char*, UIID>>& UIIDNames() {
         {"POPUP_AUTO_TAP", UIID::POPUP_AUTO_TAP},
         {"POPUP_NO_ADS", UIID::POPUP_NO_ADS},
         {"POPUP_SAVE_ERROR", UIID::POPUP_SAVE_ERROR},
+        {"POPUP_SAVE_LOST", UIID::POPUP_SAVE_LOST},
     };
     return names;
 }

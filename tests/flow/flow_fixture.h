@@ -59,9 +59,12 @@ protected:
         }
         ASSERT_TRUE(SceneManager::Instance().LoadScene("MainScene"));
         // In place of the screen manager's.
+        // A screen that is there keeps a raised popup's turn, as if the popup stayed up.
         ScreenRequests::SetHandler([this](const ScreenRequest& request) {
             m_Requests.push_back(request);
-            return m_Screens.count(request.target) != 0;
+            const bool taken = m_Screens.count(request.target) != 0;
+            if (!taken) m_Requests.back().turn.reset();
+            return taken;
         });
         m_Profile = ProfileManager::MyProfile();
         ASSERT_NE(m_Profile, nullptr);
@@ -99,6 +102,11 @@ protected:
             if (request.target == target) return true;
         }
         return false;
+    }
+
+    // Every popup the game raised has closed: the pauses they held are let go.
+    void CloseRaisedPopups() {
+        for (ScreenRequest& request : m_Requests) request.turn.reset();
     }
 
     std::set<std::string> m_Screens;

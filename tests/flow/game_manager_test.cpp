@@ -137,7 +137,8 @@ TEST_F(GameManagerTest, BossWavesPauseForTheRareBossBox) {
         EXPECT_TRUE(box->isBossBox);
         EXPECT_FALSE(m_Requests[0].closePrevious);
         EXPECT_TRUE(m_Game->IsPauseGame()) << "wave " << level;
-        m_Game->ResumeGame();
+        CloseRaisedPopups();
+        EXPECT_FALSE(m_Game->IsPauseGame()) << "wave " << level;
     }
 }
 
@@ -149,7 +150,7 @@ TEST_F(GameManagerTest, TheNextWaveWaitsThreeSecondsAndTheBoxAfterABossWin) {
     // Held by the open box well past the three seconds.
     Run(5.0f);
     EXPECT_TRUE(m_Spawner->IsWaveDecided());
-    m_Game->ResumeGame();
+    CloseRaisedPopups();
     const double afterResume = RunUntil([this] { return !m_Spawner->IsWaveDecided(); }, 1.0f);
     EXPECT_LE(afterResume, Spawner::kPauseCheck + 2 * kDt);
     EXPECT_EQ(m_Profile->wave, 6);

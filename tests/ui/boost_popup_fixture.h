@@ -9,7 +9,10 @@
 
 #include "ads/reward_ads_manager.h"
 #include "flow/flow_fixture.h"
+#include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/local_date_time.h"
+#include "platform/rect_transform.h"
 #include "platform/wall_clock.h"
 #include "ui/gui_manager.h"
 #include "ui/ui_canvas.h"
@@ -33,6 +36,7 @@ protected:
         StartMainScene(wave);
         ScreenRequests::SetHandler([this](const ScreenRequest& request) {
             m_Requests.push_back(request);
+            m_Requests.back().turn.reset();  // a raised popup's turn is the screens' to keep
             GUIManager* manager = GUIManager::Instance();
             return manager != nullptr && manager->HandleScreenRequest(request);
         });
@@ -77,6 +81,18 @@ protected:
         if (!PumpUntil(VideoReady)) return false;
         action();
         return PumpUntil(paid);
+    }
+
+    // A tap of the player's finger on the middle of an element.
+    static void TapOn(const GameObject& element) {
+        const RectTransform* rect = element.GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const Rect local = rect->LocalRect();
+        const Vec2 middle = rect->transform().TransformPoint({local.x + local.width / 2, local.y + local.height / 2});
+        const Vec2 screen = Camera::MainView().WorldToScreen(middle);
+        Input::Instance().PressAt(screen);
+        Input::Instance().ReleaseAt(screen);
+        Engine::Instance().RunFrame(kDt);
     }
 
     void NextDay() {

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "ui/panel_ingame.h"
 #include "ui/popup_box.h"
+#include "ui/popup_map_card.h"
 #include "ui/popup_open_box.h"
 #include "platform/image.h"
 #include "ui/ui_box.h"
@@ -54,16 +55,14 @@ protected:
         Run(0.5f);
     }
 
-    // A tap of the player's finger on the middle of an element.
-    static void TapOn(const GameObject& element) {
-        const RectTransform* rect = element.GetComponent<RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        const Rect local = rect->LocalRect();
-        const Vec2 middle = rect->transform().TransformPoint({local.x + local.width / 2, local.y + local.height / 2});
-        const Vec2 screen = Camera::MainView().WorldToScreen(middle);
-        Input::Instance().PressAt(screen);
-        Input::Instance().ReleaseAt(screen);
-        Engine::Instance().RunFrame(kDt);
+    // Taps the open button until the box is done.
+    void RevealAndClose() {
+        const int done = m_BoxesDone;
+        for (int tap = 0; tap < 20 && m_BoxesDone == done; ++tap) {
+            m_Opening->OnOpenBox();
+            Run(1.2f);
+        }
+        ASSERT_EQ(m_BoxesDone, done + 1);
     }
 
     std::unique_ptr<PresentationSystem> m_Touches;
@@ -190,6 +189,77 @@ TEST_F(BoxOpeningTest, TheBoxListRaisesTheBoxButtonWhileItIsUp) {
     Run(1.0f);
     EXPECT_TRUE(raised().empty());
     EXPECT_TRUE(m_Hud->m_ButtonBox->interactable());
+}
+
+// A box of the player's own ends when a popup the game shows paused covers it: the game stays
+// paused for that popup, and a map card counts only the box it gives for its go button.
+TEST_F(BoxOpeningTest, ABoxEndedUnderAPausedPopupLeavesTheGamePausedForIt) {
+    StartWithBoxes(2);
+    OpenCommonBox();
+    ASSERT_TRUE(m_Opening->IsOpening());
+    ASSERT_FALSE(m_Game->IsPauseGame());
+    // The boss of wave 10 wins with little left: the weaker-boss offer covers the box.
+    m_Game->MarkLoseBoss(10.0f);
+    Run(1.0f);
+    auto* offer = Popup<UICanvas>(UIID::POPUP_REDUCE_BOSS);
+    ASSERT_TRUE(IsUp(*offer));
+    EXPECT_FALSE(m_Opening->IsOpening()) << "the covered box is over";
+    EXPECT_TRUE(m_Game->IsPauseGame()) << "the box's end does not resume the offer's pause";
+    Run(5.0f);
+    EXPECT_TRUE(m_Spawner->IsWaveDecided()) << "no wave behind the offer";
+    offer->OnClose();
+    Run(0.5f);
+    EXPECT_FALSE(m_Game->IsPauseGame());
+
+    // The map's last wave won while the next own box opens: the card covers it.
+    ASSERT_TRUE(IsUp(*m_List));
+    OpenCommonBox();
+    ASSERT_TRUE(m_Opening->IsOpening());
+    m_Profile->wave = 20;
+    m_Game->WinWave(20);
+    Run(1.0f);
+    auto* card = Popup<PopupMapCard>(UIID::POPUP_MAP_CARD);
+    ASSERT_TRUE(IsUp(*card));
+    EXPECT_FALSE(m_Opening->IsOpening());
+    EXPECT_FALSE(card->m_ButtonGo->gameObject().IsActiveInHierarchy()) << "the hidden box is not the card's";
+    EXPECT_TRUE(m_Game->IsPauseGame());
+    Run(2.0f);
+    ASSERT_TRUE(card->m_ButtonOpenBox->gameObject().IsActiveInHierarchy());
+    const int rare = m_Profile->GetRemainBox(BoxType::RARE);
+    card->OnOpenBox();
+    Run(0.5f);
+    ASSERT_TRUE(m_Opening->IsOpening());
+    EXPECT_TRUE(m_Opening->IsBossBox);
+    EXPECT_EQ(m_Profile->GetRemainBox(BoxType::RARE), rare) << "the card's box is a gift";
+    EXPECT_FALSE(card->m_ButtonGo->gameObject().IsActiveInHierarchy());
+    RevealAndClose();
+    EXPECT_TRUE(card->m_ButtonGo->gameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(m_Game->IsPauseGame()) << "the card holds the game until go";
+}
+
+// A boss's box asked for while the player's own box shows its cards waits for it, and the
+// game waits with it.
+TEST_F(BoxOpeningTest, ABossBoxWaitsForThePlayersBoxBeingOpened) {
+    StartWithBoxes(1);
+    OpenCommonBox();
+    m_Opening->OnOpenBox();
+    Run(1.2f);
+    ASSERT_EQ(m_Opening->m_TotalOpenedReward, 1);
+    const std::vector<ItemPackage> own = m_Opening->m_Rewards;
+    m_Game->WinWave(10);
+    Run(1.0f);
+    EXPECT_TRUE(m_Game->IsPauseGame());
+    EXPECT_FALSE(m_Opening->IsBossBox);
+    EXPECT_EQ(m_Opening->m_TotalOpenedReward, 1);
+    EXPECT_EQ(m_Opening->m_Rewards.size(), own.size());
+    RevealAndClose();
+    Run(0.5f);
+    ASSERT_TRUE(m_Opening->IsOpening()) << "the boss's box comes next";
+    EXPECT_TRUE(m_Opening->IsBossBox);
+    EXPECT_TRUE(m_Game->IsPauseGame());
+    RevealAndClose();
+    Run(0.5f);
+    EXPECT_FALSE(m_Game->IsPauseGame());
 }
 
 }  // namespace

@@ -22,4 +22,20 @@ for name in $(grep -v '^#' "$expected"); do
         faults=1
     fi
 done
+# Damaged content: a board layout that does not read, an empty gun table. The gallery may
+# draw less or stop with a line, but ends on its own (0 or 1), never by a signal or a
+# sanitizer report (a tutorial overlay that finished itself was destroyed again).
+for damage in "Level/Level_1.json:{" "config/Gun.json:[]"; do
+    file=${damage%%:*}
+    rm -rf "$work/damaged"
+    cp -r "$assets" "$work/damaged" && printf '%s' "${damage#*:}" >"$work/damaged/$file" || exit 1
+    "$korvanta" --headless --gallery "$work/damaged-shots" --assets "$work/damaged" --data-dir "$work/damaged-data" \
+        >/dev/null 2>"$work/damaged.txt"
+    code=$?
+    if [ "$code" -gt 1 ]; then
+        echo "the gallery with a damaged $file ended with $code:"
+        tail -n 5 "$work/damaged.txt"
+        faults=1
+    fi
+done
 exit $faults

@@ -164,7 +164,7 @@ TEST_F(GUIManagerTest, ScreensAreMadeFromTheirTemplatesOnFirstUse) {
     Settle();
     EXPECT_FALSE(noAds->gameObject().IsActiveSelf()) << "its button closes it";
 
-    for (const int id : {2, 7, 17, 23, -1}) {
+    for (const int id : {2, 7, 17, 24, -1}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(m_Manager->GetUICanvasByID(id), nullptr) << "no template name";
     }

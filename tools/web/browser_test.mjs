@@ -1,10 +1,11 @@
 // The browser test of the web build: Debian's chromium, headless, as a phone (390 x 844 at
 // pixel ratio 3, touch). It plays the page by touch and fails on any console error.
-// Screenshots are kept in build-web/test-shots/. Run by scripts/test.sh --web.
+// Screenshots are kept in build-web/test-shots/, among them the game at four phone sizes.
+// Run by scripts/test.sh --web.
 import { mkdirSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { canvasPoint, gameStatus, pictureStats, serve, startBrowser, waitFor } from './chromium.mjs';
+import { canvasPoint, gameStatus, phone, pictureStats, probe, serve, startBrowser, waitFor } from './chromium.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const build = process.env.KORVANTA_WEB_BUILD_DIR || path.join(root, 'build-web');
@@ -57,6 +58,41 @@ async function touchDrag(page, from, to) {
   await page.touchscreen.touchEnd();
 }
 
+// A page of a browser context of its own (its own storage, so its own player and data
+// folder lock), closed after body(page, context).
+async function inFreshContext(browser, body) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    return await body(page, context);
+  } finally {
+    await context.close();
+  }
+}
+
+// The game's status read with no user gesture (see probe), or null before the runtime is up.
+const quietStatus = (page) => probe(page, `window.Module && Module.calledRun && Module._korvanta_web_status
+  ? JSON.parse(Module.UTF8ToString(Module._korvanta_web_status())) : null`);
+const started = (page) => waitFor('the game to start', () => gameStatus(page).then((s) => s && s.started && !s.loading), 60);
+const shownById = (page, id) => page.evaluate((i) => getComputedStyle(document.getElementById(i)).display !== 'none', id);
+// A page where the browser has no Web Locks (an older one, or a page not served over HTTPS).
+const withoutWebLocks = () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+
+// Taps the button that buys a package until done(status); resolves to that status.
+function buyUntil(page, what, done) {
+  return waitFor(what, async () => {
+    const s = await gameStatus(page);
+    if (done(s)) return s;
+    if (s.buyAt) {
+      const p = await canvasPoint(page, s.buyAt);
+      await page.touchscreen.tap(p.x, p.y);
+    }
+    await pause(300);
+    return null;
+  }, 120);
+}
+
 const server = await serve(root, build);
 const { browser, close } = await startBrowser();
 const errors = [];
@@ -76,6 +112,26 @@ try {
     }
   });
 
+  await check('the game\'s files come compressed', async () => {
+    const entries = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((e) => /index\.(wasm|data)$/.test(e.name)).map((e) => [e.name, e.encodedBodySize, e.decodedBodySize]));
+    if (entries.length !== 2 || entries.some(([, encoded, decoded]) => !(encoded > 0 && encoded < decoded * 0.5))) {
+      throw new Error(`sizes on the wire and unpacked: ${JSON.stringify(entries)}`);
+    }
+  });
+
+  await check('the sound starts with the first tap, not before', async () => inFreshContext(browser, async (fresh) => {
+    // Only probes without a user gesture until the tap.
+    await fresh.goto(server.url);
+    await waitFor('the game to start', () => quietStatus(fresh).then((s) => s && s.started && !s.loading), 60);
+    const sound = () => probe(fresh, 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+    const before = await sound();
+    if (before !== 'suspended') throw new Error(`before any tap the sound is ${before}`);
+    const p = await canvasPoint(fresh, [0.5, 0.6]);
+    await fresh.touchscreen.tap(p.x, p.y);
+    await waitFor('the sound to run', async () => (await sound()) === 'running', 10);
+  }));
+
   await check('tapping the board fires the big gun and kills pay gold', async () => {
     const before = gold(await gameStatus(page));
     // Along the road, where the enemies walk.
@@ -94,16 +150,7 @@ try {
     await reloadAfterLeaving(page, server.url + '?autoplay');
     await waitFor('the bot to reach wave 2', () => gameStatus(page).then((s) => s.wave >= 2), 240);
     await reloadAfterLeaving(page, server.url);
-    const status = await waitFor('a package on a waiting slot', async () => {
-      const s = await gameStatus(page);
-      if (s.packages > 0 && s.gunsAt) return s;
-      if (s.buyAt) {
-        const p = await canvasPoint(page, s.buyAt);
-        await page.touchscreen.tap(p.x, p.y);
-      }
-      await pause(300);
-      return null;
-    }, 120);
+    const status = await buyUntil(page, 'a package on a waiting slot', (s) => s.packages > 0 && s.gunsAt);
     await touchDrag(page, await canvasPoint(page, status.packagesAt), await canvasPoint(page, status.gunsAt));
     await waitFor('the gun on its point', () => gameStatus(page).then((s) => s.guns > status.guns), 10);
     await page.screenshot({ path: path.join(shots, '3-gun-placed.png') });
@@ -119,6 +166,18 @@ try {
     await page.screenshot({ path: path.join(shots, '4-after-reload.png') });
   });
 
+  await check('a purchase just before a reload is kept', async () => {
+    const before = await gameStatus(page);
+    const bought = await buyUntil(page, 'a package bought', (s) => s.packages > before.packages);
+    // No save asked for: the page saves as it goes.
+    await pause(500);
+    await page.reload();
+    const loaded = await waitFor('the board', () => gameStatus(page).then((s) => s && s.packages !== undefined && s), 60);
+    if (loaded.packages !== bought.packages) {
+      throw new Error(`${bought.packages} packages bought, ${loaded.packages} after the reload`);
+    }
+  });
+
   await check('a second tab is refused', async () => {
     const second = await browser.newPage();
     await second.goto(server.url);
@@ -126,6 +185,61 @@ try {
       getComputedStyle(document.getElementById('refused')).display !== 'none'), 30);
     await second.screenshot({ path: path.join(shots, '5-second-tab.png') });
     await second.close();
+  });
+
+  await check('a second tab is refused without Web Locks too, and a reload still starts', async () =>
+    inFreshContext(browser, async (first, context) => {
+      await first.evaluateOnNewDocument(withoutWebLocks);
+      await first.goto(server.url);
+      await started(first);
+      const second = await context.newPage();
+      await second.evaluateOnNewDocument(withoutWebLocks);
+      await second.goto(server.url);
+      await waitFor('the refusal', () => shownById(second, 'refused'), 30);
+      await second.close();
+      await first.reload();
+      await started(first);
+      if (await shownById(first, 'refused')) throw new Error('the reloaded tab was refused');
+    }));
+
+  await check('?frame-stats reports the frame times when the page hides', async () => inFreshContext(browser, async (fresh) => {
+    const lines = [];
+    fresh.on('console', (m) => lines.push(m.text()));
+    await fresh.goto(server.url + '?frame-stats');
+    await started(fresh);
+    await probe(fresh, "window.dispatchEvent(new PageTransitionEvent('pagehide'))");
+    if (!lines.some((l) => /^frame time: \d+ frames/.test(l))) throw new Error(`console: ${lines.join(' | ')}`);
+  }));
+
+  await check('a phone held sideways is asked to turn', async () => {
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+    await waitFor('the notice', () => shownById(page, 'turn'), 5);
+    await page.screenshot({ path: path.join(shots, '6-sideways.png') });
+    await page.setViewport(phone);
+    await waitFor('the notice to go', async () => !(await shownById(page, 'turn')), 5);
+  });
+
+  await check('the game keeps inside the safe area of a phone with a notch', async () => {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+    await page.reload();
+    await started(page);
+    const r = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+    await page.screenshot({ path: path.join(shots, '7-notch.png') });
+    await session.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+    if (r.top !== 47 || r.bottom !== phone.height - 34) throw new Error(`the canvas is at ${JSON.stringify(r)}`);
+  });
+
+  await check('the game at four phone sizes', async () => {
+    for (const [width, height] of [[320, 568], [375, 667], [390, 844], [820, 1180]]) {
+      await page.setViewport({ ...phone, width, height, deviceScaleFactor: width > 600 ? 2 : 3 });
+      await page.reload();
+      await started(page);
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const picture = await pictureStats(page, path.join(shots, `8-phone-${width}x${height}.png`));
+      if (picture.colours < 64 || picture.magenta > 0.01) throw new Error(`${width} x ${height}: ${JSON.stringify(picture)}`);
+    }
+    await page.setViewport(phone);
   });
 
   await check('no console errors', async () => {

@@ -1,5 +1,6 @@
 // Starts Debian's chromium headless through puppeteer-core, as a phone: 390 x 844 CSS
-// pixels at pixel ratio 3, with touch. Shared by the browser test and the web figures.
+// pixels at pixel ratio 3, with touch, and sound allowed only after a tap (as phones do).
+// Shared by the browser test and the web figures.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,7 +13,7 @@ export async function startBrowser() {
   const profile = mkdtempSync(path.join(tmpdir(), 'korvanta-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--enable-unsafe-swiftshader', `--user-data-dir=${profile}`];
+    '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required', `--user-data-dir=${profile}`];
   // Chromium's sandbox cannot start as root (CI runs as root).
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -32,6 +33,15 @@ export async function gameStatus(page) {
     if (!window.Module || !Module.calledRun || !Module._korvanta_web_status) return null;
     return JSON.parse(Module.UTF8ToString(Module._korvanta_web_status()));
   });
+}
+
+// Evaluates an expression in the page as the page itself would, with no user gesture:
+// puppeteer's page.evaluate counts as one, which lets a page start its sound.
+export async function probe(page, expression) {
+  const session = page.korvantaSession || (page.korvantaSession = await page.createCDPSession());
+  const { result, exceptionDetails } = await session.send('Runtime.evaluate', { expression, returnByValue: true });
+  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+  return result.value;
 }
 
 export async function waitFor(what, check, seconds) {

@@ -17,6 +17,11 @@ FrameDriver::Step& CurrentStep() {
     return step;
 }
 
+std::function<void()>& HiddenHook() {
+    static std::function<void()>& hook = *new std::function<void()>;
+    return hook;
+}
+
 void RunOneFrame() {
     // The simulated SDKs have no thread of their own here: their due work runs first, as
     // if their thread had run meanwhile.
@@ -36,10 +41,13 @@ void FrameDriver::Run(Step step) {
 
 bool FrameDriver::IsPacedByHost() { return true; }
 
+void FrameDriver::WhenHidden(std::function<void()> hook) { HiddenHook() = std::move(hook); }
+
 }  // namespace korvanta
 
 // The page went to the background (1) or came back (0): visibilitychange and pagehide in
 // data_folder_web.js. The game saves and schedules its reminders as on a phone.
 extern "C" EMSCRIPTEN_KEEPALIVE void korvanta_web_set_app_paused(int paused) {
     korvanta::Engine::Instance().SetAppPaused(paused != 0);
+    if (paused != 0 && korvanta::HiddenHook()) korvanta::HiddenHook()();
 }
