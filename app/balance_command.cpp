@@ -48,7 +48,7 @@ int Balance(const LaunchOptions& options) {
     const BalanceTable table(data, from, to);
     const auto svg = options.extra.find("--svg");
     if (svg != options.extra.end()) {
-        const FileResult written = Files::ReplaceAtomically(svg->second, BalanceChart(table).ToSvg());
+        const FileResult written = Files::WriteOutput(svg->second, BalanceChart(table).ToSvg());
         if (!written.ok) {
             std::cerr << "korvanta balance: cannot write the chart " << svg->second << ": " << written.message << "\n";
             return kConfigError;

@@ -369,6 +369,13 @@ private:
         boss->Damaged(boss->GetMaxHp() * BigNumber(0.35), Color{1, 1, 1, 1}, "");
         Frames(kBannerGoneFrames);
         Shoot("screen_boss_fight");
+        // The same fight in the fight mode: every tap fires, its hint clear of the boss's bar.
+        if (PanelIngame* panel = GUIManager::Instance() != nullptr ? GUIManager::Instance()->GetPanelIngame() : nullptr) {
+            panel->OnChangeUIState();
+            Frames(kBannerGoneFrames);
+            Shoot("screen_boss_fight_mode");
+            panel->OnChangeUIState();
+        }
         boss->Deactive();
         game->ResumeGame();
     }

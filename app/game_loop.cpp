@@ -15,7 +15,6 @@
 #include "platform/frame_clock.h"
 #include "platform/frame_driver.h"
 #include "platform/launch_options.h"
-#include "platform/log.h"
 #include "platform/presentation_system.h"
 #include "platform/scene_manager.h"
 #include "platform/wall_clock.h"
@@ -44,7 +43,9 @@ int GameLoop::Run() {
     engine.Quit();
     WriteLastScreenshot(m_LastStepDrawn);
     engine.SetBackend(nullptr);
-    return 0;
+    if (m_ScreenshotFailure.empty()) return 0;
+    std::cerr << "korvanta: " << m_ScreenshotFailure << "\n";
+    return 1;
 }
 
 bool GameLoop::RunFrame() {
@@ -86,7 +87,7 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     }
     TakeScreenshots(++m_Frame);
     m_Reporter.AfterFrame();
-    return goOn && !Application::IsQuitRequested();
+    return goOn && !Application::IsQuitRequested() && m_ScreenshotFailure.empty();
 }
 
 void GameLoop::ReportFrameStatsNowAndThen() {
@@ -110,26 +111,29 @@ void GameLoop::ChooseDrawing(int frame, bool lastOfFrame) {
 
 // A run that ends on its own (waves, quit) has not drawn its last frame: draw it now.
 void GameLoop::WriteLastScreenshot(bool lastFrameDrawn) {
-    if (m_Options.screenshotPath.empty()) return;
+    if (m_Options.screenshotPath.empty() || !m_ScreenshotFailure.empty()) return;
     if (!lastFrameDrawn) {
         m_Presentation.DrawNow();
         m_Backend.SetPresenting(true);
         m_Backend.Present();
     }
-    const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotPath);
-    if (!saved.ok) Log::Warn(saved.message);
+    NoteScreenshot(m_Backend.SaveScreenshot(m_Options.screenshotPath));
+}
+
+void GameLoop::NoteScreenshot(const FileResult& saved) {
+    if (!saved.ok && m_ScreenshotFailure.empty()) m_ScreenshotFailure = saved.message;
 }
 
 void GameLoop::TakeScreenshots(int frame) {
     if (m_Options.screenshotEvery <= 0 || frame % m_Options.screenshotEvery != 0) return;
     if (frame == m_Options.screenshotEvery) {
         const FileResult made = Files::CreateFolder(m_Options.screenshotDir);
-        if (!made.ok) Log::Warn(made.message);
+        NoteScreenshot(made);
+        if (!made.ok) return;
     }
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06d.png", frame);
-    const FileResult saved = m_Backend.SaveScreenshot(m_Options.screenshotDir + name);
-    if (!saved.ok) Log::Warn(saved.message);
+    NoteScreenshot(m_Backend.SaveScreenshot(m_Options.screenshotDir + name));
 }
 
 }  // namespace korvanta

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/files.h"
 #include "platform/fixed_step.h"
 
 namespace korvanta {
@@ -27,7 +28,8 @@ public:
     GameLoop(const LaunchOptions& options, Backend& backend, PresentationSystem& presentation,
              WaveReporter& reporter)
         : m_Options(options), m_Backend(backend), m_Presentation(presentation), m_Reporter(reporter) {}
-    // The exit code of the run.
+    // The exit code of the run: 1 when a screenshot asked for could not be written (the run
+    // stops at the first one, with one line on stderr).
     int Run();
     // What the run starts with instead of the first scene; false stops it (exit code 1).
     void SetStart(std::function<bool()> start) { m_Start = std::move(start); }
@@ -53,6 +55,8 @@ private:
     // window, the last step of a real frame.
     void ChooseDrawing(int frame, bool lastOfFrame);
     void WriteLastScreenshot(bool lastFrameDrawn);
+    // Keeps the first failure of a screenshot; the run ends on it.
+    void NoteScreenshot(const FileResult& saved);
 
     const LaunchOptions& m_Options;
     Backend& m_Backend;
@@ -65,6 +69,7 @@ private:
     FixedStep m_Pace{0.0, kLongestRealFrame};  // of --dt, set as the run starts
     bool m_LastStepDrawn = false;
     int m_Frame = 0;
+    std::string m_ScreenshotFailure;
 };
 
 }  // namespace korvanta

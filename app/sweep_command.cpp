@@ -250,7 +250,7 @@ std::vector<SweepRun> PlayAll(const SweepPlan& plan, const LaunchOptions& option
 
 bool WriteOut(const std::string& path, const std::string& text, const char* what) {
     if (path.empty()) return true;
-    const FileResult written = Files::ReplaceAtomically(path, text);
+    const FileResult written = Files::WriteOutput(path, text);
     if (!written.ok) std::cerr << "korvanta sweep: cannot write the " << what << " " << path << ": " << written.message << "\n";
     return written.ok;
 }

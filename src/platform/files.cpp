@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -229,6 +230,39 @@ std::string Files::TempPathOf(const std::string& path) { return path + "." + std
 
 FileResult Files::ReplaceAtomically(const std::string& path, std::string_view text) {
     return ReplaceAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+namespace {
+
+// The path a chain of symbolic links at path ends on (path itself when it is no link).
+std::string FinalTarget(std::string path) {
+    constexpr int kMostLinks = 40;
+    for (int i = 0; i < kMostLinks; ++i) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) return path;
+        path = next.is_absolute() ? next.string() : (std::filesystem::path(ParentOf(path)) / next).string();
+    }
+    return path;
+}
+
+}  // namespace
+
+FileResult Files::WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string target = FinalTarget(path);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        if (const std::string refusal = RefusalOf(info, SIZE_MAX); !refusal.empty()) {
+            return {false, "cannot write " + path + ": " + refusal};
+        }
+    }
+    return ReplaceAtomically(target, bytes);
+}
+
+FileResult Files::WriteOutput(const std::string& path, std::string_view text) {
+    return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 FileResult Files::Delete(const std::string& path) {

@@ -48,6 +48,12 @@ public:
     // path, so a reader sees either the whole old file or the whole new one.
     static FileResult ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
     static FileResult ReplaceAtomically(const std::string& path, std::string_view text);
+    // Writes a file the user asked for by name (a chart, a table, a picture) as
+    // ReplaceAtomically does. A path that names anything but a regular file (a folder, a
+    // device, a FIFO) is refused and left alone; a symbolic link is written through: the file
+    // it names is replaced and the link stays.
+    static FileResult WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+    static FileResult WriteOutput(const std::string& path, std::string_view text);
     // The temp file ReplaceAtomically writes first: path + "." + this process's id + ".tmp",
     // so two processes writing the same file never write into one temp file.
     static std::string TempPathOf(const std::string& path);

@@ -40,10 +40,10 @@ void UIBossHealth::OnEnabled() {
 void UIBossHealth::OnFrame() {
     Enemy* boss = m_Boss.Get();
     if (!IsWalkingBoss(boss)) {
-        if (boss != nullptr) {
-            m_Boss.Reset();
-            Hide();
-        }
+        // Dead, off the road, or gone back to its pool (which leaves no boss to ask): the bar
+        // goes with it.
+        if (GameObject* bar = m_Bar.Get(); bar != nullptr && bar->IsActiveSelf()) Hide();
+        m_Boss.Reset();
         m_LookTime -= FrameClock::Instance().DeltaTime();
         if (m_LookTime > 0.0f) return;
         m_LookTime = kLookPeriod;

@@ -94,6 +94,49 @@ TEST_F(FilesTest, OnlyRegularFilesOfBoundedSizeAreRead) {
     }
 }
 
+// A file the user names for output is written only as a regular file: a folder, device or
+// FIFO at the path is refused and left as it is; a link is written through and stays a link.
+TEST_F(FilesTest, OutputGoesOnlyIntoRegularFilesAndThroughLinks) {
+    WriteFile("old.svg", "old chart");
+    ASSERT_TRUE(Files::CreateFolder(PathOf("folder.svg")).ok);
+    ASSERT_EQ(::mkfifo(PathOf("fifo.svg").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(PathOf("old.svg").c_str(), PathOf("link.svg").c_str()), 0);
+    ASSERT_EQ(::symlink("target.svg", PathOf("dangling.svg").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", PathOf("null.svg").c_str()), 0);
+    struct Case {
+        std::string path;
+        std::string writes;  // the file that then holds the chart; "" when refused
+        const char* reason;
+    };
+    const Case cases[] = {
+        {PathOf("new.svg"), PathOf("new.svg"), ""},
+        {PathOf("old.svg"), PathOf("old.svg"), ""},
+        {PathOf("link.svg"), PathOf("old.svg"), ""},
+        {PathOf("dangling.svg"), PathOf("target.svg"), ""},
+        {PathOf("folder.svg"), "", "is a folder"},
+        {PathOf("fifo.svg"), "", "not a regular file"},
+        {PathOf("null.svg"), "", "not a regular file"},
+        {"/dev/full", "", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const FileResult written = Files::WriteOutput(c.path, std::string_view("<svg/>"));
+        EXPECT_EQ(written.ok, !c.writes.empty()) << c.path << ": " << written.message;
+        if (c.writes.empty()) {
+            EXPECT_NE(written.message.find(c.path), std::string::npos) << written.message;
+            EXPECT_NE(written.message.find(c.reason), std::string::npos) << written.message;
+        } else {
+            EXPECT_EQ(Files::ReadText(c.writes).text, "<svg/>") << c.path;
+        }
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(PathOf("link.svg").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+    ASSERT_EQ(::lstat(PathOf("fifo.svg").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is left alone";
+    ASSERT_EQ(::lstat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
 TEST_F(FilesTest, TheDataFolderIsCreatedOnFirstUse) {
     const std::string nested = PathOf("a/b/korvanta/");
     DataFolder::Set(nested);

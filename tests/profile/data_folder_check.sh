@@ -29,17 +29,13 @@ printf '{"wave":3,"gData":[{"id":1}]}' >"$work/w3.json"
 [ $? -eq 1 ] || fail "an import into a folder in use should exit 1"
 kill -0 "$first" 2>/dev/null || fail "the first game stopped"
 
-# Once the player has bought something, the quit has a change to save.
-for i in $(seq 1 300); do
-    grep -q '^Buy gun package' "$work/data/korvanta.log" && break
-    sleep 0.1
-done
-saves=$(grep -c '^Save$' "$work/data/korvanta.log")
+# A hang-up ends the game as a quit does: whatever changed since the last save is written
+# (a won wave's save already holds all the wave paid, so there may be nothing new).
 kill -HUP "$first"
 wait "$first"
 [ $? -eq 0 ] || fail "a hang-up should end the game with 0"
 first=""
-[ "$(grep -c '^Save$' "$work/data/korvanta.log")" -gt "$saves" ] || fail "the hang-up did not save"
+grep -q '^Left with the save up to date$' "$work/data/korvanta.log" || fail "the hang-up did not save"
 
 "$korvanta" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >/dev/null 2>&1 \
     || fail "once the first game ended, the folder is free"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ui/reward_icon_burst.h"
 #include "ui/popup_map_card.h"
 #include "ui/popup_unlocked_slot.h"
+#include "ui/ui_boss_health.h"
 #include "ui/ui_level_card.h"
 
 namespace korvanta {
@@ -126,6 +128,48 @@ TEST_F(MapCardTest, TheWinThatReachesASlotsLevelOpensItAndShowsTheUnlockedSlotNo
     notice->OnClose();
     Run(1.0f);
     EXPECT_FALSE(IsUp(*notice));
+}
+
+// The boss's bar at the top shows while the boss walks and goes with it, however the boss
+// goes: shot dead and taken back by its pool, also when the next map follows, or destroyed
+// with no pool to go back to.
+TEST_F(MapCardTest, TheBossBarGoesWithTheBoss) {
+    struct Way {
+        const char* name;
+        int wave;
+        std::function<void(GameManager&, PlayerProfile&)> end;
+    };
+    const std::vector<Way> ways = {
+        {"shot dead", 10, [](GameManager&, PlayerProfile&) { KillAll(); }},
+        {"shot dead on the map's last wave, then the next map", 20, [](GameManager& game, PlayerProfile&) {
+             KillAll();
+             Engine::Instance().RunFrame(kDt);
+             game.ReloadBoardNextMap();
+         }},
+        {"shot dead after its pool went (the boss is destroyed)", 10, [](GameManager&, PlayerProfile&) {
+             SimplePool::Release("Boss");
+             KillAll();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        StartGame(way.wave);
+        const GameObject* health = GameObject::Find("BossHealth");
+        ASSERT_NE(health, nullptr);
+        const GameObject* bar = health->FindChild("Bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->IsActiveInHierarchy());
+        RunUntil([] { return UIBossHealth::FindBoss() != nullptr; }, 20.0f);
+        ASSERT_NE(UIBossHealth::FindBoss(), nullptr);
+        Run(0.5f);
+        ASSERT_TRUE(bar->IsActiveInHierarchy());
+        way.end(*m_Game, *m_Profile);
+        Run(5.0f);
+        EXPECT_EQ(UIBossHealth::FindBoss(), nullptr);
+        EXPECT_FALSE(bar->IsActiveInHierarchy());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(MapCardTest, ABurstOfGoldIconsPingsOnceAnIconAndAllReturnToTheirPool) {

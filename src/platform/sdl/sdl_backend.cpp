@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "platform/frame_driver.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -207,6 +208,46 @@ void SdlBackend::Present() {
     PaceFrame();
 }
 
+namespace {
+
+// An SDL stream that appends everything written to it to a byte buffer (the PNG of a
+// screenshot, written to its file in one go).
+class ByteSink {
+public:
+    ByteSink() : m_Stream(SDL_AllocRW()) {
+        if (m_Stream == nullptr) return;
+        m_Stream->hidden.unknown.data1 = &m_Bytes;
+        m_Stream->size = [](SDL_RWops* rw) { return static_cast<Sint64>(BytesOf(rw).size()); };
+        m_Stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+            const Sint64 end = static_cast<Sint64>(BytesOf(rw).size());
+            return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? end : -1;
+        };
+        m_Stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        m_Stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+            const auto* bytes = static_cast<const std::uint8_t*>(data);
+            BytesOf(rw).insert(BytesOf(rw).end(), bytes, bytes + size * count);
+            return count;
+        };
+        m_Stream->close = [](SDL_RWops*) { return 0; };
+    }
+    ~ByteSink() {
+        if (m_Stream != nullptr) SDL_FreeRW(m_Stream);
+    }
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+
+    SDL_RWops* Stream() const { return m_Stream; }
+    const Bytes& Written() const { return m_Bytes; }
+
+private:
+    static Bytes& BytesOf(SDL_RWops* rw) { return *static_cast<Bytes*>(rw->hidden.unknown.data1); }
+
+    Bytes m_Bytes;
+    SDL_RWops* m_Stream;
+};
+
+}  // namespace
+
 FileResult SdlBackend::SaveScreenshot(const std::string& path) {
     if (m_LastFrame == nullptr) return {false, "cannot write " + path + ": no frame has been shown yet"};
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -214,10 +255,11 @@ FileResult SdlBackend::SaveScreenshot(const std::string& path) {
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     // Opaque pixels: what the player sees has no holes.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(m_LastFrame, SDL_PIXELFORMAT_RGB24, 0);
-    const int rc = opaque == nullptr ? -1 : IMG_SavePNG(opaque, path.c_str());
+    const ByteSink png;
+    const int rc = opaque == nullptr || png.Stream() == nullptr ? -1 : IMG_SavePNG_RW(opaque, png.Stream(), 0);
     if (opaque != nullptr) SDL_FreeSurface(opaque);
     if (rc != 0) return {false, "cannot write " + path + ": " + IMG_GetError()};
-    return {};
+    return Files::WriteOutput(path, png.Written());
 }
 
 }  // namespace korvanta
