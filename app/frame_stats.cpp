@@ -25,6 +25,13 @@ void FrameStats::Add(double wallSeconds, double threadSeconds) {
     m_Thread.push_back(threadSeconds);
 }
 
+void FrameStats::AddAllocations(std::uint64_t count) {
+    ++m_CountedFrames;
+    m_Allocations += count;
+    if (count > 0) ++m_AllocatingFrames;
+    m_MostAllocations = std::max(m_MostAllocations, count);
+}
+
 double FrameStats::Mean(const std::vector<double>& frames) {
     if (frames.empty()) return 0.0;
     return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
@@ -57,6 +64,16 @@ void FrameStats::Report(std::ostream& out) const {
     if (std::accumulate(m_Thread.begin(), m_Thread.end(), 0.0) > 0.0 || m_Thread.empty()) {
         Summary(out, "frame thread time", m_Thread);
     }
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "heap allocations after the first wave: %llu in %llu frames (%.3f a frame), %llu frames with "
+                  "any, at most %llu in one\n",
+                  static_cast<unsigned long long>(m_Allocations), static_cast<unsigned long long>(m_CountedFrames),
+                  m_CountedFrames > 0 ? static_cast<double>(m_Allocations) / static_cast<double>(m_CountedFrames)
+                                      : 0.0,
+                  static_cast<unsigned long long>(m_AllocatingFrames),
+                  static_cast<unsigned long long>(m_MostAllocations));
+    out << line;
 }
 
 }  // namespace korvanta

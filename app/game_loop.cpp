@@ -19,6 +19,7 @@
 #include "platform/scene_manager.h"
 #include "platform/wall_clock.h"
 #include "frame_stats.h"
+#include "heap_counter.h"
 #include "wave_reporter.h"
 
 namespace korvanta {
@@ -74,6 +75,7 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     ChooseDrawing(m_Frame + 1, lastOfFrame);
     const Clock::time_point begun = Clock::now();
     const double threadBegun = m_FrameStats != nullptr ? FrameStats::ThreadSeconds() : 0.0;
+    const std::uint64_t allocationsBegun = HeapCounter::Allocations();
     const bool goOn = Engine::Instance().RunFrame(static_cast<float>(m_Options.dt));
     if (m_Options.headless) {
         WallClock::Advance(FrameClock::Instance().UnscaledDeltaTime());
@@ -83,6 +85,7 @@ bool GameLoop::RunStep(bool lastOfFrame) {
     if (m_FrameStats != nullptr) {
         m_FrameStats->Add(std::chrono::duration<double>(Clock::now() - begun).count(),
                           FrameStats::ThreadSeconds() - threadBegun);
+        if (m_Reporter.Reported() > 0) m_FrameStats->AddAllocations(HeapCounter::Allocations() - allocationsBegun);
         ReportFrameStatsNowAndThen();
     }
     TakeScreenshots(++m_Frame);

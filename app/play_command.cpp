@@ -135,7 +135,7 @@ void AddPlayCommand(CommandRegistry& registry) {
                    {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
                    {"--pacing-report", "", "add the pacing figures to every wave line, a line per opened box and why the run ended"},
                    {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"},
-                   {"--frame-stats", "", "print the frame times of the run when it ends (mean, median, 95th and 99th percentile, worst)"},
+                   {"--frame-stats", "", "print the frame times of the run when it ends (mean, median, 95th and 99th percentile, worst) and the heap allocations of its frames after the first wave"},
                    {"--combat-stage", "", "play a busy fight instead of the game: 30 guns, 10 enemies that never die, 300 bullets"}},
                   Play});
 }

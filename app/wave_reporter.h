@@ -48,6 +48,8 @@ public:
     // After each frame: prints the outcomes of the frame (the gold of its last kill counted)
     // and asks the app to quit when a limit is reached.
     void AfterFrame();
+    // How many wave lines were written.
+    int Reported() const { return m_Printed; }
     // A wave line could not be written (the reader of stdout went away, a full disk): the
     // run was asked to quit, which saves, and ends with a non-zero exit.
     bool OutputLost() const { return m_OutputLost; }

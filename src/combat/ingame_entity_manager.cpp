@@ -92,6 +92,14 @@ std::vector<IngameObject*> IngameEntityManager::GetAllEnemyByType(IngameType it)
     return stack;
 }
 
+IngameObject* IngameEntityManager::FindOfType(IngameType it, const std::function<bool(const IngameObject&)>& test) const {
+    for (const auto& [id, ref] : m_IngameObjects) {
+        IngameObject* object = ref.Get();
+        if (object != nullptr && object->GetIngameType() == it && test(*object)) return object;
+    }
+    return nullptr;
+}
+
 void IngameEntityManager::ResetForTests() {
     Instance() = IngameEntityManager();
     IngameObject::m_NextID = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // Every registered, existing object of type it, dead or alive, pushed in registry
     // order: the back of the vector is the top of the stack.
     std::vector<IngameObject*> GetAllEnemyByType(IngameType it) const;
+    // The first of those, in registry order, that passes test; nullptr when none does.
+    IngameObject* FindOfType(IngameType it, const std::function<bool(const IngameObject&)>& test) const;
 
     // Empties the registry (and sets the id counter of in-game objects back to 0).
     static void ResetForTests();

@@ -54,16 +54,52 @@ void Canvas::Layout(const CameraView& camera) {
 }
 
 std::vector<Transform*> Canvas::DrawOrder(const Transform& parent) {
-    std::vector<Transform*> order(parent.Children().begin(), parent.Children().end());
-    std::stable_sort(order.begin(), order.end(), [](const Transform* a, const Transform* b) {
-        const auto stamp = [](const Transform* t) {
-            const auto* rect = t->gameObject().GetComponent<RectTransform>();
-            return rect != nullptr ? rect->ShownStamp() : 0ull;
-        };
-        return stamp(a) < stamp(b);
-    });
+    std::vector<Transform*> order;
+    AppendDrawOrder(parent, order);
     return order;
 }
+
+void Canvas::AppendDrawOrder(const Transform& parent, std::vector<Transform*>& out) {
+    const auto stamp = [](const Transform* t) {
+        const auto* rect = t->gameObject().GetComponent<RectTransform>();
+        return rect != nullptr ? rect->ShownStamp() : 0ull;
+    };
+    const std::size_t first = out.size();
+    out.insert(out.end(), parent.Children().begin(), parent.Children().end());
+    // Children are nearly always in order already: an insertion sort, stable and with no
+    // buffer of its own.
+    for (std::size_t i = first + 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > first && stamp(out[j]) < stamp(out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+    }
+}
+
+namespace {
+
+// The children of every level of a walk down a UI tree, one level after another, kept from
+// walk to walk so that a frame's walks allocate nothing.
+std::vector<Transform*>& WalkOrder() {
+    static std::vector<Transform*> order;
+    return order;
+}
+
+// Calls visit(child) for the children of node in drawing order (backwards: the top first)
+// until it returns true; returns whether one did.
+template <class Visit>
+bool VisitInDrawOrder(const Transform& node, bool topFirst, Visit&& visit) {
+    std::vector<Transform*>& order = WalkOrder();
+    const std::size_t first = order.size();
+    Canvas::AppendDrawOrder(node, order);
+    const std::size_t count = order.size() - first;
+    bool stopped = false;
+    for (std::size_t k = 0; k < count && !stopped; ++k) {
+        // Indices, not iterators: the walks below add to the same vector.
+        stopped = visit(order[first + (topFirst ? count - 1 - k : k)]);
+    }
+    order.resize(first);
+    return stopped;
+}
+
+}  // namespace
 
 void Canvas::DrawTree(Transform& node, const DrawContext& context, float opacity) const {
     GameObject& object = node.gameObject();
@@ -79,9 +115,10 @@ void Canvas::DrawTree(Transform& node, const DrawContext& context, float opacity
             particles->DrawParticles(context, opacity);
         }
     }
-    for (Transform* child : DrawOrder(node)) {
+    VisitInDrawOrder(node, false, [&](Transform* child) {
         if (child->gameObject().IsActiveInHierarchy() && !IsOwnCanvas(*child)) DrawTree(*child, context, opacity);
-    }
+        return false;
+    });
 }
 
 namespace {
@@ -112,13 +149,14 @@ bool RaycastTree(const Transform& node, Vec2 world, std::vector<Graphic*>& hits)
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && !group->m_BlocksRaycasts) {
         return false;
     }
-    const std::vector<Transform*> order = Canvas::DrawOrder(node);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (!(*it)->gameObject().IsActiveInHierarchy() || IsOwnCanvas(**it)) continue;
-        if (RaycastTree(**it, world, hits)) return true;
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->IsLive() || !graphic->m_RaycastTarget) continue;
+    const bool hitBelow = VisitInDrawOrder(node, true, [&](Transform* child) {
+        return child->gameObject().IsActiveInHierarchy() && !IsOwnCanvas(*child) && RaycastTree(*child, world, hits);
+    });
+    if (hitBelow) return true;
+    if (object.GetComponent<Graphic>() == nullptr) return false;  // the remembered answer spares the walk
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic == nullptr || !graphic->IsLive() || !graphic->m_RaycastTarget) continue;
         if (graphic->rectTransform().ContainsWorldPoint(world)) {
             hits.push_back(graphic);
             return true;

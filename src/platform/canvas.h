@@ -64,6 +64,8 @@ public:
 
     // The children of a UI element in drawing order.
     static std::vector<Transform*> DrawOrder(const Transform& parent);
+    // The same, added to the end of out; what out held before stays as it was.
+    static void AppendDrawOrder(const Transform& parent, std::vector<Transform*>& out);
 
 private:
     void Fit(const CameraView& camera);

@@ -155,6 +155,11 @@ bool GameObject::SendMessage(std::string_view method) {
     return any;
 }
 
-std::vector<GameObject*> AllRootObjects() { return SceneManager::Instance().AllRootObjects(); }
+const std::vector<GameObject*>& AllRootObjects() {
+    static std::vector<GameObject*> roots;
+    roots.clear();
+    SceneManager::Instance().AppendRootObjects(roots);
+    return roots;
+}
 
 }  // namespace korvanta

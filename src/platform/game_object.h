@@ -49,6 +49,9 @@ public:
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The same, added to the end of out.
+    template <class T>
+    static void AppendObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
 
     ~GameObject() override;
 
@@ -210,8 +213,10 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-// All root objects of the loaded scenes (and the surviving ones), in scene order.
-std::vector<GameObject*> AllRootObjects();
+// All root objects of the loaded scenes (and the surviving ones), in scene order. The list is
+// kept and refilled by every call (a lookup allocates nothing once it has grown), so a walk
+// over it must not ask for it again.
+const std::vector<GameObject*>& AllRootObjects();
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
@@ -225,11 +230,15 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (GameObject* root : AllRootObjects()) {
-        if (root->IsDestroying()) continue;
-        root->CollectInChildren(out, includeInactive, false);
-    }
+    AppendObjectsOfType(out, includeInactive);
     return out;
+}
+
+template <class T>
+void GameObject::AppendObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+    for (GameObject* root : AllRootObjects()) {
+        if (!root->IsDestroying()) root->CollectInChildren(out, includeInactive, false);
+    }
 }
 
 }  // namespace korvanta

@@ -17,22 +17,28 @@ int GridLayout::ColumnsFor(float width) const {
 }
 
 void GridLayout::Arrange(RectTransform& self) const {
-    std::vector<RectTransform*> tiles;
-    for (Transform* child : self.transform().Children()) {
-        if (!child->gameObject().IsActiveSelf()) continue;
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) tiles.push_back(rect);
-    }
+    // The tiles: the shown children that have a rect, in child order (walked twice rather
+    // than gathered, so a layout allocates nothing).
+    const auto tileOf = [](const Transform* child) -> RectTransform* {
+        return child->gameObject().IsActiveSelf() ? child->gameObject().GetComponent<RectTransform>() : nullptr;
+    };
     const int columns = ColumnsFor(self.Size().x);
     if (m_FitHeight) {
-        const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
+        const auto& children = self.transform().Children();
+        const int count = static_cast<int>(std::count_if(children.begin(), children.end(), tileOf));
+        const int rows = (count + columns - 1) / columns;
         const float height = m_Padding.y * 2.0f + static_cast<float>(rows) * m_CellSize.y +
                              static_cast<float>(std::max(rows - 1, 0)) * m_Spacing.y;
         self.SetSize({self.Size().x, height});
     }
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        RectTransform& tile = *tiles[i];
-        const int col = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
+    int i = 0;
+    for (const Transform* child : self.transform().Children()) {
+        RectTransform* rect = tileOf(child);
+        if (rect == nullptr) continue;
+        RectTransform& tile = *rect;
+        const int col = i % columns;
+        const int row = i / columns;
+        ++i;
         tile.m_AnchorMin = {0.0f, 1.0f};
         tile.m_AnchorMax = {0.0f, 1.0f};
         tile.m_SizeDelta = m_CellSize;

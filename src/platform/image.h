@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/graphic.h"
 
@@ -23,7 +24,8 @@ public:
     // Fits the picture inside the rectangle with its own proportions (icons in tiles).
     bool m_PreserveAspect = false;
 
-    void SetSprite(std::string name) { m_Sprite = std::move(name); }
+    // Into the kept text: a picture name asked for again allocates nothing.
+    void SetSprite(std::string_view name) { m_Sprite.assign(name); }
     const std::string& Sprite() const { return m_Sprite; }
     float fillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);

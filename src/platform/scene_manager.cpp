@@ -159,9 +159,13 @@ void SceneManager::KeepAcrossLoads(GameObject& root) {
 
 std::vector<GameObject*> SceneManager::AllRootObjects() const {
     std::vector<GameObject*> roots;
-    for (const auto& scene : m_Scenes) roots.insert(roots.end(), scene->m_Roots.begin(), scene->m_Roots.end());
-    roots.insert(roots.end(), m_Kept->m_Roots.begin(), m_Kept->m_Roots.end());
+    AppendRootObjects(roots);
     return roots;
+}
+
+void SceneManager::AppendRootObjects(std::vector<GameObject*>& out) const {
+    for (const auto& scene : m_Scenes) out.insert(out.end(), scene->m_Roots.begin(), scene->m_Roots.end());
+    out.insert(out.end(), m_Kept->m_Roots.begin(), m_Kept->m_Roots.end());
 }
 
 void SceneManager::FreeUnloaded() {

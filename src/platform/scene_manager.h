@@ -80,6 +80,8 @@ public:
     void KeepAcrossLoads(GameObject& root);
     // Root objects of every activated scene in load order, then the kept ones.
     std::vector<GameObject*> AllRootObjects() const;
+    // The same, added to the end of out.
+    void AppendRootObjects(std::vector<GameObject*>& out) const;
 
     // Advances background loads; called by the frame loop.
     void Advance();

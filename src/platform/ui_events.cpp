@@ -22,22 +22,38 @@ UIEvents& UIEvents::Instance() {
     return events;
 }
 
-std::vector<Canvas*> UIEvents::CanvasesTopFirst() {
-    std::vector<Canvas*> screen;
-    std::vector<std::pair<SortKey, Canvas*>> world;
+namespace {
+
+// A stable sort with no buffer of its own, for the few canvases of a screen.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+    }
+}
+
+}  // namespace
+
+void UIEvents::CanvasesTopFirst(std::vector<Canvas*>& top) {
+    // Kept from call to call, so that a frame in which the tree changes allocates nothing.
+    static std::vector<Canvas*> found;
+    static std::vector<Canvas*> screen;
+    static std::vector<std::pair<SortKey, Canvas*>> world;
+    found.clear();
+    screen.clear();
+    world.clear();
+    GameObject::AppendObjectsOfType(found);
     int sequence = 0;
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : found) {
         if (!canvas->IsLive()) continue;
         if (canvas->IsScreenSpace()) screen.push_back(canvas);
         else world.emplace_back(canvas->Key(sequence), canvas);
         ++sequence;
     }
-    std::stable_sort(screen.begin(), screen.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->m_SortingOrder < b->m_SortingOrder; });
-    std::stable_sort(world.begin(), world.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Canvas*> top(screen.rbegin(), screen.rend());
+    InsertionSort(screen, [](const Canvas* a, const Canvas* b) { return a->m_SortingOrder < b->m_SortingOrder; });
+    InsertionSort(world, [](const auto& a, const auto& b) { return a.first < b.first; });
+    top.assign(screen.rbegin(), screen.rend());
     for (auto it = world.rbegin(); it != world.rend(); ++it) top.push_back(it->second);
-    return top;
 }
 
 UIEvents::TreeState UIEvents::CurrentTree() {
@@ -55,10 +71,15 @@ Graphic* UIEvents::Raycast(Vec2 screen) const {
         m_LastRay->screen == screen && (m_LastRay->hit == nullptr || m_LastRay->hit.IsAlive())) {
         return m_LastRay->hit.Get();
     }
-    if (!m_Canvases || m_Canvases->tree != tree) m_Canvases = KnownCanvases{tree, CanvasesTopFirst()};
+    if (!m_Canvases || m_Canvases->tree != tree) {
+        if (!m_Canvases) m_Canvases.emplace();
+        m_Canvases->tree = tree;
+        CanvasesTopFirst(m_Canvases->canvases);
+    }
     const CameraView view = Camera::MainView();
     const Vec2 world = view.ScreenToWorld(screen);
-    std::vector<Graphic*> hits;
+    std::vector<Graphic*>& hits = m_Hits;
+    hits.clear();
     Graphic* hit = nullptr;
     for (Canvas* canvas : m_Canvases->canvases) {
         canvas->Layout(view);

@@ -35,8 +35,8 @@ public:
     bool IsUIElementSelected() const { return SelectedObject() != nullptr; }
     void SetSelectedObject(GameObject* object);
 
-    // Live canvases, topmost first.
-    static std::vector<Canvas*> CanvasesTopFirst();
+    // Live canvases, topmost first, into top (what it held is replaced).
+    static void CanvasesTopFirst(std::vector<Canvas*>& top);
 
     static void ResetForTests();
 
@@ -66,6 +66,7 @@ private:
         Ref<Graphic> hit;
     };
     mutable std::optional<KnownCanvases> m_Canvases;
+    mutable std::vector<Graphic*> m_Hits;  // kept from ray to ray
     mutable std::optional<LastRay> m_LastRay;
 };
 

@@ -9,11 +9,14 @@
 namespace korvanta {
 
 void UILevel::Setup(int level, bool isLock) {
-    if (m_TextLevel) m_TextLevel->SetText("Wave " + std::to_string(level));
-    if (m_ImageEnemyType) {
-        const std::string picture = WaveEnemy::Picture(level);
-        m_ImageEnemyType->SetSprite(picture);
-        m_ImageEnemyType->gameObject().SetActive(!picture.empty());
+    if (level != m_ShownLevel) {
+        m_ShownLevel = level;
+        if (m_TextLevel) m_TextLevel->SetText("Wave " + std::to_string(level));
+        if (m_ImageEnemyType) {
+            const std::string picture = WaveEnemy::Picture(level);
+            m_ImageEnemyType->SetSprite(picture);
+            m_ImageEnemyType->gameObject().SetActive(!picture.empty());
+        }
     }
     const bool isBoss = WaveEnemy::IsBossWave(level);
     const std::size_t border = isBoss ? 0 : 1;

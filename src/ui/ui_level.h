@@ -35,6 +35,9 @@ private:
     Ref<Image> m_ImageEnemyType;
     std::vector<std::string> m_EnemyBorderSprites;  // [0] boss, [1] normal
     Ref<Image> m_ImageLock;
+    // The wave whose number and enemy picture are shown (they are set again only when it
+    // changes); -1 before the first.
+    int m_ShownLevel = -1;
 };
 
 }  // namespace korvanta

@@ -42,11 +42,10 @@ BigGun* UITapHint::BoardBigGun() {
 bool UITapHint::EnemiesWalk() {
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || game->IsPauseGame()) return false;
-    for (IngameObject* object : IngameEntityManager::Instance().GetAllEnemyByType(IngameType::ENEMY)) {
-        const auto* enemy = dynamic_cast<const Character*>(object);
-        if (enemy != nullptr && !enemy->IsHideOnRadar) return true;
-    }
-    return false;
+    return IngameEntityManager::Instance().FindOfType(IngameType::ENEMY, [](const IngameObject& object) {
+        const auto* enemy = dynamic_cast<const Character*>(&object);
+        return enemy != nullptr && !enemy->IsHideOnRadar;
+    }) != nullptr;
 }
 
 void UITapHint::Describe(ComponentTypeBuilder<UITapHint>& type) {
