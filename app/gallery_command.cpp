@@ -29,6 +29,7 @@
 #include "platform/ref.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
+#include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings.h"
 #include "profile/player_profile.h"
@@ -65,11 +66,12 @@ constexpr int kSettleFrames = 45;   // a popup's appearing animation
 constexpr int kWorldFrames = 240;   // a rebuilt board with a wave under fire
 constexpr int kBannerFrames = 40;   // a wave banner grown to its full size
 constexpr int kBannerGoneFrames = 150;  // and gone again
+constexpr int kShapeWave = 12;  // the HUD with its bars, between fights
 
 // Writes a picture of every screen and popup and of every world's board, for looking at.
 class Gallery {
 public:
-    Gallery(const std::string& dir, Backend& backend) : m_Dir(dir), m_Backend(backend) {}
+    Gallery(const std::string& dir, SdlBackend& backend) : m_Dir(dir), m_Backend(backend) {}
 
     int Run() {
         // The tutorials are pictured one by one below, not over every screen.
@@ -96,6 +98,7 @@ public:
         ShootTutorials(*gui, *profile);
         ShootWorlds(*profile);
         ShootBoss(*profile);
+        ShootShapes(*gui, *profile);
         ReportPlaceholders();
         return m_Failed ? 1 : 0;
     }
@@ -106,7 +109,7 @@ private:
     }
 
     void Shoot(const std::string& name) {
-        const std::string path = m_Dir + "/" + name + ".png";
+        const std::string path = m_Dir + "/" + m_Page + name + ".png";
         const FileResult saved = m_Backend.SaveScreenshot(path);
         if (!saved.ok) {
             std::cerr << "korvanta: " << saved.message << "\n";
@@ -196,11 +199,11 @@ private:
         Frames(2);
     }
 
-    void ShootPopups(GUIManager& gui) {
+    // The gun cards, the big gun's upgrade and the skills.
+    void ShootUpgradeScreens(GUIManager& gui) {
         if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
             cards->Setup();
             ShootPopup(gui, cards, "popup_gun_card");
-            ShootPopup(gui, cards, "popup_gun_card_ranked", [&] { cards->OnSelect(cards->m_UIGunSelectorPool.At(3)); });
         }
         if (auto* bigGun = Popup<PopupUpgradeBigGun>(gui, UIID::POPUP_UPGRADE_BIG_GUN)) {
             bigGun->Setup();
@@ -209,6 +212,24 @@ private:
         if (auto* skills = Popup<PopupUpgradeSkill>(gui, UIID::POPUP_UPGRADE_SKILL)) {
             skills->Setup();
             ShootPopup(gui, skills, "popup_upgrade_skill");
+        }
+    }
+
+    // The map card as the win of wave 20 opens it, after its free box.
+    void ShootMapCard(GUIManager& gui) {
+        if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
+            map->Setup(1, {1, 2, 3, 4});
+            ShootPopup(gui, map, "popup_map_card", [&] {
+                Frames(150);
+                map->OnOpenBoxDone();
+            });
+        }
+    }
+
+    void ShootPopups(GUIManager& gui) {
+        ShootUpgradeScreens(gui);
+        if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
+            ShootPopup(gui, cards, "popup_gun_card_ranked", [&] { cards->OnSelect(cards->m_UIGunSelectorPool.At(3)); });
         }
         if (auto* upGun = Popup<PopupUpGun>(gui, UIID::POPUP_UP_GUN)) {
             upGun->Setup(3);
@@ -241,14 +262,7 @@ private:
             losing->Setup(BigNumber(2.75, 1));
             ShootPopup(gui, losing, "popup_losing_bonus");
         }
-        // The map card as the win of wave 20 opens it, after its free box.
-        if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
-            map->Setup(1, {1, 2, 3, 4});
-            ShootPopup(gui, map, "popup_map_card", [&] {
-                Frames(150);
-                map->OnOpenBoxDone();
-            });
-        }
+        ShootMapCard(gui);
         // The popups that need no set-up of their own.
         if (auto* offline = Popup<PopupOfflineIncome>(gui, UIID::POPUP_OFFLINE_INCOME)) {
             offline->Setup(BigNumber(36.4, 2));
@@ -391,8 +405,33 @@ private:
         }
     }
 
+    // The main screens again in other window shapes, a page (folder) each: phones small and
+    // tall, a tablet, and a landscape desktop window.
+    void ShootShapes(GUIManager& gui, PlayerProfile& profile) {
+        struct Shape {
+            int width;
+            int height;
+        };
+        const Vec2 first = Screen::Size();
+        for (const Shape shape : {Shape{360, 640}, Shape{390, 844}, Shape{820, 1180}, Shape{1280, 720}}) {
+            m_Page = std::to_string(shape.width) + "x" + std::to_string(shape.height) + "/";
+            m_Backend.ResizeWindow(shape.width, shape.height);
+            profile.wave = kShapeWave;
+            ShowNormalMode(gui);
+            Frames(kSettleFrames);
+            Shoot("screen_ingame");
+            ShootUpgradeScreens(gui);
+            ShootMapCard(gui);
+            ShootTutorials(gui, profile);
+        }
+        m_Page.clear();
+        m_Backend.ResizeWindow(static_cast<int>(first.x), static_cast<int>(first.y));
+        Frames(2);
+    }
+
     std::string m_Dir;
-    Backend& m_Backend;
+    std::string m_Page;  // "" or the folder of a window shape, with its slash
+    SdlBackend& m_Backend;
     bool m_Failed = false;
 };
 

@@ -59,6 +59,8 @@ inline constexpr std::string_view kUpdateGem = "UpdateGem";
 inline constexpr std::string_view kUpdateGold = "UpdateGold";
 // a refill counter changed; nobody listens.
 inline constexpr std::string_view kUpdateLife = "UpdateLife";
+// a gun or the big gun got cards (a box granted them); the gun card screen listens.
+inline constexpr std::string_view kUpdateGunCard = "UpdateGunCard";
 // the number of boxes of a kind changed; the box widgets listen.
 inline constexpr std::string_view kUpdateRemainingBox = "UpdateRemainingBox";
 // the video streak changed; its widget listens.

@@ -70,11 +70,14 @@ CameraView Camera::View() const {
     // phones) shows more above and below instead of cutting the sides of the board.
     constexpr float kLaidOutAspect = 9.0f / 16.0f;
     const float aspect = screen.x / std::max(screen.y, 1.0f);
-    return CameraView{transform().Position(), aspect < kLaidOutAspect ? size * kLaidOutAspect / aspect : size, screen};
+    const float shown = aspect < kLaidOutAspect ? size * kLaidOutAspect / aspect : size;
+    const Vec2 center = transform().Position() + Vec2{0.0f, m_GrowUpward ? shown - size : 0.0f};
+    return CameraView{center, shown, screen};
 }
 
 void Camera::Describe(ComponentTypeBuilder<Camera>& type) {
     type.Field("m_OrthographicSize", &Camera::m_OrthographicSize)
+        .Field("m_GrowUpward", &Camera::m_GrowUpward)
         .Field("m_BackgroundColor", &Camera::m_BackgroundColor);
 }
 

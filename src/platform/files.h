@@ -48,7 +48,7 @@ public:
     // path, so a reader sees either the whole old file or the whole new one.
     static FileResult ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
     static FileResult ReplaceAtomically(const std::string& path, std::string_view text);
-    // Writes a file the user asked for by name (a chart, a table, a picture) as
+    // Writes a file whose path the user chose (a chart, a picture, a save that is a link) as
     // ReplaceAtomically does. A path that names anything but a regular file (a folder, a
     // device, a FIFO) is refused and left alone; a symbolic link is written through: the file
     // it names is replaced and the link stays.

@@ -321,6 +321,7 @@ ItemPackage ProfileManager::ProcessItemPackage(const ItemPackage& ip) {
             break;
         }
     }
+    if (granted.item == Item::GUN_CARD || granted.item == Item::BIG_GUN_CARD) EventManager::TriggerEvent(GameEvent::kUpdateGunCard);
     return granted;
 }
 

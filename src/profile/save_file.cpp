@@ -1,6 +1,5 @@
 #include "profile/save_file.h"
 
-#include <filesystem>
 
 #include "foundation/utilss.h"
 #include "platform/data_folder.h"
@@ -34,16 +33,9 @@ FileText SaveFile::Read(const std::string& path) {
 }
 
 // A save file that is a link (to a synced folder, say) stays one: the file it names is
-// replaced, not the link.
+// replaced, not the link. A link to anything but a regular file (a device) is refused.
 FileResult SaveFile::Write(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    std::string target = path;
-    if (std::filesystem::is_symlink(path, ec)) {
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-        if (ec) return FileResult{false, "cannot follow the link " + path + ": " + ec.message()};
-        target = resolved.string();
-    }
-    return Files::ReplaceAtomically(target, Encode(text));
+    return Files::WriteOutput(path, Encode(text));
 }
 
 FileResult SaveFile::KeepAside(const std::string& path) {

@@ -14,6 +14,7 @@
 namespace korvanta {
 
 void UITutorialUpgradeGun::OnBehavior() {
+    PlaceHint();
     switch (m_Step) {
         case 0:
             HoldWave();
@@ -31,6 +32,16 @@ void UITutorialUpgradeGun::OnBehavior() {
             FinishWithNewWave();
             break;
     }
+}
+
+void UITutorialUpgradeGun::PlaceHint() {
+    GameObject* hint = m_Hint.Get();
+    if (hint == nullptr) return;
+    if (!m_HintOnBoardKnown) {
+        m_HintOnBoard = hint->transform().LocalPosition();
+        m_HintOnBoardKnown = true;
+    }
+    hint->transform().SetLocalPosition(m_Step == 1 ? m_HintInCards : m_HintOnBoard);
 }
 
 Button* UITutorialUpgradeGun::PointedButton() const {
@@ -97,7 +108,10 @@ bool UITutorialUpgradeGun::IsPressable(const Button* button) {
 }
 
 void UITutorialUpgradeGun::Describe(ComponentTypeBuilder<UITutorialUpgradeGun>& type) {
-    type.Inherit<UITutorial>().Field("m_Hand", &UITutorialUpgradeGun::m_Hand);
+    type.Inherit<UITutorial>()
+        .Field("m_Hand", &UITutorialUpgradeGun::m_Hand)
+        .Field("m_Hint", &UITutorialUpgradeGun::m_Hint)
+        .Field("m_HintInCards", &UITutorialUpgradeGun::m_HintInCards);
 }
 
 }  // namespace korvanta

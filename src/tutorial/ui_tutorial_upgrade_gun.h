@@ -22,6 +22,10 @@ public:
     static constexpr float kUnpressableGrace = 1.0f;
 
     Ref<GameObject> m_Hand;
+    // The hint band, and where it stands while the gun cards are open: clear of the card's
+    // stars and bars, between the level-up button and the gun tiles.
+    Ref<GameObject> m_Hint;
+    Vec2 m_HintInCards{0.0f, 0.0f};
 
     void OnBehavior() override;
     Button* PointedButton() const override;
@@ -34,7 +38,10 @@ private:
     void StopListening();
     static PopupGunCard* OpenCards();
     static bool IsPressable(const Button* button);
+    void PlaceHint();
     float m_UnpressableTime = 0.0f;
+    Vec2 m_HintOnBoard{0.0f, 0.0f};
+    bool m_HintOnBoardKnown = false;
 };
 
 }  // namespace korvanta

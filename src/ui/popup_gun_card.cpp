@@ -31,6 +31,21 @@ void PopupGunCard::Setup() {
     }
 }
 
+void PopupGunCard::OnCreated() {
+    UICanvas::OnCreated();
+    EventManager::StartListening(GameEvent::kUpdateGunCard, EventListener::Bind(this, &PopupGunCard::Refresh));
+}
+
+void PopupGunCard::OnDestroyed() {
+    EventManager::StopListening(GameEvent::kUpdateGunCard, EventListener::Bind(this, &PopupGunCard::Refresh));
+    UICanvas::OnDestroyed();
+}
+
+void PopupGunCard::Refresh() {
+    Setup();
+    OnSelect(m_CurrentGunSelector.Get());
+}
+
 void PopupGunCard::OnSelect(UIGunSelector* uiGunSelector) {
     m_CurrentGunSelector = uiGunSelector;
     if (uiGunSelector != nullptr && m_UIGunDetail) m_UIGunDetail->Setup(uiGunSelector->m_GunData, uiGunSelector->m_GunInfo);

@@ -30,8 +30,13 @@ public:
 
     void Setup();
     void OnSelect(UIGunSelector* uiGunSelector);
+    // Cards came (a box): the tiles and the selected gun show the new counts and locks,
+    // whether the screen is up or waits under another.
+    void Refresh();
 
     // Opening selects the first tile; while up, the HUD's gun-card button is raised.
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;

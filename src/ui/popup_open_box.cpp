@@ -80,12 +80,24 @@ void PopupOpenBox::AddGuaranteedRewards(BoxType boxType) {
     ProfileManager& profiles = *ProfileManager::Instance();
     const BoxRewardConfig* config = GameData::Instance().GetBoxRewardConfigByLevel(profiles.GetMyProfile().wave - 1);
     if (config == nullptr) return;
-    for (const ItemPackage& ip : config->rewards) m_Rewards.push_back(profiles.ProcessItemPackage(ip));
+    for (const ItemPackage& ip : config->rewards) AddReward(ip);
+}
+
+void PopupOpenBox::AddReward(const ItemPackage& ip) {
+    ProfileManager& profiles = *ProfileManager::Instance();
+    const ItemPackage granted = profiles.ProcessItemPackage(ip);
+    m_Rewards.push_back(granted);
+    const PlayerProfile& profile = profiles.GetMyProfile();
+    std::optional<GunData> step;
+    if (granted.item == Item::BIG_GUN_CARD) step = profile.GetBigGunData();
+    if (const GunData* gun = granted.item == Item::GUN_CARD ? profile.GetGunData(granted.id2) : nullptr) step = *gun;
+    m_RewardSteps.push_back(step);
 }
 
 void PopupOpenBox::DrawRewards(BoxType boxType) {
     SetBoxPicture(0);
     m_Rewards.clear();
+    m_RewardSteps.clear();
     AddGuaranteedRewards(boxType);
     ProfileManager& profiles = *ProfileManager::Instance();
     const int wave = profiles.GetMyProfile().wave;
@@ -95,7 +107,7 @@ void PopupOpenBox::DrawRewards(BoxType boxType) {
             ip.amount = GameData::GetBaseBoxGold(wave) * ip.amount;
             gold = gold + ip.GetAmount();
         }
-        m_Rewards.push_back(profiles.ProcessItemPackage(ip));
+        AddReward(ip);
     }
     GoldLedger::BoxOpened(gold, wave);
     m_TotalReward = static_cast<int>(m_Rewards.size());
@@ -118,7 +130,7 @@ void PopupOpenBox::OnOpenBox() {
     if (k > 0) {
         if (UIRewardCard* card = m_UIMiniRewards.At(k - 1)) {
             card->gameObject().SetActive(true);
-            card->Setup(m_Rewards[k - 1]);
+            card->Setup(m_Rewards[k - 1], m_RewardSteps[k - 1]);
         }
     }
     float wait = kHideCardSeconds;
@@ -131,7 +143,7 @@ void PopupOpenBox::OnOpenBox() {
     } else {
         if (m_UIMainReward) {
             m_UIMainReward->gameObject().SetActive(true);
-            m_UIMainReward->Setup(m_Rewards[k]);
+            m_UIMainReward->Setup(m_Rewards[k], m_RewardSteps[k]);
         }
         if (m_ShowCardAnimator) {
             m_ShowCardAnimator->ResetTrigger("Hide");

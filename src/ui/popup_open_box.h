@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/box_type.h"
 #include "config/item_package.h"
+#include "profile/gun_data.h"
 #include "platform/ref.h"
 #include "ui/mini_pool.h"
 #include "foundation/screen_request.h"
@@ -46,6 +48,8 @@ public:
     Ref<UIRewardCard> m_UIMainReward;
     MiniPool<UIRewardCard> m_UIMiniRewards;
     std::vector<ItemPackage> m_Rewards;
+    // For each reward that is a card, its gun as it stood right after that card was granted.
+    std::vector<std::optional<GunData>> m_RewardSteps;
     bool IsBossBox = false;
 
     // Takes one owned box of that type (unless isBonusBox: a box given by a boss or a map)
@@ -77,6 +81,8 @@ private:
     void SetBoxPicture(std::size_t index) const;
     void DrawRewards(BoxType boxType);
     void AddGuaranteedRewards(BoxType boxType);
+    // Grants one reward and keeps it with its card's step.
+    void AddReward(const ItemPackage& ip);
     void SetOpenButton(bool interactable) const;
     Routine FinishReveal(float seconds);
     // Ends the opening once: "OpenBoxDone" is raised.

@@ -6,7 +6,6 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
-#include "profile/profile_manager.h"
 #include "ui/screen_sprites.h"
 #include "ui/ui_progress_bar.h"
 
@@ -20,9 +19,7 @@ void UIRewardCard::ShowProgress(bool shown) const {
     if (m_UIProgressCard) m_UIProgressCard->gameObject().SetActive(shown);
 }
 
-void UIRewardCard::SetupBigGunCard() const {
-    const PlayerProfile* profile = ProfileManager::MyProfile();
-    const GunData bigGun = profile != nullptr ? profile->GetBigGunData() : GunData();
+void UIRewardCard::SetupBigGunCard(const GunData& bigGun) const {
     SetBackground(1);
     if (m_ImageReward) m_ImageReward->SetSprite(ScreenSprites::UIBigGun(bigGun.rank));
     if (m_UIProgressCard) {
@@ -32,31 +29,29 @@ void UIRewardCard::SetupBigGunCard() const {
     }
 }
 
-void UIRewardCard::SetupGunCard(int gunID) const {
-    const PlayerProfile* profile = ProfileManager::MyProfile();
-    const GunData* gun = profile != nullptr ? profile->GetGunData(gunID) : nullptr;
+void UIRewardCard::SetupGunCard(int gunID, const std::optional<GunData>& gun) const {
     SetBackground(1);
     int rank = 1;
     if (m_UIProgressCard) {
         ShowProgress(true);
-        if (gun != nullptr) {
+        if (gun) {
             m_UIProgressCard->SetProgress(std::min(gun->getRankProgress(), 1.0f));
             m_UIProgressCard->SetTextProgress(gun->getRankProgressString());
             rank = gun->rank;
         }
     }
-    if (gun != nullptr && gun->card == 1 && m_New) m_New->SetActive(true);
+    if (gun && gun->card == 1 && m_New) m_New->SetActive(true);
     if (m_ImageReward) m_ImageReward->SetSprite(ScreenSprites::UIGun(gunID, rank));
 }
 
-void UIRewardCard::Setup(const ItemPackage& ip) {
+void UIRewardCard::Setup(const ItemPackage& ip, const std::optional<GunData>& step) {
     if (m_New) m_New->SetActive(false);
     switch (ip.item) {
         case Item::BIG_GUN_CARD:
-            SetupBigGunCard();
+            SetupBigGunCard(step.value_or(GunData()));
             break;
         case Item::GUN_CARD:
-            SetupGunCard(ip.id2);
+            SetupGunCard(ip.id2, step);
             break;
         default:
             ShowProgress(false);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/item_package.h"
+#include "profile/gun_data.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -28,14 +30,15 @@ public:
     Ref<Image> m_ImageReward;
     Ref<GameObject> m_New;  // may be absent
 
-    // Draws a reward that has been granted already (a gun card's gun is owned by then).
-    void Setup(const ItemPackage& ip);
+    // Draws a reward that has been granted already. A card shows its gun as it stood right
+    // after that card (step): a box with several cards of one gun counts them up card by card.
+    void Setup(const ItemPackage& ip, const std::optional<GunData>& step);
 
 private:
     void SetBackground(std::size_t index) const;
     void ShowProgress(bool shown) const;
-    void SetupBigGunCard() const;
-    void SetupGunCard(int gunID) const;
+    void SetupBigGunCard(const GunData& bigGun) const;
+    void SetupGunCard(int gunID, const std::optional<GunData>& gun) const;
 
     // Set by the template only.
     Ref<UIProgressBar> m_UIProgressCard;  // may be absent

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -147,6 +149,19 @@ TEST_F(ProfileSaveTest, ASaveFileThatIsALinkStaysOneAndItsTargetTakesTheSave) {
     EXPECT_TRUE(std::filesystem::is_symlink(PathOf(SaveFile::kSaveFile)));
     EXPECT_EQ(ProfileJson::Read(SaveFile::Read(PathOf("/synced/mi.dat")).text).profile.wave, 8);
     EXPECT_EQ(Relaunch().GetMyProfile().GetCurrentLevel(), 8);
+}
+
+// A save file linked to something that is no file (a FIFO here; a device node on a real
+// system) is never replaced by the save: the write is refused and the thing stays.
+TEST_F(ProfileSaveTest, ASaveLinkedToSomethingThatIsNoFileLeavesItAlone) {
+    std::filesystem::create_directories(PathOf("/atad"));
+    ASSERT_EQ(::mkfifo(PathOf("/pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(PathOf("/pipe"), PathOf(SaveFile::kSaveFile));
+    const FileResult written = SaveFile::Write(PathOf(SaveFile::kSaveFile), R"({"wave":7})");
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.message.find("not a regular file"), std::string::npos) << written.message;
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("/pipe")));
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf(SaveFile::kSaveFile)));
 }
 
 TEST_F(ProfileSaveTest, ListenersHearWhereTheProfileCameFromAndEveryTextSaved) {

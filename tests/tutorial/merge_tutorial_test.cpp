@@ -1,8 +1,5 @@
-#include <algorithm>
 #include <string>
-#include <utility>
 
-#include "platform/rect_transform.h"
 #include "platform/text.h"
 #include "tutorial/ui_hand_controller.h"
 #include "tutorial/ui_tutorial_merge.h"
@@ -43,18 +40,6 @@ protected:
         return merge != nullptr && merge->m_HintLabel ? merge->m_HintLabel->text() : "no hint";
     }
 
-    // An object's rectangle in world units, lower-left and upper-right corners.
-    static std::pair<Vec2, Vec2> WorldRect(const GameObject& object) {
-        const RectTransform* rect = object.GetComponent<RectTransform>();
-        if (rect == nullptr) return {};
-        const Rect local = rect->LocalRect();
-        const Vec2 a = rect->transform().TransformPoint({local.x, local.y});
-        const Vec2 b = rect->transform().TransformPoint({local.x + local.width, local.y + local.height});
-        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-    }
-    static bool Overlap(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
-        return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
-    }
 
     // The wave held back by the tutorial comes once it ends: one wave's enemies, one a second.
     void ExpectTheWaveComesOnce() {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/base_gun.h"
@@ -190,6 +192,18 @@ protected:
         const UITutorial* tutorial = Manager().CurrentTutorial();
         const Transform* hand = tutorial != nullptr ? tutorial->transform().Find("Hand") : nullptr;
         return hand != nullptr ? hand->Position() : Vec2{-99.0f, -99.0f};
+    }
+    // An object's rectangle in world units, lower-left and upper-right corners.
+    static std::pair<Vec2, Vec2> WorldRect(const GameObject& object) {
+        const RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect == nullptr) return {};
+        const Rect local = rect->LocalRect();
+        const Vec2 a = rect->transform().TransformPoint({local.x, local.y});
+        const Vec2 b = rect->transform().TransformPoint({local.x + local.width, local.y + local.height});
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+    static bool Overlap(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
+        return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
     }
     static Vec2 ButtonCentre(const Button* button) {
         const RectTransform* rect = button != nullptr ? button->gameObject().GetComponent<RectTransform>() : nullptr;

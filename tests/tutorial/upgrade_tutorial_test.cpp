@@ -37,6 +37,13 @@ TEST_F(UpgradeTutorialTest, GunCardsThenALevelUpThroughTouchesThenTheWaveComes) 
     ASSERT_NE(LevelUpButton(), nullptr);
     Frames(2);
     EXPECT_LT(Vec2::Distance(HandPosition(), ButtonCentre(LevelUpButton())), 0.05f);
+    // The hint leaves the card's stars and the level-up button in sight.
+    const GameObject* hint = Manager().CurrentTutorial()->gameObject().FindDeep("Hint");
+    ASSERT_NE(hint, nullptr);
+    const GameObject* stars = Cards()->m_UIGunDetail->m_PanelLowerStars.Get();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_FALSE(Overlap(WorldRect(*hint), WorldRect(*stars))) << "the hint covers the stars";
+    EXPECT_FALSE(Overlap(WorldRect(*hint), WorldRect(LevelUpButton()->gameObject())));
     Shot("upgrade_1_level_up");
 
     Input::Instance().PressBack();

@@ -15,7 +15,12 @@
 #include "platform/rect_transform.h"
 #include "platform/text.h"
 #include "ui/panel_ingame.h"
+#include "config/game_data.h"
+#include "profile/profile_manager.h"
 #include "ui/popup_box.h"
+#include "ui/popup_gun_card.h"
+#include "ui/ui_gun_selector.h"
+#include "ui/ui_progress_bar.h"
 #include "ui/popup_map_card.h"
 #include "ui/popup_open_box.h"
 #include "platform/image.h"
@@ -260,6 +265,73 @@ TEST_F(BoxOpeningTest, ABossBoxWaitsForThePlayersBoxBeingOpened) {
     RevealAndClose();
     Run(0.5f);
     EXPECT_FALSE(m_Game->IsPauseGame());
+}
+
+// Each card of a box shows its gun as it stood after that card, so two cards of one gun count
+// up; and the gun cards waiting under the box list show the new counts when they come back.
+TEST_F(BoxOpeningTest, EachCardShowsItsOwnStepAndTheGunCardsUnderneathFollow) {
+    StartWithBoxes(0);
+    m_List->OnClose();
+    Run(0.5f);
+    m_Hud->OnOpenGunCard();
+    Run(0.5f);
+    auto* gunCards = Popup<PopupGunCard>(UIID::POPUP_GUN_CARD);
+    ASSERT_TRUE(IsUp(*gunCards));
+    m_Hud->OnOpenBox();  // over the gun cards, closing them
+    Run(0.5f);
+    ASSERT_FALSE(gunCards->gameObject().IsActiveInHierarchy());
+
+    // Epic boxes until one holds two cards of one gun (random cards go to the guns owned).
+    std::size_t a = 0;
+    std::size_t b = 0;
+    for (int box = 0; box < 30 && b == 0; ++box) {
+        ASSERT_TRUE(PopupOpenBox::ShowBox(BoxType::EPIC, true, false));
+        Run(0.5f);
+        const std::vector<ItemPackage>& rewards = m_Opening->m_Rewards;
+        for (std::size_t i = 0; i < rewards.size() && b == 0; ++i) {
+            for (std::size_t j = i + 1; j < rewards.size() && b == 0; ++j) {
+                if (rewards[i].item == Item::GUN_CARD && rewards[j].item == Item::GUN_CARD && rewards[i].id2 == rewards[j].id2) {
+                    a = i;
+                    b = j;
+                }
+            }
+        }
+        RevealAndClose();
+    }
+    ASSERT_NE(b, 0u) << "no box with two cards of one gun";
+    const int gun = m_Opening->m_Rewards[a].id2;
+    const GunData& owned = *m_Profile->GetGunData(gun);
+    const auto shown = [this](std::size_t k) {
+        const UIProgressBar* bar = m_Opening->m_UIMiniRewards.At(k)->gameObject().GetComponentInChildren<UIProgressBar>(true);
+        return bar != nullptr && bar->m_TextProgress ? bar->m_TextProgress->text() : std::string();
+    };
+    const std::string cost = "/" + std::to_string(GameData::GetCardToUpgradeRank(owned.rank));
+    const int later = owned.card;
+    const int earlier = later - m_Opening->m_Rewards[b].amount.ToInt();
+    EXPECT_EQ(shown(a), std::to_string(earlier) + cost);
+    EXPECT_EQ(shown(b), std::to_string(later) + cost);
+
+    m_List->OnClose();
+    Run(1.0f);
+    ASSERT_TRUE(IsUp(*gunCards)) << "the gun cards come back";
+    for (std::size_t i = 0; i < gunCards->m_UIGunSelectorPool.Count(); ++i) {
+        const UIGunSelector* tile = gunCards->m_UIGunSelectorPool.At(i);
+        if (tile == nullptr || !tile->m_GunData || tile->m_GunData->id != gun) continue;
+        EXPECT_EQ(tile->m_GunData->card, later);
+    }
+
+    // A card of a gun not owned yet unlocks its tile at once.
+    const int locked = 5;
+    ASSERT_EQ(m_Profile->GetGunData(locked), nullptr);
+    ItemPackage card(Item::GUN_CARD, BigNumber(1));
+    card.id2 = locked;
+    ProfileManager::Instance()->ProcessItemPackage(card);
+    bool unlocked = false;
+    for (std::size_t i = 0; i < gunCards->m_UIGunSelectorPool.Count(); ++i) {
+        const UIGunSelector* tile = gunCards->m_UIGunSelectorPool.At(i);
+        unlocked = unlocked || (tile != nullptr && tile->m_GunData && tile->m_GunData->id == locked);
+    }
+    EXPECT_TRUE(unlocked);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(PopupBoxTest, BoxGoldIsScaledAndCardsShowTheirGun) {
     const BigNumber base = GameData::GetBaseBoxGold(Profile().wave);
     gold.amount = base * gold.amount;
     UIRewardCard* card = m_Open->m_UIMainReward.Get();
-    card->Setup(gold);
+    card->Setup(gold, std::nullopt);
     EXPECT_EQ(card->m_TextAmount->text(), "+" + gold.amount.ToString3());
     EXPECT_EQ(card->m_ImageBG->Sprite(), "ui/card_bg_item");
     EXPECT_FALSE(card->m_New->IsActiveSelf());
@@ -160,13 +160,13 @@ TEST_F(PopupBoxTest, BoxGoldIsScaledAndCardsShowTheirGun) {
     ItemPackage first(Item::GUN_CARD, BigNumber(1));
     first.id2 = 5;
     ProfileManager::Instance()->ProcessItemPackage(first);  // the first card of gun 5 unlocks it
-    card->Setup(first);
+    card->Setup(first, *Profile().GetGunData(5));
     EXPECT_EQ(card->m_ImageBG->Sprite(), "ui/card_bg_card");
     EXPECT_EQ(card->m_ImageReward->Sprite(), "guns/gun_5_1");
     EXPECT_TRUE(card->m_New->IsActiveSelf());
     Profile().GetGunData(5)->rank = 7;  // above the last picture drawn
     Profile().GetGunData(5)->card = 3;
-    card->Setup(first);
+    card->Setup(first, *Profile().GetGunData(5));
     EXPECT_EQ(card->m_ImageReward->Sprite(), "guns/gun_5_4");
     EXPECT_FALSE(card->m_New->IsActiveSelf());
 }

@@ -180,6 +180,11 @@ bool SdlBackend::PollInput() {
     return !m_QuitAsked;
 }
 
+void SdlBackend::ResizeWindow(int width, int height) {
+    SDL_SetWindowSize(m_Window, width, height);
+    SDL_PumpEvents();  // the renderer takes the new size from the resize event
+}
+
 void SdlBackend::CaptureFrame() {
     const Vec2 size = m_Device->OutputSize();
     const int w = static_cast<int>(size.x);

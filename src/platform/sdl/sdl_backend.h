@@ -44,6 +44,9 @@ public:
     void SetPresenting(bool presenting) override { m_PresentFrames = presenting; }
     FileResult SaveScreenshot(const std::string& path) override;
     RenderDevice* Device() override { return m_Device.get(); }
+    // Gives the window that size in SDL's units (headless: the frames drawn from the next one
+    // on have that many pixels), as a player resizing the window does.
+    void ResizeWindow(int width, int height);
 
     // A point of the window (SDL's units: from the upper-left corner, y down) as a screen
     // point: output pixels from the lower-left corner. On high-DPI screens the output has more
