@@ -57,10 +57,17 @@ bool TakeDataFolder() {
 }
 
 int ExitCodeAfterSaves() {
-    if (!ProfileManager::LastSaveFailed()) return 0;
-    std::cerr << "korvanta: the last save could not be written to " << DataFolder::Path()
-              << " (see korvanta.log)\n";
-    return 1;
+    if (ProfileManager::LastSaveFailed()) {
+        std::cerr << "korvanta: the last save could not be written to " << DataFolder::Path()
+                  << " (see korvanta.log)\n";
+        return 1;
+    }
+    if (Preferences::Shared().LastWriteFailed()) {
+        std::cerr << "korvanta: the preferences and the save's copy could not be written to "
+                  << Preferences::Shared().FilePath() << " (see korvanta.log)\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace korvanta

@@ -119,9 +119,15 @@ void Preferences::WriteFile() const {
         }
     }
     const FileResult written = Files::ReplaceAtomically(m_FilePath, document.ToText());
-    if (!written.ok) {
+    if (!written.ok && !m_WriteFailed) {
         Log::Warn("Preferences not saved: " + written.message);
     }
+    m_WriteFailed = !written.ok;
+}
+
+bool Preferences::LastWriteFailed() const {
+    std::lock_guard lock(m_Mutex);
+    return m_WriteFailed;
 }
 
 void Preferences::Load() {

@@ -34,6 +34,9 @@ public:
     void DeleteKey(std::string_view key);
 
     const std::string& FilePath() const { return m_FilePath; }
+    // Whether the last change could not be written. A failure is told once (one warning)
+    // until a write goes through again.
+    bool LastWriteFailed() const;
 
     // Drops Shared(); the next call reads the file of the current data folder again.
     static void ResetForTests();
@@ -48,6 +51,7 @@ private:
     std::string m_FilePath;
     mutable std::mutex m_Mutex;
     std::map<std::string, Value, std::less<>> m_Values;
+    mutable bool m_WriteFailed = false;
 };
 
 }  // namespace korvanta

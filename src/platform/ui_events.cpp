@@ -72,7 +72,7 @@ Graphic* UIEvents::Raycast(Vec2 screen) const {
         return m_LastRay->hit.Get();
     }
     if (!m_Canvases || m_Canvases->tree != tree) {
-        if (!m_Canvases) m_Canvases.emplace();
+        if (!m_Canvases) m_Canvases.emplace(KnownCanvases{});
         m_Canvases->tree = tree;
         CanvasesTopFirst(m_Canvases->canvases);
     }

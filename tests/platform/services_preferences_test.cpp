@@ -1,5 +1,7 @@
 #include "services_fixture.h"
 
+#include <unistd.h>
+
 namespace korvanta {
 namespace {
 
@@ -22,6 +24,21 @@ TEST_F(PreferencesTest, ValuesSurviveAReloadWithoutAnySaveCall) {
     EXPECT_EQ(reloaded.GetString("LastTimeAdd" "tmb", ""), "2026-12-23 17:05:00");
     EXPECT_EQ(reloaded.GetString("SuperFetch", ""), "{\"gem\":5,\"name\":\"caf\xC3\xA9\"}");
     EXPECT_EQ(reloaded.GetInt("key_tutorial_Merge", 0), -1);
+}
+
+// Changes that cannot be written (a folder stands where the file goes) are told once, not
+// once a change, and the failure stays known until a write goes through again.
+TEST_F(PreferencesTest, AFileThatCannotBeWrittenIsToldOnceAndKnownUntilAWriteGoesThrough) {
+    ASSERT_TRUE(Files::CreateFolder(PathOf("blocked.json")).ok);
+    Preferences prefs(PathOf("blocked.json"));
+    EXPECT_FALSE(prefs.LastWriteFailed());
+    for (int wave = 1; wave <= 5; ++wave) prefs.SetInt("wave", wave);
+    EXPECT_TRUE(prefs.LastWriteFailed());
+    EXPECT_EQ(LoggedWith("Preferences not saved").size(), 1u);
+    ASSERT_EQ(::rmdir(PathOf("blocked.json").c_str()), 0);
+    prefs.SetInt("wave", 6);
+    EXPECT_FALSE(prefs.LastWriteFailed());
+    EXPECT_EQ(Preferences(PathOf("blocked.json")).GetInt("wave", 0), 6);
 }
 
 TEST_F(PreferencesTest, DefaultsCoverMissingKeysAndTheOtherKind) {

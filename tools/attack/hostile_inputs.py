@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Tries a few hundred hostile inputs against a built korvanta and counts what goes wrong.
 
-    tools/attack/hostile_inputs.py KORVANTA ASSETS [--jobs N] [--keep DIR]
+    tools/attack/hostile_inputs.py KORVANTA ASSETS [--jobs N] [--keep DIR] [--only PREFIX,...]
 
 Every case runs the real executable in a data folder of its own: hostile save files (deep
 nesting, wrong types, extreme integers, damaged cipher text), `save import` of the same texts,
 hostile settings and preferences, command lines, wall-clock offsets, a second game on a
-folder in use, a folder where saves cannot go, a hang-up, and a damaged picture. A case
+folder in use, a folder where saves cannot go, a hang-up, and a damaged picture; numbers at
+the edges of a double in settings, fonts and saves that are folders, devices or FIFOs,
+damaged tables in a copied assets folder, output files onto things that are no files, and
+option values that are no plain numbers (--only picks the kinds by name). A case
 fails on a crash, a hang (past its time limit), a wrong exit code, or a lost or wrong
 profile afterwards. Prints one line per failure and the totals.
 """
@@ -15,8 +18,10 @@ import concurrent.futures
 import hashlib
 import json
 import os
+import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -372,6 +377,223 @@ def picture_cases(assets):
         yield (f"pictures: a gun picture {name}", run)
 
 
+NUMERIC_SETTINGS = ("AdsFillRate", "AdsLoadDelaySeconds", "AdsVideoSeconds", "AdsRandomSeed",
+                    "AnalyticsCheckSeconds", "AutoSaveSeconds", "AutoplayVideoGapMinutes")
+EDGE_NUMBERS = ("1e-310", "4.9e-324", "-1e-310", "1e-400", "1e400", "1e308", "-0", "0", "2.5e-308",
+                '"nan"', '" 5"', "123456789012345678901234567890")
+
+
+def number_settings_cases():
+    """Every numeric setting with numbers at the edges of a double: the game starts either way."""
+    for key in NUMERIC_SETTINGS:
+        for value in EDGE_NUMBERS:
+            def run(r, data, key=key, value=value):
+                with open(os.path.join(data, "settings.json"), "w") as f:
+                    f.write('{"%s": %s}' % (key, value))
+                rc, _, err = r.play(data)
+                if rc != 0:
+                    return f"run ended with {rc}: {err.strip()[-200:]!r}"
+                rc, _, err = r.game(data, "save", "show")
+                return "" if rc == 0 else f"save show ended with {rc}: {err.strip()[-200:]!r}"
+            yield (f"number setting: {key} = {value}", run)
+
+
+DEVICES = {"/dev/null": (1, 3), "/dev/zero": (1, 5), "/dev/full": (1, 7), "/dev/urandom": (1, 9)}
+
+
+def device_node(folder, kind):
+    """A device node of its own that works as the system's one of that name: a faulty game
+    that replaces it by rename replaces this copy, never the system's node."""
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, os.path.basename(kind) + "-node")
+    if not os.path.exists(path):
+        os.mknod(path, 0o666 | stat.S_IFCHR, os.makedev(*DEVICES[kind]))
+    return path
+
+
+def special_file(data, kind, name):
+    """Puts a file of the given kind at data/name; the path."""
+    path = os.path.join(data, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if kind == "folder":
+        os.makedirs(path)
+    elif kind == "fifo":
+        os.mkfifo(path)
+    elif kind in DEVICES:
+        os.symlink(device_node(data + "-nodes", kind), path)
+    elif kind == "100 MB sparse":
+        with open(path, "wb") as f:
+            f.truncate(100 << 20)
+    elif kind == "empty":
+        open(path, "wb").close()
+    return path
+
+
+SPECIAL_KINDS = ("folder", "fifo", "/dev/zero", "/dev/urandom", "/dev/null", "100 MB sparse", "empty")
+
+
+def bounded_read_cases():
+    """Files the game reads that are folders, devices, FIFOs or far too large: no hang, no crash."""
+    for kind in SPECIAL_KINDS:
+        def font(r, data, kind=kind):
+            path = special_file(data, kind, "font/f.ttf")
+            with open(os.path.join(data, "settings.json"), "w") as f:
+                json.dump({"FontPath": path}, f)
+            rc, _, _ = r.play(data, "--screenshot", data + ".png")
+            return "" if rc == 0 else f"run ended with {rc}"
+        yield (f"bounded read: FontPath is {kind}", font)
+        for name in ("atad/mi.dat", "prefs.json", "settings.json", "notifications.json"):
+            def file(r, data, kind=kind, name=name):
+                special_file(data, kind, name)
+                rc, _, _ = r.play(data, timeout=60)
+                return "" if rc in (0, 1) else f"run ended with {rc}"
+            yield (f"bounded read: {name} is {kind}", file)
+
+        def imported(r, data, kind=kind):
+            path = special_file(data + "-src", kind, "p.json")
+            rc, _, err = r.game(data, "save", "import", path)
+            return "" if rc == 1 and len(err.strip().splitlines()) == 1 else f"import gave {rc}: {err!r}"
+        yield (f"bounded read: save import of {kind}", imported)
+
+
+TABLE_VALUES = ('"nan"', '"inf"', '"-inf"', '"1e999"', "0", "-5")
+TABLE_KEYS = (("Enemy", 0, "HP"), ("Enemy", 1, "Speed"), ("Enemy", 2, "MaxSpeed"), ("Weapon", 0, "Damage"),
+              ("Weapon", 1, "AttackSpeed"), ("Weapon", 2, "AttackRange"), ("GunPrice", 3, "Price"))
+FINITE_ONLY_KEYS = (("Weapon", 3, "BulletSpeed"), ("Weapon", 4, "SlowRate"), ("Gun", 1, "Power"),
+                    ("Enemy", 3, "Acceleration"))
+
+
+def copied_assets(r, data, edit):
+    copy = data + "-assets"
+    shutil.copytree(r.assets, copy)
+    edit(copy)
+    return copy
+
+
+def edit_record(table, index, key, value):
+    def edit(copy):
+        path = os.path.join(copy, "config", table + ".json")
+        with open(path) as f:
+            records = json.load(f)
+        records[index][key] = json.loads(value)
+        with open(path, "w") as f:
+            json.dump(records, f)
+    return edit
+
+
+def drop_record(table, record_id):
+    def edit(copy):
+        path = os.path.join(copy, "config", table + ".json")
+        with open(path) as f:
+            records = [rec for rec in json.load(f) if int(rec["ID"]) != record_id]
+        with open(path, "w") as f:
+            json.dump(records, f)
+    return edit
+
+
+def table_cases():
+    """A damaged value in a copied table: check-assets tells (exit 1), a game ends on its own."""
+    keys = [(k, v) for k in TABLE_KEYS for v in TABLE_VALUES]
+    keys += [(k, v) for k in FINITE_ONLY_KEYS for v in TABLE_VALUES[:4]]
+    for (table, index, key), value in keys:
+        def run(r, data, table=table, index=index, key=key, value=value):
+            copy = copied_assets(r, data, edit_record(table, index, key, value))
+            rc, _, err = r.game(data, "check-assets", assets=copy)
+            if rc != 1 or key not in err:
+                return f"check-assets gave {rc} and did not name {key}"
+            rc, _, _ = r.game(data, "--headless", "--autoplay", "--waves", "5", "--seed", "1", assets=copy, timeout=120)
+            return "" if rc in (0, 1) else f"the game ended with {rc}"
+        yield (f"table: {table} {key} = {value}", run)
+    for table, record_id in (("Gun", 1), ("Gun", 7), ("Weapon", 7), ("Weapon", 2), ("Enemy", 3)):
+        def missing(r, data, table=table, record_id=record_id):
+            copy = copied_assets(r, data, drop_record(table, record_id))
+            rc, _, err = r.game(data, "--headless", "--frames", "60", assets=copy)
+            return "" if rc == 1 and "has no record" in err else f"a game without {table} {record_id} gave {rc}"
+        yield (f"table: no {table} record {record_id}", missing)
+    for name, edit in (("a board layout that does not parse", lambda c: open(os.path.join(c, "Level", "Level_1.json"), "w").write("{")),
+                       ("an empty gun table", lambda c: open(os.path.join(c, "config", "Gun.json"), "w").write("[]")),
+                       ("enemy hit points 1e308", lambda c: [edit_record("Enemy", i, "HP", '"1e308"')(c) for i in range(6)]),
+                       ("a tutorial overlay that does not parse",
+                        lambda c: open(os.path.join(c, "UI", "Tutorial", "UITutorial_MERGE_GUN.json"), "w").write("{"))):
+        def gallery(r, data, edit=edit):
+            copy = copied_assets(r, data, edit)
+            rc, _, _ = r.game(data, "--headless", "--gallery", data + "-gallery", assets=copy, timeout=300)
+            return "" if rc in (0, 1) else f"the gallery ended with {rc}"
+        yield (f"table: gallery with {name}", gallery)
+
+
+def output_cases():
+    """Output files onto folders, devices and FIFOs: one line, exit 1, the thing left alone."""
+    targets = ("folder", "fifo", "/dev/null", "/dev/full")
+    runs = {"screenshot": ["--headless", "--frames", "5", "--screenshot"],
+            "screenshot-every": ["--headless", "--frames", "10", "--screenshot-every", "5"],
+            "balance --svg": ["balance", "--to", "5", "--svg"]}
+    for what, args in runs.items():
+        # A folder is what --screenshot-every asks for.
+        for kind in targets[1:] if what == "screenshot-every" else targets:
+            def run(r, data, args=args, kind=kind):
+                path = device_node(data + "-out", kind) if kind in DEVICES else special_file(data + "-out", kind, "out")
+                rc, _, err = r.game(data, *args, path, timeout=60)
+                if rc != 1 or len(err.strip().splitlines()) != 1:
+                    return f"gave {rc} and {err.strip()[-200:]!r}"
+                mode = os.lstat(path).st_mode
+                return "" if not stat.S_ISREG(mode) else f"{path} was replaced by a file"
+            yield (f"output: {what} onto {kind}", run)
+
+        def link(r, data, args=args):
+            target = os.path.join(data + "-out", "real")
+            os.makedirs(os.path.dirname(target))
+            os.symlink(target, target + "-link")
+            rc, _, _ = r.game(data, *args, target + "-link", timeout=60)
+            written = os.path.exists(target) and os.path.islink(target + "-link")
+            if "--screenshot-every" in args:
+                return "" if rc == 1 else f"a link to no folder gave {rc}"
+            return "" if rc == 0 and written else f"gave {rc}, written through the link: {written}"
+        yield (f"output: {what} through a link", link)
+
+
+NUMBER_OPTIONS = (["--frames"], ["--waves"], ["--dt"], ["--seed"], ["--clock-offset"], ["--max-minutes"],
+                  ["--until-wave"], ["--stall-minutes"], ["--screenshot-every", "@", "d"])
+NOT_PLAIN = (" 5", "5 ", "0x10", "+5", "", "5e", "--", "1,5")
+
+
+def option_number_cases():
+    """Option values that are no plain decimal number, and empty values: usage errors (exit 2)."""
+    for option in NUMBER_OPTIONS:
+        for value in NOT_PLAIN:
+            args = [value if a == "@" else a for a in option] if "@" in option else option + [value]
+            yield (f"option: {' '.join(option)} {value!r}", lambda r, d, args=args: usage(r, d, ["--headless", *args]))
+    sweep = ["sweep", "--seeds", "1", "--waves", "2"]
+    for option in ("--max-hours", "--stall-minutes", "--jobs", "--waves", "--seeds"):
+        for value in (" 5", "0x10", "+5", ""):
+            args = [a for a in sweep if a != option] if option in sweep else list(sweep)
+            if option in sweep:
+                at = sweep.index(option)
+                args = sweep[:at] + sweep[at + 2:]
+            yield (f"option: sweep {option} {value!r}", lambda r, d, args=args + [option, value]: usage(r, d, args))
+    for args in (["--headless", "--gallery", ""], ["--headless", "--data-dir=", "--frames", "1"],
+                 ["--headless", "--assets", ""], ["--headless", "--screenshot", ""], ["balance", "--svg", ""],
+                 ["balance", "--from", " 1"], ["balance", "--to", "0x10"], sweep + ["--csv", ""], sweep + ["--svg="]):
+        yield (f"option: {' '.join(args)!r}", lambda r, d, args=args: usage(r, d, args))
+    for option, value in (("--max-hours", "1e-9"), ("--stall-minutes", "1e-7")):
+        def tiny(r, data, option=option, value=value):
+            rc, _, err = r.game(data, *sweep, option, value, timeout=120)
+            return "" if rc == 0 else f"sweep {option} {value} gave {rc}: {err.strip()[-200:]!r}"
+        yield (f"option: sweep {option} {value}", tiny)
+
+
+def usage(r, data, args):
+    rc, _, err = r.game(data, *args, timeout=60)
+    if rc != 2:
+        return f"exit {rc}, expected 2"
+    return "" if len(err.strip().splitlines()) == 1 else f"expected one line, got {err!r}"
+
+
+def input_cases():
+    return (list(number_settings_cases()) + list(bounded_read_cases()) + list(table_cases()) + list(output_cases())
+            + list(option_number_cases()))
+
+
 def all_cases(assets):
     cases = []
     for name, text in hostile_profiles():
@@ -380,7 +602,7 @@ def all_cases(assets):
     cases.append(save_case("garbage cipher", "x"))
     cases += list(settings_cases()) + list(preferences_cases()) + list(command_line_cases())
     cases += list(clock_cases()) + list(process_cases()) + list(picture_cases(assets))
-    return cases
+    return cases + input_cases()
 
 
 def main():
@@ -389,10 +611,13 @@ def main():
     parser.add_argument("assets")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--keep", help="keep the data folders here")
+    parser.add_argument("--only", help="run only the cases whose names start with one of these, comma separated")
     args = parser.parse_args()
     root = args.keep or tempfile.mkdtemp(prefix="korvanta-attack-")
     runner = Run(os.path.abspath(args.korvanta), os.path.abspath(args.assets), root)
     cases = all_cases(args.assets)
+    if args.only:
+        cases = [case for case in cases if case[0].startswith(tuple(args.only.split(",")))]
 
     def one(index_case):
         index, (name, run) = index_case
@@ -402,12 +627,15 @@ def main():
         except Exception as error:  # a harness fault counts as a failure of the case
             return name, f"harness: {error!r}"
     failures = []
+    kinds = {"crash or hang": 0, "wrong exit or output": 0}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for name, problem in pool.map(one, enumerate(cases)):
             if problem:
                 failures.append((name, problem))
+                hard = "hang" in problem or re.search(r"(with|gave) (-\d+|13[4-9])", problem) is not None
+                kinds["crash or hang" if hard else "wrong exit or output"] += 1
                 print(f"FAIL {name}: {problem}", flush=True)
-    print(f"{len(cases)} cases, {len(failures)} failed")
+    print(f"{len(cases)} cases, {len(failures)} failed: " + ", ".join(f"{n} {k}" for k, n in kinds.items()))
     if not args.keep:
         shutil.rmtree(root, ignore_errors=True)
     return 1 if failures else 0
