@@ -96,7 +96,6 @@ void ProfileManager::SaveOnLeave() {
     // written even while the cooldown runs; with nothing changed, nothing more is written.
     m_LocalProfile->SyncSaveFields();
     if (m_LocalProfile->ToJsonString() != m_LastSavedText) m_LocalProfile->SaveDataToLocal(false);
-    Log::Write("Left with the save up to date");
 }
 
 void ProfileManager::SaveDataToLocal() { m_LocalProfile->SaveDataToLocal(true); }
