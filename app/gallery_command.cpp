@@ -215,6 +215,25 @@ private:
         }
     }
 
+    // The second gun at its prestige level: the prestige button where the level-up stood.
+    void ShootPrestige(GUIManager& gui, PopupGunCard& cards) {
+        PlayerProfile* profile = ProfileManager::MyProfile();
+        GunData* gun = profile != nullptr ? profile->GetGunData(2) : nullptr;
+        if (gun == nullptr) return;
+        const int level = gun->level;
+        const int bigGunLevel = profile->bl;
+        gun->level = gun->getPrestigeLevel();
+        profile->bl = gun->level + 5;  // below the cap the gun's level allows
+        cards.Setup();
+        ShootPopup(gui, &cards, "popup_gun_card_prestige", [&] {
+            cards.OnSelect(cards.m_UIGunSelectorPool.At(1));
+            Frames(kSettleFrames);
+        });
+        gun->level = level;
+        profile->bl = bigGunLevel;
+        cards.Setup();
+    }
+
     // The map card as the win of wave 20 opens it, after its free box.
     void ShootMapCard(GUIManager& gui) {
         if (auto* map = Popup<PopupMapCard>(gui, UIID::POPUP_MAP_CARD)) {
@@ -230,6 +249,7 @@ private:
         ShootUpgradeScreens(gui);
         if (auto* cards = Popup<PopupGunCard>(gui, UIID::POPUP_GUN_CARD)) {
             ShootPopup(gui, cards, "popup_gun_card_ranked", [&] { cards->OnSelect(cards->m_UIGunSelectorPool.At(3)); });
+            ShootPrestige(gui, *cards);
         }
         if (auto* upGun = Popup<PopupUpGun>(gui, UIID::POPUP_UP_GUN)) {
             upGun->Setup(3);

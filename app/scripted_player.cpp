@@ -14,7 +14,13 @@
 #include "profile/profile_manager.h"
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
+#include "ui/popup_gun_card.h"
 #include "ui/popup_map_card.h"
+#include "ui/popup_upgrade_big_gun.h"
+#include "ui/ui_gun_detail.h"
+#include "ui/ui_gun_selector.h"
+#include "foundation/screen_request.h"
+#include "foundation/screen_requests.h"
 #include "ui/ui_canvas.h"
 
 namespace korvanta {
@@ -23,6 +29,8 @@ namespace {
 
 constexpr int kMostBuysAThought = 8;
 constexpr int kMostMovesAThought = 16;
+// Every this many thoughts the player looks at what it can upgrade.
+constexpr int kThoughtsBetweenUpgrades = 10;
 // Held before a boss, the player tries it again after this many more waves.
 constexpr int kWavesBeforeBossAgain = 2;
 
@@ -47,6 +55,10 @@ ScriptedPlayer::~ScriptedPlayer() = default;
 void ScriptedPlayer::RunPhase(FramePhase phase) {
     if (phase != FramePhase::EveryFrame) return;
     if (m_TutorialFollower.OnFrame()) return;
+    if (m_Upgrading != Upgrading::NONE) {
+        UpgradeStep();
+        return;
+    }
     const double now = FrameClock::Instance().Time();
     if (now < m_NextThink) return;
     m_NextThink = now + kThinkRate;
@@ -59,6 +71,11 @@ void ScriptedPlayer::Think() {
     if (game == nullptr || profile == nullptr || !game->IsStartGame()) return;
     if (CloseTopPopup()) return;
     BuyPackages();
+    if (--m_ThoughtsToUpgrade <= 0) {
+        m_ThoughtsToUpgrade = kThoughtsBetweenUpgrades;
+        StartUpgrades();
+        return;
+    }
     if (const Board* board = game->m_Board.Get()) {
         for (int i = 0; i < kMostMovesAThought && PlaceOnePackage(*board); ++i) {
         }
@@ -69,6 +86,61 @@ void ScriptedPlayer::Think() {
         m_HeldSince = WaveOutcomes::Count();
     } else if (WaveOutcomes::Count() - m_HeldSince >= kWavesBeforeBossAgain) {
         game->FightBoss();
+    }
+}
+
+void ScriptedPlayer::StartUpgrades() {
+    GUIManager* screens = GUIManager::Instance();
+    PanelIngame* panel = screens != nullptr ? screens->GetPanelIngame() : nullptr;
+    if (panel == nullptr) return;
+    panel->OnOpenGunCard();
+    m_Upgrading = Upgrading::GUN_CARDS;
+}
+
+void ScriptedPlayer::UpgradeStep() {
+    GUIManager* screens = GUIManager::Instance();
+    UICanvas* top = screens != nullptr ? screens->GetCurrentPopup() : nullptr;
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    if (m_Upgrading == Upgrading::GUN_CARDS) {
+        auto* cards = dynamic_cast<PopupGunCard*>(top);
+        UIGunDetail* detail = cards != nullptr ? cards->m_UIGunDetail.Get() : nullptr;
+        if (detail == nullptr) {
+            m_Upgrading = Upgrading::NONE;
+            return;
+        }
+        bool kindAtCap = false;
+        for (UIGunSelector* selector : cards->gameObject().GetComponentsInChildren<UIGunSelector>()) {
+            cards->OnSelect(selector);
+            const GunData* gun = profile != nullptr ? profile->GetGunData(detail->m_GunID) : nullptr;
+            if (gun == nullptr) continue;
+            const GunData before = *gun;
+            detail->OnUpgradeRank();
+            detail->OnUpgradeLevel();
+            // At the level cap of its prestige the kind starts again from 1, 25 % stronger.
+            if (before.IsGoodToPrestige()) detail->OnPrestige();
+            if (*profile->GetGunData(detail->m_GunID) != before) return;
+            kindAtCap = kindAtCap || before.level >= UIGunDetail::GetLevelCap(profile->bl);
+        }
+        cards->OnClose();
+        m_Upgrading = Upgrading::NONE;
+        // A kind held by the big gun's level: the big gun next, as its own screen offers it.
+        if (kindAtCap && ScreenRequests::Send(ScreenRequest{"POPUP_UPGRADE_BIG_GUN", NoValues{}, true})) {
+            m_Upgrading = Upgrading::BIG_GUN;
+            m_BigGunGoal = (profile->bl / 5 + 1) * 5;
+        }
+        return;
+    }
+    auto* bigGun = dynamic_cast<PopupUpgradeBigGun*>(top);
+    if (bigGun == nullptr || profile == nullptr) {
+        m_Upgrading = Upgrading::NONE;
+        return;
+    }
+    // Up to the level that raises the kinds' level cap, while the gold lasts.
+    const int before = profile->bl;
+    if (before < m_BigGunGoal) bigGun->OnUpgradeLevel();
+    if (profile->bl == before) {
+        bigGun->OnClose();
+        m_Upgrading = Upgrading::NONE;
     }
 }
 

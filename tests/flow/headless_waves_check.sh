@@ -1,7 +1,8 @@
 #!/bin/sh
 # korvanta --headless --waves 12 --seed 1 plays twelve waves, prints one line for each and
 # exits 0; a second run with the same seed prints the same lines; the bot watching videos
-# logs the same analytics events twice (the service's readiness runs on game time).
+# logs the same analytics events twice (the service's readiness runs on game time); the
+# scripted player takes the map card's Go and wins on past the first map change.
 # Usage: headless_waves_check.sh KORVANTA ASSETS WORKDIR
 set -u
 exe=$1
@@ -29,6 +30,9 @@ done
     || { echo "the one-minute run exited with $?"; exit 1; }
 last=$(tail -n 1 "$work/run3.txt" | sed -n 's/.* t=\([0-9]*\)\..*/\1/p')
 [ -n "$last" ] && [ "$last" -le 60 ] || { echo "a one-minute run went past a minute:"; cat "$work/run3.txt"; exit 1; }
+"$exe" --headless --player scripted --waves 25 --seed 1 --assets "$assets" --data-dir "$work/map" >"$work/map.txt" 2>/dev/null \
+    || { echo "the scripted run past the map change exited with $?"; exit 1; }
+grep -q '^wave 21 won ' "$work/map.txt" || { echo "the scripted player did not win past wave 20:"; tail -5 "$work/map.txt"; exit 1; }
 for run in 1 2; do
     "$exe" --headless --autoplay --videos all --waves 12 --seed 1 --assets "$assets" --data-dir "$work/videos$run" \
         >/dev/null 2>&1 || { echo "video run $run exited with $?"; exit 1; }

@@ -29,13 +29,19 @@ printf '{"wave":3,"gData":[{"id":1}]}' >"$work/w3.json"
 [ $? -eq 1 ] || fail "an import into a folder in use should exit 1"
 kill -0 "$first" 2>/dev/null || fail "the first game stopped"
 
-# A hang-up ends the game as a quit does: whatever changed since the last save is written
-# (a won wave's save already holds all the wave paid, so there may be nothing new).
+# Once the player has bought something, the quit has a change to save.
+for i in $(seq 1 300); do
+    grep -q '^Buy gun package' "$work/data/korvanta.log" && break
+    sleep 0.1
+done
 kill -HUP "$first"
 wait "$first"
 [ $? -eq 0 ] || fail "a hang-up should end the game with 0"
 first=""
-grep -q '^Left with the save up to date$' "$work/data/korvanta.log" || fail "the hang-up did not save"
+# The save holds the last wave the game printed as won: the highest level reached is one more.
+best=$(sed -n 's/^wave \([0-9]*\) won .*/\1/p' "$work/first.out" | sort -n | tail -n 1)
+reached=$("$korvanta" save show --data-dir "$work/data" 2>/dev/null | sed -n 's/.*"reLv":\([0-9]*\),.*/\1/p')
+[ "${reached:-0}" -eq $((${best:-0} + 1)) ] || fail "the hang-up did not save the last won wave ${best:-none} (saved reLv ${reached:-none})"
 
 "$korvanta" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >/dev/null 2>&1 \
     || fail "once the first game ended, the folder is free"
