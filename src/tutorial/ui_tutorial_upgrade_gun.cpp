@@ -25,7 +25,7 @@ void UITutorialUpgradeGun::OnBehavior() {
         case 1:
             BringToFront();  // the hand points into the gun cards
             EventManager::StartListening(GameEvent::kUpgradeLevel, EventListener::Bind(this, &UITutorialUpgradeGun::OnUpgradeLevel));
-            PointAt(m_Hand.Get(), ButtonPosition(PointedButton()));
+            PointAt(m_Hand.Get(), HandTarget(PointedButton()));
             break;
         default:
             StopListening();
@@ -69,7 +69,11 @@ void UITutorialUpgradeGun::OnFrame() {
         SetStep(2);
         return;
     }
-    PointAt(m_Hand.Get(), ButtonPosition(button));
+    PointAt(m_Hand.Get(), HandTarget(button));
+}
+
+Vec2 UITutorialUpgradeGun::HandTarget(const Button* button) const {
+    return ButtonPosition(button, m_Step == 1 ? m_LevelUpButtonPoint : Vec2{0.5f, 0.5f});
 }
 
 void UITutorialUpgradeGun::OnDestroyed() {
@@ -111,7 +115,8 @@ void UITutorialUpgradeGun::Describe(ComponentTypeBuilder<UITutorialUpgradeGun>& 
     type.Inherit<UITutorial>()
         .Field("m_Hand", &UITutorialUpgradeGun::m_Hand)
         .Field("m_Hint", &UITutorialUpgradeGun::m_Hint)
-        .Field("m_HintInCards", &UITutorialUpgradeGun::m_HintInCards);
+        .Field("m_HintInCards", &UITutorialUpgradeGun::m_HintInCards)
+        .Field("m_LevelUpButtonPoint", &UITutorialUpgradeGun::m_LevelUpButtonPoint);
 }
 
 }  // namespace korvanta

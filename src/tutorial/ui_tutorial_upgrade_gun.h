@@ -26,6 +26,9 @@ public:
     // stars and bars, between the level-up button and the gun tiles.
     Ref<GameObject> m_Hint;
     Vec2 m_HintInCards{0.0f, 0.0f};
+    // Where on the level-up button the hand points, as shares of its width and height:
+    // beside the price, which the hand must leave in sight.
+    Vec2 m_LevelUpButtonPoint{0.5f, 0.5f};
 
     void OnBehavior() override;
     Button* PointedButton() const override;
@@ -39,6 +42,8 @@ private:
     static PopupGunCard* OpenCards();
     static bool IsPressable(const Button* button);
     void PlaceHint();
+    // The point of the pointed button the hand goes to.
+    Vec2 HandTarget(const Button* button) const;
     float m_UnpressableTime = 0.0f;
     Vec2 m_HintOnBoard{0.0f, 0.0f};
     bool m_HintOnBoardKnown = false;

@@ -36,8 +36,15 @@ TEST_F(UpgradeTutorialTest, GunCardsThenALevelUpThroughTouchesThenTheWaveComes) 
     ASSERT_TRUE(RunUntil([] { return Step() == 1; }, 2.0f)) << "the cards opened";
     ASSERT_NE(LevelUpButton(), nullptr);
     Frames(2);
-    EXPECT_LT(Vec2::Distance(HandPosition(), ButtonCentre(LevelUpButton())), 0.05f);
-    // The hint leaves the card's stars and the level-up button in sight.
+    // The hand points at the level-up button and leaves its price in sight; the hint leaves
+    // the card's stars and the button in sight.
+    const auto button = WorldRect(LevelUpButton()->gameObject());
+    EXPECT_TRUE(HandPosition().x > button.first.x && HandPosition().x < button.second.x &&
+                HandPosition().y > button.first.y && HandPosition().y < button.second.y);
+    const GameObject* price = LevelUpButton()->gameObject().FindDeep("Price");
+    const GameObject* handPicture = Manager().CurrentTutorial()->gameObject().FindDeep("Hand/Picture");
+    ASSERT_TRUE(price && handPicture);
+    EXPECT_FALSE(Overlap(WorldRect(*handPicture), WorldRect(*price))) << "the hand covers the price";
     const GameObject* hint = Manager().CurrentTutorial()->gameObject().FindDeep("Hint");
     ASSERT_NE(hint, nullptr);
     const GameObject* stars = Cards()->m_UIGunDetail->m_PanelLowerStars.Get();
