@@ -89,8 +89,12 @@ for run in $(seq 0 "$kills"); do
             outcomes=$((outcomes + 1))
         fi
     done < <(grep -E '^Profile saved |^wave [0-9]+ (won|lost) ' "$err")
-    grep -E "$errors" "$err" | head -3 | while read -r line; do echo "run $run: error line: $line"; done
-    grep -qE "$errors" "$err" && failures=$((failures + 1))
+    # A kill between the first save's preference copy and its file leaves that copy alone: the
+    # next start is a new player and says it kept the copy aside, which is right then.
+    allowed='^$'
+    [[ "$loaded" == "Profile loaded from new "* ]] && [ "${count:-0}" -le 1 ] && allowed='^Erro  no save file: a new player starts;'
+    grep -E "$errors" "$err" | grep -vE "$allowed" | head -3 | while read -r line; do echo "run $run: error line: $line"; done
+    grep -E "$errors" "$err" | grep -qvE "$allowed" && failures=$((failures + 1))
     ls "$data"/atad/*.bad >/dev/null 2>&1 && { fail "a save was kept aside as unreadable"; rm -f "$data"/atad/*.bad; }
 done
 echo "$kills kills, $reported saves and $outcomes wave outcomes reported; the profile loaded was the last save $latest times, the one before $earlier times; $failures failures"
