@@ -179,7 +179,8 @@ private:
                                          "--pacing-report"};
         if (stalls) args.insert(args.end(), {"--stall-minutes", NumberText(m_Plan.stallMinutes)});
         if (clockOffset != 0.0) args.insert(args.end(), {"--clock-offset", NumberText(clockOffset)});
-        args.insert(args.end(), {"--assets", m_Assets});
+        // The game folders are thrown away after the sweep: no flushes to disk.
+        args.insert(args.end(), {"--assets", m_Assets, "--no-disk-sync"});
         return args;
     }
 
