@@ -147,7 +147,7 @@ public:
         for (double calendar = 0; calendar < cap && run.problem.empty(); calendar += m_Plan.sessionPlay + m_Plan.sessionAway) {
             // The real clock moved on meanwhile too: the game's clock is the session's start.
             const double real = std::chrono::duration<double>(std::chrono::system_clock::now() - started).count();
-            run.timeBase = calendar;
+            run.BeginSession(calendar);
             PlayOnce(program, Arguments(std::min(m_Plan.sessionPlay, cap - calendar), calendar - real, false), run);
             if (run.BestWave() >= m_Plan.waves) break;
         }
