@@ -14,6 +14,7 @@
 #include "game_start.h"
 #include "gun_check_report.h"
 #include "platform/command_registry.h"
+#include "platform/files.h"
 #include "platform/launch_option_parser.h"
 #include "platform/log.h"
 #include "platform/presentation_system.h"
@@ -71,6 +72,7 @@ int Play(const LaunchOptions& options) {
     if (!ReadRunLimits(options, maxMinutes, untilWave, stallMinutes)) return CommandRegistry::kUsageError;
     if (const auto gallery = options.extra.find("--gallery"); gallery != options.extra.end())
         return RunGallery(options, gallery->second);
+    if (options.extra.contains("--no-disk-sync")) Files::SetDurable(false);
     StartPlatform(options);
     if (!TakeDataFolder()) return 1;
     // Everything the frame loop uses lives in one heap object: in the browser the loop
@@ -134,6 +136,7 @@ void AddPlayCommand(CommandRegistry& registry) {
                    {"--gallery", "DIR", "write a picture of every screen, popup and world to DIR (headless)"},
                    {"--memory-report", "", "end every wave line with rss=<resident memory in KiB>"},
                    {"--pacing-report", "", "add the pacing figures to every wave line, a line per opened box and why the run ended"},
+                   {"--no-disk-sync", "", "replace saves without waiting for the disk (a data folder thrown away after the run: a killed game still loses nothing)"},
                    {"--check-guns", "", "log an error line whenever a gun appears or vanishes on its own"},
                    {"--frame-stats", "", "print the frame times of the run when it ends (mean, median, 95th and 99th percentile, worst) and the heap allocations of its frames after the first wave"},
                    {"--combat-stage", "", "play a busy fight instead of the game: 30 guns, 10 enemies that never die, 300 bullets"}},

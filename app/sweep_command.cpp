@@ -151,7 +151,7 @@ public:
         for (double calendar = 0; calendar < cap && run.problem.empty(); calendar += m_Plan.sessionPlay + m_Plan.sessionAway) {
             // The real clock moved on meanwhile too: the game's clock is the session's start.
             const double real = std::chrono::duration<double>(std::chrono::system_clock::now() - started).count();
-            run.timeBase = calendar;
+            run.BeginSession(calendar);
             PlayOnce(program, Arguments(std::min(m_Plan.sessionPlay, cap - calendar), calendar - real, false), run);
             if (run.BestWave() >= m_Plan.waves) break;
         }
@@ -183,7 +183,8 @@ private:
                                          "--pacing-report"};
         if (stalls) args.insert(args.end(), {"--stall-minutes", NumberText(m_Plan.stallMinutes)});
         if (clockOffset != 0.0) args.insert(args.end(), {"--clock-offset", NumberText(clockOffset)});
-        args.insert(args.end(), {"--assets", m_Assets});
+        // The game folders are thrown away after the sweep: no flushes to disk.
+        args.insert(args.end(), {"--assets", m_Assets, "--no-disk-sync"});
         return args;
     }
 

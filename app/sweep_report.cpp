@@ -121,6 +121,8 @@ void SweepRun::Read(const std::string& line) {
     if (!ReadWaveLine(line, wave, won, time, goldText)) return;
     time += timeBase;
     endTime = time;
+    lastEarned = std::max(lastEarned, Number(Field(line, "earned"), 0));
+    lastKills = std::max(lastKills, Number(Field(line, "kills"), 0));
     if (!won && firstLoss == 0) firstLoss = wave;
     if (!Field(line, "goldw").empty()) {
         paces.push_back(Pace{wave, won, Number(Field(line, "goldw"), -1), Number(Field(line, "life"), -1),
@@ -130,13 +132,21 @@ void SweepRun::Read(const std::string& line) {
     while (won && wave > BestWave()) {
         firstWin.push_back(time);
         gold.push_back(goldText);
-        earnedAt.push_back(Number(Field(line, "earned"), 0));
-        killsAt.push_back(Number(Field(line, "kills"), 0));
+        earnedAt.push_back(earnedBase + lastEarned);
+        killsAt.push_back(killsBase + lastKills);
     }
 }
 
 double SweepRun::FirstWin(int wave) const {
     return wave >= 0 && wave <= BestWave() ? firstWin[static_cast<std::size_t>(wave)] : -1.0;
+}
+
+void SweepRun::BeginSession(double base) {
+    timeBase = base;
+    earnedBase += lastEarned;
+    killsBase += lastKills;
+    lastEarned = 0.0;
+    lastKills = 0.0;
 }
 
 int SweepRun::BestWaveBy(double seconds) const {
@@ -369,7 +379,7 @@ std::string SweepReport::ToCsv() const {
 }
 
 std::string SweepReport::ToSvg() const {
-    constexpr double kWidth = 960, kLeft = 70, kRight = 30, kTop = 40, kPlotHeight = 450, kBottom = 50;
+    constexpr double kWidth = 1000, kLeft = 70, kRight = 30, kTop = 40, kPlotHeight = 450, kBottom = 50;
     const int waves = m_Setup.waves;
     const std::vector<Measure> measures = Measures(m_Runs, Sessions());
     const double kHeight = kTop + kPlotHeight + kBottom + 18.0 * static_cast<double>(measures.size() + 2);
@@ -450,7 +460,7 @@ std::string SweepReport::ToSvg() const {
         << "<text x=\"" << kLeft + 42 << "\" y=\"" << legend + 66 << "\">a game reached its time cap there</text>\n";
     double line = kTop + kPlotHeight + kBottom + 18;
     for (const Measure& m : measures) {
-        svg << "<text x=\"" << kLeft << "\" y=\"" << line << "\" fill=\"" << (m.inside ? "#222222" : "#d62728") << "\">"
+        svg << "<text x=\"" << kLeft << "\" y=\"" << line << "\" font-size=\"10.5\" fill=\"" << (m.inside ? "#222222" : "#d62728") << "\">"
             << Escaped(m.name + ": " + m.figure + " (band " + m.band + ", " + Verdict(m) + ")") << "</text>\n";
         line += 18;
     }

@@ -22,6 +22,9 @@ struct SweepRun {
     const std::string& GoldAt(int wave) const { return gold[static_cast<std::size_t>(wave)]; }
     // The best wave won by seconds.
     int BestWaveBy(double seconds) const;
+    // The next lines come from a new session starting at base seconds: its gold counts start
+    // again from zero and go on from the last session's.
+    void BeginSession(double base);
 
     // A wave line's pacing figures.
     struct Pace {
@@ -41,6 +44,10 @@ struct SweepRun {
     std::vector<double> boxes;  // each opened box's gold in waves of kill gold
     int firstLoss = 0;          // the first wave lost, 0: none
     double timeBase = 0.0;
+    double earnedBase = 0.0;  // gold paid in the sessions before this one
+    double killsBase = 0.0;
+    double lastEarned = 0.0;  // the figures of this session's last wave line
+    double lastKills = 0.0;
     double endTime = 0.0;       // seconds of the last line
     std::string endReason;      // goal, stall, time, waves, days or "" (no end line)
     int exitCode = 0;

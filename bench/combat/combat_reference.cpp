@@ -160,6 +160,12 @@ void CombatReference::RunBlastsAndEffects(float dt) {
     for (Enemy& enemy : m_Enemies) enemy.flash = std::max(0.0f, enemy.flash - dt);
 }
 
+// Bullets react to enemies and to bullets (a clearing bullet), blasts to enemies only; a pair
+// where neither reacts to the other is no contact.
+bool CombatReference::Reacts(Kind self, Kind other) {
+    return other == Kind::Enemy || (self == Kind::Bullet && other == Kind::Bullet);
+}
+
 bool CombatReference::IsLive(const SweepEntry& e) const {
     switch (e.kind) {
         case Kind::Enemy: return true;
@@ -204,6 +210,7 @@ void CombatReference::FindOverlaps() {
         for (int j = i + 1; j < n && m_Sweep[j].min <= a.max; ++j) {
             const SweepEntry& b = m_Sweep[j];
             if (b.crossMin > a.crossMax || a.crossMin > b.crossMax) continue;
+            if (!Reacts(a.kind, b.kind) && !Reacts(b.kind, a.kind)) continue;
             const Vec2 d = a.center - b.center;
             const float r = a.radius + b.radius;
             if (d.x * d.x + d.y * d.y > r * r) continue;

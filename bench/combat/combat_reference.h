@@ -109,6 +109,7 @@ private:
     void Tell(const SweepEntry& a, const SweepEntry& b);
     void HitEnemy(int enemy, const BigNumber& damage);
     bool IsLive(const SweepEntry& e) const;
+    static bool Reacts(Kind self, Kind other);
     int RandomEnemyInRange(Vec2 from, float range);
     template <class T>
     int TakeSlot(std::vector<T>& slots, std::vector<int>& free);

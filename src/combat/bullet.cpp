@@ -121,7 +121,7 @@ void Bullet::OnRunning() {
             picture.SetLocalScale({scale, scale});
             if (scale == 1.0f) IsScaling = false;
         } else if (IsPanting) {
-            const float pulse = std::sin(static_cast<float>(FrameClock::Instance().Time()) * pantingSpeed);
+            const float pulse = Pulse(static_cast<float>(FrameClock::Instance().Time()) * pantingSpeed);
             const float scale = m_Size * (minScale + pulse * (maxScale - minScale));
             picture.SetLocalScale({scale, scale});
         }
@@ -133,6 +133,17 @@ void Bullet::OnRunning() {
     }
     m_LifeTime2 += dt;
     if (m_LifeTime2 > m_MaxLifeTime2) Execute2();
+}
+
+float Bullet::Pulse(float phase) {
+    // Every panting bullet of a frame swells in step: one sine a frame for them all.
+    static float lastPhase = 0.0f;
+    static float lastPulse = 0.0f;
+    if (phase != lastPhase) {
+        lastPhase = phase;
+        lastPulse = std::sin(phase);
+    }
+    return lastPulse;
 }
 
 void Bullet::UpdateFacing() {

@@ -100,6 +100,8 @@ public:
     // ---- consumption ----
     void ApplyEffectOnShoot(IngameObject* io);
     void UpdateFacing();
+    // sin(phase), remembered for the last phase asked about.
+    static float Pulse(float phase);
     virtual void Execute();
     virtual void Execute2();
     void Explode();

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/layer_mask.h"
 #include "platform/math_types.h"
 #include "platform/shape_2d.h"
 
@@ -32,6 +35,11 @@ public:
     Vec2 offset() const { return m_Offset; }
     void SetOffset(Vec2 offset) { m_Offset = offset; }
 
+    // The layers of the colliders whose touch this collider's object reacts to: the
+    // template's m_CallbackLayers, by name (none listed: every layer). Two colliders touch
+    // (Physics2D) only when one of them reacts to the other's layer.
+    LayerMask CallbackLayers() const;
+
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
     int layer() const;
@@ -51,6 +59,9 @@ protected:
 
 private:
     friend class Physics2D;
+    std::vector<std::string> m_CallbackLayers;  // set by the template only
+    // Worked out from the names the first time it is asked for.
+    mutable std::optional<LayerMask> m_CallbackMask;
     // The collider's place in the physics world; 0 while it takes no part.
     std::uint32_t m_Serial = 0;
 };

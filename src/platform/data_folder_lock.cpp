@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,10 +29,13 @@ std::string DataFolderLock::Take(std::span<const std::string> ownFiles) {
     Files::CreateFolder(folder);
     const std::string path = folder + kLockFile;
     // O_NOFOLLOW: a link in place of the lock file would lock whatever it names.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        return "cannot lock the data folder " + folder + ": " + path + " cannot be opened for writing (" +
-               std::strerror(errno) + ")";
+    // O_NONBLOCK: a FIFO in its place must not hold the start; only a plain file locks.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const std::string reason = fd < 0 ? std::strerror(errno) : "not a plain file";
+        if (fd >= 0) ::close(fd);
+        return "cannot lock the data folder " + folder + ": " + path + " cannot be opened for writing (" + reason + ")";
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);

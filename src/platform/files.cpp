@@ -17,6 +17,7 @@ namespace korvanta {
 namespace {
 
 std::atomic<bool> g_CrashBeforeRename{false};
+std::atomic<bool> g_Durable{true};
 
 FileResult Failure(std::string_view what, const std::string& path, int error) {
     return {false, std::string(what) + " " + path + ": " + std::strerror(error)};
@@ -55,7 +56,7 @@ FileResult WriteTemp(const std::string& tempPath, std::span<const std::uint8_t> 
     if (fd < 0) {
         return Failure("cannot create", tempPath, errno);
     }
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!WriteAll(fd, bytes) || (g_Durable && ::fsync(fd) != 0)) {
         const int error = errno;
         ::close(fd);
         ::unlink(tempPath.c_str());
@@ -196,7 +197,7 @@ FileResult Files::ReplaceAtomically(const std::string& path, std::span<const std
         ::unlink(tempPath.c_str());
         return Failure("cannot replace", path, error);
     }
-    SyncFolder(ParentOf(path));
+    if (g_Durable) SyncFolder(ParentOf(path));
     return Success();
 }
 
@@ -276,14 +277,27 @@ FileResult Files::Delete(const std::string& path) {
     return Success();
 }
 
-void Files::SimulateCrashBeforeRename(bool crash) {
+namespace {
+// Both switches are set back for the next test.
+void RegisterReset() {
     static const bool registered = (RegisterProcessReset([] { Files::ResetForTests(); }), true);
     (void)registered;
+}
+}  // namespace
+
+void Files::SetDurable(bool durable) {
+    RegisterReset();
+    g_Durable = durable;
+}
+
+void Files::SimulateCrashBeforeRename(bool crash) {
+    RegisterReset();
     g_CrashBeforeRename = crash;
 }
 
 void Files::ResetForTests() {
     g_CrashBeforeRename = false;
+    g_Durable = true;
 }
 
 }  // namespace korvanta

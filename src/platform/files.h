@@ -68,6 +68,12 @@ public:
     // Deleting a file that does not exist is success.
     static FileResult Delete(const std::string& path);
 
+    // Whether ReplaceAtomically flushes the file and its folder to disk before it returns (on
+    // by default). Off, a replaced file is still whole for every reader and survives the
+    // process being killed; only a crash of the machine itself may lose the newest writes.
+    // For data folders that are thrown away after the run (the sweep's games).
+    static void SetDurable(bool durable);
+
     // Test hook: while set, ReplaceAtomically stops as if the process died after the temp file
     // was written and before the rename (the temp file stays behind, the old file is untouched)
     // and reports a failure.

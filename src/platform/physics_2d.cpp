@@ -133,7 +133,9 @@ void Physics2D::SortSweep(bool alongX) {
 void Physics2D::FindOverlaps() {
     m_Entries.clear();
     for (Collider2D* collider : m_SweepOrder) {
-        m_Entries.push_back({0, 0, 0, 0, collider, &collider->gameObject(), collider->WorldShape()});
+        m_Entries.push_back({0, 0, 0, 0, collider, &collider->gameObject(),
+                             LayerMask::OfLayer(collider->layer()).Bits(), collider->CallbackLayers().Bits(),
+                             collider->WorldShape()});
     }
     const bool alongX = SweepAlongX(m_Entries);
     for (SweepEntry& e : m_Entries) {
@@ -152,6 +154,7 @@ void Physics2D::FindOverlaps() {
             const SweepEntry& b = m_Entries[j];
             if (b.crossMin > a.crossMax || a.crossMin > b.crossMax) continue;
             if (a.object == b.object) continue;
+            if ((a.callbacks & b.layer) == 0 && (b.callbacks & a.layer) == 0) continue;  // neither reacts
             if (!Shape2D::Overlap(a.shape, b.shape)) continue;
             const bool aFirst = a.collider->m_Serial < b.collider->m_Serial;
             Collider2D* first = aFirst ? a.collider : b.collider;

@@ -28,7 +28,8 @@ struct RaycastHit2D {
 // The 2D physics world: the live colliders, their contacts and the queries.
 //
 // Contacts: at the contact phase of each frame (ReportContacts) every pair of live colliders
-// on different objects that overlaps now and did not at the last contact phase enters: the
+// on different objects, one of which reacts to the other's layer (Collider2D::
+// CallbackLayers), that overlaps now and did not at the last contact phase enters: the
 // live behaviours of each object get OnTriggerEnter with the other collider. A collider that
 // becomes live while it already overlaps another therefore enters at the next contact
 // phase. A collider that stops being live (disabled, its object deactivated or destroyed)
@@ -78,6 +79,8 @@ private:
         float crossMax;
         Collider2D* collider;
         const GameObject* object;
+        std::uint32_t layer;      // the bit of the collider's layer
+        std::uint32_t callbacks;  // the layers it reacts to
         Shape2D shape;
     };
 

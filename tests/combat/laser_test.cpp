@@ -16,7 +16,8 @@ protected:
 
     static double Lost(const TestEnemy* enemy) { return (kTough - enemy->GetHP()).ToDouble(); }
 
-    static inline const BigNumber kTough = BigNumber(1.0e6);
+    // Far more than the shipped laser burns in a test.
+    static inline const BigNumber kTough = BigNumber(1.0e15);
 };
 
 TEST_F(LaserTest, TheRayBurnsOnlyTheFirstEnemyEveryFrameWhileItFiresAndNeverWhilePaused) {
@@ -41,7 +42,7 @@ TEST_F(LaserTest, TheRayBurnsOnlyTheFirstEnemyEveryFrameWhileItFiresAndNeverWhil
     EXPECT_EQ(Lost(first), burnt) << "no damage while paused";
     game->ResumeGame();
     RunFrames(1, 0.1f);
-    EXPECT_NEAR(Lost(first) - burnt, perFrame, 1e-6);
+    EXPECT_NEAR(Lost(first) - burnt, perFrame, perFrame * 1e-6);
 }
 
 TEST_F(LaserTest, AShotChargesBurnsAndFadesBeforeItIsDone) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/game_data.h"
+#include "config/kind_unlock.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -66,6 +67,31 @@ TEST_F(ShippedTablesTest, EveryGunTheGameNamesHasItsWeaponAndPrice) {
     ASSERT_NE(m_Data.GetGunConfig(7), nullptr);
     ASSERT_NE(m_Data.GetWeaponConfig(7), nullptr);
     EXPECT_GT(m_Data.GetWeaponConfig(7)->damage, 0);
+}
+
+// Each new kind is a step at its unlock, neither a dead card nor a new game: at equal gold it
+// gives 0.5-3 times the damage per gold of the kind before it.
+TEST_F(ShippedTablesTest, EveryKindAtItsUnlockIsWorthAStepOverTheOneBefore) {
+    const std::vector<KindUnlock> kinds = KindUnlock::All(m_Data);
+    ASSERT_EQ(kinds.size(), 5u);
+    for (const KindUnlock& kind : kinds) {
+        SCOPED_TRACE(kind.gun);
+        EXPECT_GE(kind.ratio, 0.5);
+        EXPECT_LE(kind.ratio, 3.0);
+    }
+}
+
+// A box's gold is a gift of a few waves of kills, not the whole economy: every gold row pays
+// 1-6 box gold units (each 1.7-5 waves of kill gold).
+TEST_F(ShippedTablesTest, BoxGoldRowsPayAFewWavesOfKills) {
+    for (const auto& rows : {m_Data.GetCommonBoxRewards(), m_Data.GetRareBoxRewards(), m_Data.GetEpicBoxRewards()}) {
+        for (const BoxRewardPackage& row : rows) {
+            if (row.itemPack.item != Item::GOLD) continue;
+            SCOPED_TRACE(row.id);
+            EXPECT_GE(row.itemPack.amount.ToDouble(), 1.0);
+            EXPECT_LE(row.itemPack.amount.ToDouble(), 6.0);
+        }
+    }
 }
 
 TEST_F(ShippedTablesTest, EveryEnemyOfTheRotationExistsAndWalks) {

@@ -30,7 +30,17 @@ done
     || { echo "the one-minute run exited with $?"; exit 1; }
 last=$(tail -n 1 "$work/run3.txt" | sed -n 's/.* t=\([0-9]*\)\..*/\1/p')
 [ -n "$last" ] && [ "$last" -le 60 ] || { echo "a one-minute run went past a minute:"; cat "$work/run3.txt"; exit 1; }
-"$exe" --headless --player scripted --waves 25 --seed 1 --assets "$assets" --data-dir "$work/map" >"$work/map.txt" 2>/dev/null \
+# The scripted player across the map change, from wave 17 with a board strong enough for it.
+mkdir -p "$work/map"
+guns=""
+for cell in 0 1 2 3 4 5 6 7; do guns="$guns{\"id\": $cell, \"gunID\": 1, \"level\": 50},"; done
+cat >"$work/map.json" <<JSON
+{"wave": 17, "reLv": 17, "gold": "5000", "bl": 15, "boardData": [${guns%,}],
+ "gData": [{"id": 1, "rank": 1, "card": 0, "level": 20, "pres": 0}],
+ "bb": {"id": 7, "rank": 1, "card": 0, "level": 1, "pres": 0}}
+JSON
+"$exe" save import "$work/map.json" --data-dir "$work/map" 2>"$work/map.err" || { echo "import failed: $(cat "$work/map.err")"; exit 1; }
+"$exe" --headless --player scripted --waves 8 --seed 1 --assets "$assets" --data-dir "$work/map" >"$work/map.txt" 2>/dev/null \
     || { echo "the scripted run past the map change exited with $?"; exit 1; }
 grep -q '^wave 21 won ' "$work/map.txt" || { echo "the scripted player did not win past wave 20:"; tail -5 "$work/map.txt"; exit 1; }
 for run in 1 2; do

@@ -8,9 +8,11 @@
 
 #include "platform/box_collider_2d.h"
 #include "platform/circle_collider_2d.h"
+#include "platform/component_registry.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics_2d.h"
+#include "platform/template_loader.h"
 
 namespace korvanta {
 namespace {
@@ -61,6 +63,34 @@ TEST_F(PhysicsContactTest, CollidersOverlappingWhenTheyAppearEnterAtTheNextConta
     physics.ReportContacts();
     EXPECT_EQ(Log(a), (Names{"B", "Late"}));
     EXPECT_EQ(Log(late), Names{"A"});
+}
+
+// Colliders that name the layers they react to: a pair where neither reacts to the other's
+// layer is no contact; where one does, both hear of it.
+TEST_F(PhysicsContactTest, APairWhereNeitherReactsToTheOthersLayerIsNoContact) {
+    ComponentRegistry registry;
+    RegisterPlatformComponents(registry);
+    registry.Register<EnterLog>("EnterLog");
+    std::vector<std::unique_ptr<ObjectTemplate>> kept;
+    const auto make = [&](const std::string& name, int layer, const std::string& reacts, float x) {
+        ObjectTemplate::ReadResult read = ObjectTemplate::Read(R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) +
+                                                   R"(, "components": [{"type": "CircleCollider2D", "m_Radius": 0.5)" +
+                                                   reacts + R"(}, {"type": "EnterLog"}]})",
+                                               "Ingame/" + name + ".json", registry, nullptr);
+        EXPECT_TRUE(read.value) << read.error;
+        kept.push_back(std::move(read.value));
+        return GameObject::Instantiate(kept.back().get(), {x, 0}, 0.0f);
+    };
+    GameObject* bullet = make("Bullet", 4, R"(, "m_CallbackLayers": ["Enemy", "Bullet"])", 0.0f);
+    GameObject* other = make("OtherBullet", 4, R"(, "m_CallbackLayers": ["Enemy", "Bullet"])", 0.3f);
+    GameObject* blast = make("Blast", 9, R"(, "m_CallbackLayers": ["Enemy"])", 0.1f);
+    GameObject* enemy = make("Enemy", 3, "", 0.2f);  // no list: every layer
+    physics.ReportContacts();
+    EXPECT_EQ(Log(bullet), (Names{"OtherBullet", "Enemy"}));
+    EXPECT_EQ(Log(other), (Names{"Bullet", "Enemy"}));
+    EXPECT_EQ(Log(blast), Names{"Enemy"}) << "the bullets and the blast pass through each other unheard";
+    EXPECT_EQ(Log(enemy), (Names{"Bullet", "OtherBullet", "Blast"}));
+    EXPECT_FALSE(physics.AreTouching(*bullet->GetComponent<Collider2D>(), *blast->GetComponent<Collider2D>()));
 }
 
 TEST_F(PhysicsContactTest, LeavingAndMeetingAgainEntersAgain) {

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -55,6 +56,7 @@ TEST_F(DataFolderLockTest, NoLockFileOpenForWritingNoRun) {
     };
     const std::vector<Case> cases{
         {"a folder in its place", [this] { std::filesystem::create_directories(m_Folder + "/korvanta.lock"); }},
+        {"a FIFO in its place", [this] { ::mkfifo((m_Folder + "/korvanta.lock").c_str(), 0644); }},
         {"a link in its place",
          [this] { std::filesystem::create_symlink(m_Folder + "/elsewhere", m_Folder + "/korvanta.lock"); }},
         {"a data folder that cannot be made",

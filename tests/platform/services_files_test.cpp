@@ -11,15 +11,20 @@ TEST_F(FilesTest, ReplaceWritesWholeFilesAndReadsThemBack) {
     const std::string path = PathOf("atad/mi.dat");
     ASSERT_TRUE(Files::CreateFolder(PathOf("atad")).ok);
     ASSERT_TRUE(Files::CreateFolder(PathOf("atad")).ok) << "an existing folder is success";
-    const Bytes bytes = {0x41, 0x00, 0x00, 0xFF, 0x7A};
-    ASSERT_TRUE(Files::ReplaceAtomically(path, bytes).ok);
-    EXPECT_EQ(Files::ReadBytes(path).bytes, bytes);
-    ASSERT_TRUE(Files::ReplaceAtomically(path, std::string_view("shorter")).ok);
-    EXPECT_EQ(Files::ReadText(path).text, "shorter");
-    EXPECT_FALSE(Files::Exists(Files::TempPathOf(path)));
-    ASSERT_TRUE(Files::Delete(path).ok);
-    EXPECT_FALSE(Files::Exists(path));
-    EXPECT_TRUE(Files::Delete(path).ok) << "deleting a missing file is success";
+    // Without the flushes to disk (a throwaway folder) the files come out the same.
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable ? "flushed to disk" : "not flushed");
+        Files::SetDurable(durable);
+        const Bytes bytes = {0x41, 0x00, 0x00, 0xFF, 0x7A};
+        ASSERT_TRUE(Files::ReplaceAtomically(path, bytes).ok);
+        EXPECT_EQ(Files::ReadBytes(path).bytes, bytes);
+        ASSERT_TRUE(Files::ReplaceAtomically(path, std::string_view("shorter")).ok);
+        EXPECT_EQ(Files::ReadText(path).text, "shorter");
+        EXPECT_FALSE(Files::Exists(Files::TempPathOf(path)));
+        ASSERT_TRUE(Files::Delete(path).ok);
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_TRUE(Files::Delete(path).ok) << "deleting a missing file is success";
+    }
 }
 
 TEST_F(FilesTest, AFailedReplaceLeavesTheOldFileWhole) {

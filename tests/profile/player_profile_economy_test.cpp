@@ -8,6 +8,8 @@
 #include "config/game_data.h"
 #include "foundation/event_manager.h"
 #include "platform/game_object.h"
+#include "profile/gold_ledger.h"
+#include "profile/kill_reward.h"
 #include "profile/player_profile.h"
 #include "profile_fixture.h"
 
@@ -50,6 +52,26 @@ TEST_F(PlayerProfileEconomyTest, ANewPlayerStartsWithTwentyGoldABoxOfEachKindAnd
     EXPECT_EQ(profile.GetSpawningLevel(), BigNumber(1));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(profile.GetRandomSpawnGun(), 1);
     EXPECT_TRUE(profile.IsGoodToGetFreeBox());
+}
+
+// The pacing tools read where the gold came from: every payment counts to the total, a kill's
+// also to the kills; a box is told in waves of kill gold of the wave it was opened at.
+TEST_F(PlayerProfileEconomyTest, TheLedgerTellsKillGoldFromEveryOtherPayment) {
+    GoldLedger::ResetForTests();
+    KillReward::Pay(profile, 6);
+    KillReward::Pay(profile, 5);  // a boss pays 20 kills
+    profile.AddGold(BigNumber(100));
+    profile.AddGold(BigNumber(-7));  // refused, not earned
+    const double kills = (GameData::GetEnemyGoldEarn(6) + GameData::GetEnemyGoldEarn(5)).ToDouble();
+    EXPECT_DOUBLE_EQ(GoldLedger::KillEarned().ToDouble(), kills);
+    EXPECT_DOUBLE_EQ(GoldLedger::TotalEarned().ToDouble(), kills + 100.0);
+    GoldLedger::BoxOpened(GoldLedger::WaveKillGold(30) * BigNumber(12), 30);
+    GoldLedger::BoxOpened(BigNumber(), 31);
+    const std::vector<double> boxes = GoldLedger::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NEAR(boxes[0], 12.0, 1e-9);
+    EXPECT_EQ(boxes[1], 0.0);
+    EXPECT_TRUE(GoldLedger::TakeBoxes().empty()) << "each box is told once";
 }
 
 TEST_F(PlayerProfileEconomyTest, GoldIgnoresNonPositiveAmountsAndNeverGoesBelowZero) {

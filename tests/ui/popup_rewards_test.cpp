@@ -10,6 +10,7 @@
 #include "combat/enemy.h"
 #include "combat/ingame_entity_manager.h"
 #include "config/game_data.h"
+#include "flow/game_manager.h"
 #include "foundation/game_event_queue.h"
 #include "foundation/pool.h"
 #include "foundation/simple_pool.h"
@@ -112,6 +113,8 @@ std::vector<RewardWay> Ways() {
 // exactly the offer and the earned reward it owns.
 TEST_F(PopupRewardsTest, EachPopupFliesItsGoldAndLogsItsOfferAndReward) {
     StartGameWithAnalytics();
+    // No wave is lost behind the popups (its losing bonus would log an offer of its own).
+    GameManager::Instance()->PauseGame();
     const BigNumber offered(1200);
     for (const RewardWay& way : Ways()) {
         SCOPED_TRACE(way.name);
