@@ -17,13 +17,21 @@ namespace korvanta {
 
 namespace {
 
-std::vector<Animator*>& LiveAnimators() {
-    static std::vector<Animator*>* animators = [] {
+// The live animators in the order they became live. One that stops being live leaves a
+// hole (nullptr) at its place, so leaving costs nothing however many there are; the holes
+// are closed up before the next frame's advance.
+struct LiveList {
+    std::vector<Animator*> animators;
+    std::size_t holes = 0;
+};
+
+LiveList& LiveAnimators() {
+    static LiveList* live = [] {
         MotionSystem::Install();
         RegisterProcessReset([] { Animator::ResetForTests(); });
-        return new std::vector<Animator*>();
+        return new LiveList();
     }();
-    return *animators;
+    return *live;
 }
 
 // Controller assets by path, read once.
@@ -101,8 +109,22 @@ float TrackProgress(const AnimationTrack& track, float time) {
 
 Animator::Animator() = default;
 
-Animator::~Animator() {
-    if (m_Registered) std::erase(LiveAnimators(), this);
+Animator::~Animator() { Unregister(); }
+
+void Animator::Register() {
+    if (m_Registered) return;
+    std::vector<Animator*>& animators = LiveAnimators().animators;
+    m_LiveIndex = animators.size();
+    animators.push_back(this);
+    m_Registered = true;
+}
+
+void Animator::Unregister() {
+    if (!m_Registered) return;
+    LiveList& live = LiveAnimators();
+    live.animators[m_LiveIndex] = nullptr;
+    ++live.holes;
+    m_Registered = false;
 }
 
 void Animator::SetController(std::string json) {
@@ -169,17 +191,13 @@ const std::string& Animator::CurrentClip() const {
 }
 
 void Animator::OnEnabled() {
-    if (!m_Registered) {
-        LiveAnimators().push_back(this);
-        m_Registered = true;
-    }
+    Register();
     EnsureController();
     Enter(m_ControllerData ? m_ControllerData->FindClip(m_ControllerData->entry()) : nullptr);
 }
 
 void Animator::OnDisabled() {
-    if (m_Registered) std::erase(LiveAnimators(), this);
-    m_Registered = false;
+    Unregister();
     m_Triggers.clear();
 }
 
@@ -265,12 +283,18 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::AdvanceAll(float dt, float unscaledDt) {
-    // Events may show or hide other animators; those that stop being live are skipped, those
-    // that become live wait for the next frame.
-    static std::vector<Animator*> animators;  // reused, so a frame allocates nothing
-    animators = LiveAnimators();
-    for (Animator* animator : animators) {
-        if (animator->m_Registered && animator->enabled()) animator->Advance(animator->m_UnscaledTime ? unscaledDt : dt);
+    LiveList& live = LiveAnimators();
+    if (live.holes > 0) {
+        std::erase(live.animators, nullptr);
+        for (std::size_t i = 0; i < live.animators.size(); ++i) live.animators[i]->m_LiveIndex = i;
+        live.holes = 0;
+    }
+    // Events may show or hide other animators; those that stop being live leave holes and
+    // are skipped, those that become live join at the end and wait for the next frame.
+    const std::size_t count = live.animators.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Animator* animator = live.animators[i];
+        if (animator != nullptr && animator->enabled()) animator->Advance(animator->m_UnscaledTime ? unscaledDt : dt);
     }
 }
 
@@ -280,8 +304,12 @@ void Animator::ReportMissing(const std::string& what) {
 }
 
 void Animator::ResetForTests() {
-    for (Animator* animator : LiveAnimators()) animator->m_Registered = false;
-    LiveAnimators().clear();
+    LiveList& live = LiveAnimators();
+    for (Animator* animator : live.animators) {
+        if (animator != nullptr) animator->m_Registered = false;
+    }
+    live.animators.clear();
+    live.holes = 0;
     AssetTexts().clear();
     AnimatorController::ResetForTests();
 }

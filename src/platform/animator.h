@@ -74,6 +74,9 @@ public:
     static void ResetForTests();
 
 private:
+    // Joins or leaves the live animators AdvanceAll steps.
+    void Register();
+    void Unregister();
     struct Binding {
         Ref<GameObject> target;  // null: the path names no object
         Color from{};
@@ -103,6 +106,7 @@ private:
     std::set<std::string, std::less<>> m_Triggers;
     std::set<std::string, std::less<>> m_Reported;
     bool m_Registered = false;
+    std::size_t m_LiveIndex = 0;  // its place among the live animators while registered
     bool m_JustEntered = false;  // the clip starts at time 0 at the next step
 };
 
