@@ -54,6 +54,7 @@
 #include "ui/ui_id.h"
 #include "ui/ui_id_names.h"
 #include "ui/ui_panel_menu.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -65,7 +66,6 @@ constexpr int kSettleFrames = 45;   // a popup's appearing animation
 constexpr int kWorldFrames = 240;   // a rebuilt board with a wave under fire
 constexpr int kBannerFrames = 40;   // a wave banner grown to its full size
 constexpr int kBannerGoneFrames = 150;  // and gone again
-constexpr int kMapWaves = 20;
 constexpr int kShapeWave = 12;  // the HUD with its bars, between fights
 
 // Writes a picture of every screen and popup and of every world's board, for looking at.
@@ -365,7 +365,7 @@ private:
         GameManager* game = GameManager::Instance();
         if (game == nullptr) return;
         for (int world = 1; Resources::Instance().LoadText("Level/Level_" + std::to_string(world)).ok; ++world) {
-            profile.wave = (world - 1) * kMapWaves + 12;
+            profile.wave = (world - 1) * WaveRules::kMapWaves + 12;
             for (int i = 0; i < 6; ++i) profile.SetCellData(i, i + 1, 1 + i * 7);
             PutPackages(profile, *game);
             game->ReloadBoardNextMap();

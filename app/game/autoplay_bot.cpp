@@ -25,6 +25,7 @@
 #include "ui/gui_manager.h"
 #include "ui/panel_ingame.h"
 #include "ui/ui_canvas.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -73,7 +74,7 @@ bool IsBossFight() {
     const GameManager* game = GameManager::Instance();
     const Spawner* spawner = game != nullptr ? game->m_Spawner.Get() : nullptr;
     const PlayerProfile* profile = Profile();
-    return spawner != nullptr && profile != nullptr && profile->wave % 5 == 0 && !spawner->IsWaveDecided();
+    return spawner != nullptr && profile != nullptr && WaveRules::IsBossWave(profile->wave) && !spawner->IsWaveDecided();
 }
 
 }  // namespace

@@ -22,6 +22,11 @@
 namespace korvanta {
 namespace {
 
+// The pools of the guns on the board, each under its template's name: the laser guns stand on
+// a turret of their own.
+constexpr const char* kGunPool = "Gun";
+constexpr const char* kLaserGunPool = "Gun_6";
+
 GunPackageManager*& Slot() {
     static GunPackageManager* manager = nullptr;
     static const bool registered = (RegisterProcessReset([] { manager = nullptr; }), true);
@@ -57,8 +62,8 @@ void GunPackageManager::OnDestroyed() {
 
 void GunPackageManager::Init() {
     SimplePool::Preload(GunTemplate("GunPackage"), kPackagePoolSize, "GunPackage");
-    SimplePool::Preload(GunTemplate("Gun"), kGunPoolSize, "Gun");
-    SimplePool::Preload(GunTemplate("Gun_6"), kGunPoolSize, "Gun_6");
+    SimplePool::Preload(GunTemplate(kGunPool), kGunPoolSize, kGunPool);
+    SimplePool::Preload(GunTemplate(kLaserGunPool), kGunPoolSize, kLaserGunPool);
 }
 
 void GunPackageManager::OnFrame() {
@@ -104,7 +109,7 @@ BaseGun* GunPackageManager::SpawnGunPackage(int gunID, int level) {
 }
 
 BaseGun* GunPackageManager::SpawnGun(int gunID, int level) {
-    BaseGun* gun = TakeFromPool(gunID == 6 ? "Gun_6" : "Gun", gunID);
+    BaseGun* gun = TakeFromPool(GameData::Instance().IsLaserGun(gunID) ? kLaserGunPool : kGunPool, gunID);
     if (gun == nullptr) return nullptr;
     const CharacterInfo& config = gun->m_CharacterInfo;
     gun->InitWeaponPart(config.weapons, level);

@@ -43,7 +43,7 @@ public:
     // turned automatic merging on.
     void OnFrame() override;
 
-    // Fills the pools "GunPackage", "Gun" and "Gun_6".
+    // Fills the pools "GunPackage", "Gun" and "Gun_6" (the guns whose weapon is a laser).
     void Init();
 
     // A package at the owned kind's level; nullptr for a kind the player does not own.

@@ -183,7 +183,6 @@ void Bullet::HitEnemy(Collider2D& other) {
         m_HitObject = io;
         ApplyEffectOnShoot(io);
         io->OnHit(m_Damage, position, m_BulletColor, "");
-        if (!io->IsDead() && m_ImpactCallback) m_ImpactCallback();
     }
     if (IsShakeCam) CameraShake::ShakeMain();
     Execute();
@@ -242,7 +241,6 @@ void Bullet::Reset() {
     transform().SetLocalScale(Vec2::One());
     m_StateMachine.ChangeState(BulletWaitingState::Instance());
     m_ExecuteCallback = nullptr;
-    m_ImpactCallback = nullptr;
     m_Speed = m_BaseSpeed;
     m_MaxSpeed = m_BaseMaxSpeed;
     m_MinSpeed = m_BaseMinSpeed;

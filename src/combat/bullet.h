@@ -30,7 +30,6 @@ public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<Bullet>& type);
     using ExecuteCallback = std::function<void(Transform&)>;
-    using Callback = std::function<void()>;
 
     static constexpr float kFlightTime = 6.0f;
 
@@ -65,7 +64,6 @@ public:
     Ref<IngameObject> m_HitObject;
     BulletExplosionColor m_ExplosionColor = BulletExplosionColor::NORMAL;
     ExecuteCallback m_ExecuteCallback;
-    Callback m_ImpactCallback;
     int m_Side = 0;
     float m_CriticalChance = 0.0f;
     std::string m_SpriteName;

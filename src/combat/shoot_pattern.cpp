@@ -6,23 +6,6 @@
 
 namespace korvanta {
 
-void ShootPattern::Invoke(const std::vector<Callback>& callbacks) {
-    for (const Callback& callback : callbacks) {
-        if (callback) callback();
-    }
-}
-
-void ShootPattern::OnShotDone() { Invoke(onShotDoneCallback); }
-void ShootPattern::OnStartShoot() { Invoke(onStartShootCallback); }
-void ShootPattern::OnPreFireDone() { Invoke(onPreFireDoneCallback); }
-void ShootPattern::OnBulletAppear() { Invoke(onBulletAppearCallback); }
-
-void ShootPattern::ClearAllEvent() {
-    onShotDoneCallback.clear();
-    onStartShootCallback.clear();
-    onBulletAppearCallback.clear();
-}
-
 void ShootPattern::ConfigBullet(Bullet& bl, const Shot& shot) {
     if (m_BulletInfo == nullptr) return;
     const BulletInfo& info = *m_BulletInfo;
@@ -38,7 +21,6 @@ void ShootPattern::ConfigBullet(Bullet& bl, const Shot& shot) {
     bl.IsShakeCam = info.isShakeCam;
     bl.SetGlowParticleColor(info.glowColor);
     bl.SetAoeDamage(info.aoeDamage);
-    bl.m_ImpactCallback = m_BulletImpactCallback;
 }
 
 void ShootPattern::Describe(ComponentTypeBuilder<ShootPattern>& type) {

@@ -9,12 +9,13 @@
 
 namespace korvanta {
 
-void SPLaser::Shoot(const Shot& shot) {
-    OnStartShoot();
+bool SPLaser::Shoot(const Shot& shot) {
+    SetShooting(true);
     // Every shot burns with its own damage, so a gun set up again at a higher level burns harder.
     _Damage = shot.damage;
     if (LaserDamage* ray = _Laser2.Get()) ray->SetDamage(_Damage * BigNumber(_DamagePercent / 100.0));
     StartRoutine(ShotRoutine());
+    return false;
 }
 
 Routine SPLaser::ShotRoutine() {
@@ -26,7 +27,7 @@ Routine SPLaser::ShotRoutine() {
     co_await Yielders::Get(_ShootTime);
     if (LaserDamage* ray = _Laser2.Get()) ray->StopFire();
     co_await Yielders::Get(kStopTime);
-    OnShotDone();
+    SetShooting(false);
 }
 
 void SPLaser::OnEnabled() {

@@ -27,7 +27,7 @@ public:
     // The damage of the latest shot.
     BigNumber _Damage;
 
-    void Shoot(const Shot& shot) override;
+    bool Shoot(const Shot& shot) override;
     // The ray and its fire effect show only while the weapon has a target.
     void Aim(const IngameObject* target) override;
 

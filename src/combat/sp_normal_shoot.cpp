@@ -38,8 +38,8 @@ bool SPNormalShoot::EnsureBulletPool(const std::string& name) {
     return true;
 }
 
-void SPNormalShoot::Shoot(const Shot& shot) {
-    OnStartShoot();
+bool SPNormalShoot::Shoot(const Shot& shot) {
+    bool appeared = false;
     if (shot.target != nullptr && m_BulletInfo != nullptr && EnsureBulletPool(m_BulletInfo->bulletName)) {
         Sound::Play("shot");
         const Vec2 targetPos = shot.target->transform().Position();
@@ -60,10 +60,10 @@ void SPNormalShoot::Shoot(const Shot& shot) {
             bullet->m_Side = m_BulletInfo->bulletSide;
             bullet->FireTowardTarget(targetPos);
             bullet->m_MaxLifeTime2 = 30.0f;
-            if (i == 0) OnBulletAppear();  // the muzzle flash, once a shot
+            appeared = true;
         }
     }
-    OnShotDone();
+    return appeared;
 }
 
 }  // namespace korvanta

@@ -13,7 +13,7 @@ class SPNormalShoot : public ShootPattern {
 public:
     static constexpr int kPoolCopies = 10;
 
-    void Shoot(const Shot& shot) override;
+    bool Shoot(const Shot& shot) override;
 
 private:
     // The bullet pool of the configuration; made from the catalogue's template the first time

@@ -21,7 +21,6 @@ void WeaponPart::init(int id, int level, int rank, Character* owner) {
     m_PartType = PartType::MAIN;
     CharacterPart::init(id, level, rank, owner);
     m_AttackRange = m_PartInfo != nullptr ? m_PartInfo->attackRange : 0.0f;
-    IsFinishedShoot = true;
     bIsReady = true;
     initEffect();
     if (Collider2D* collider = m_Collider.Get()) collider->SetEnabled(false);
@@ -29,16 +28,8 @@ void WeaponPart::init(int id, int level, int rank, Character* owner) {
     if (GameObject* deadImage = m_DeadImage.Get()) deadImage->SetActive(false);
     onStartShootEvent = [this] { PlayAnimFire(); };
     onDestroyEvent = nullptr;
-    onShootDoneEvent = nullptr;
     if (ShootPattern* pattern = m_ShootPattern.Get()) {
-        pattern->ClearAllEvent();
         pattern->SetBulletInfo(&m_BulletInfo);
-        pattern->onBulletAppearCallback.push_back([this] { PlayFireEffect(); });
-        pattern->onStartShootCallback.push_back([this] { IsFinishedShoot = false; });
-        pattern->onShotDoneCallback.push_back([this] {
-            IsFinishedShoot = true;
-            if (onShootDoneEvent) onShootDoneEvent();
-        });
         pattern->Reset();
     }
     IsFacingToTarget = true;
@@ -72,7 +63,7 @@ void WeaponPart::OnFrame() {
 
 void WeaponPart::OnFacingToTarget() {
     const IngameObject* target = m_Target.Get();
-    if (!IsFacingToTarget || !IsFinishedShoot || target == nullptr || target->IsDead()) return;
+    if (!IsFacingToTarget || !IsShotDone() || target == nullptr || target->IsDead()) return;
     PartSprite* image = m_PartSprite.Get();
     if (image == nullptr) return;
     const Vec2 d = target->transform().Position() - image->transform().Position();
@@ -129,7 +120,13 @@ bool WeaponPart::IsReadyToShoot() const {
 void WeaponPart::Fire() {
     m_CurrentReloadTime = GetReloadTime();
     if (onStartShootEvent) onStartShootEvent();
-    if (ShootPattern* pattern = m_ShootPattern.Get()) pattern->Shoot(CurrentShot());
+    ShootPattern* pattern = m_ShootPattern.Get();
+    if (pattern != nullptr && pattern->Shoot(CurrentShot())) PlayFireEffect();
+}
+
+bool WeaponPart::IsShotDone() const {
+    const ShootPattern* pattern = m_ShootPattern.Get();
+    return pattern == nullptr || !pattern->IsShooting();
 }
 
 Shot WeaponPart::CurrentShot() const {

@@ -32,12 +32,10 @@ public:
     using Callback = std::function<void()>;
 
     bool IsDead2 = false;
-    bool IsFinishedShoot = true;
     float m_CurrentReloadTime = 0.0f;
     Ref<Animator> m_FireEffect;
     Ref<Collider2D> m_Collider;
     Callback onStartShootEvent;
-    Callback onShootDoneEvent;
     Callback onDestroyEvent;
     Ref<ShootPattern> m_ShootPattern;
     float m_AttackRange = 0.0f;
@@ -68,6 +66,8 @@ public:
     virtual void PlayFireEffect();
     virtual void PlayAnimFire();
     virtual bool IsReadyToShoot() const;
+    // The last shot is over (a laser burns for a while): the weapon may turn and fire again.
+    bool IsShotDone() const;
     virtual void ConfigBulletInfo();
     // The target rules of the per-frame step, without reloading or firing.
     void FindTarget();

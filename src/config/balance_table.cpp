@@ -16,9 +16,8 @@ constexpr double kSecondsPerHour = 3600.0;
 constexpr int kBigGunID = 7;
 constexpr int kFirstGun = 1;
 constexpr int kLastGun = 6;
-// A laser (shoot type 1) burns for kLaserBurnSeconds per shot and deals a fifth of its
-// damage on every frame of contact, so its damage per shot depends on the frame rate.
-constexpr int kLaserShootType = 1;
+// A laser burns for kLaserBurnSeconds per shot and deals a fifth of its damage on every frame
+// of contact, so its damage per shot depends on the frame rate.
 constexpr double kLaserBurnSeconds = 1.5;
 constexpr double kFramesPerSecond = 60.0;
 constexpr double kLaserFrameShare = 1.0 / 5.0;
@@ -73,7 +72,7 @@ std::optional<BigNumber> BalanceTable::GunDps(const GameData& data, int gunID, i
     }
     const BigNumber damage = GameData::GetDamage(level, BigNumber(static_cast<double>(weapon->damage)),
                                                  GameData::GetRankBonusDamage(1));
-    const double hitsPerShot = weapon->shootType == kLaserShootType
+    const double hitsPerShot = weapon->IsLaser()
                                    ? kLaserBurnSeconds * kFramesPerSecond * kLaserFrameShare
                                    : static_cast<double>(weapon->GetBulletAmountByLevel(level));
     const double reload = weapon->GetAttackSpeedByLevel(level, false, 0.0f);

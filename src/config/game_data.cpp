@@ -360,6 +360,12 @@ const PartInfo* GameData::GetWeaponConfig(int id) const {
     return it == m_WeaponConfigDic.end() ? nullptr : &it->second;
 }
 
+bool GameData::IsLaserGun(int gunID) const {
+    const CharacterInfo* gun = GetGunConfig(gunID);
+    const PartInfo* weapon = gun != nullptr && !gun->weapons.empty() ? GetWeaponConfig(gun->weapons.front()) : nullptr;
+    return weapon != nullptr && weapon->IsLaser();
+}
+
 std::vector<std::string> GameData::GetBulletNames() const {
     std::set<std::string> names;
     for (const auto& [id, weapon] : m_WeaponConfigDic) {

@@ -63,6 +63,8 @@ public:
     const CharacterInfo* GetGunConfig(int id) const;
     const CharacterInfo* GetEnemyConfig(int id) const;
     const PartInfo* GetWeaponConfig(int id) const;
+    // The gun kind fires a laser: its first weapon's table says so.
+    bool IsLaserGun(int gunID) const;
     // The bullet template names the weapons fire, each once, in name order (a laser fires none).
     std::vector<std::string> GetBulletNames() const;
     // Copies of the box tables: changing them does not change the tables.

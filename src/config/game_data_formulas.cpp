@@ -9,6 +9,7 @@
 #include "foundation/chance_table.h"
 #include "foundation/utilss.h"
 #include "platform/random.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -64,7 +65,7 @@ BigNumber WeaponDamage(float growth, int level, const BigNumber& baseDamage, con
 // The wave a bonus is priced at: a few waves ahead, skipping a boss wave.
 int BonusLevel(int wave, int ahead) {
     const int level = wave + ahead;
-    return level % 5 == 0 ? level + 1 : level;
+    return WaveRules::IsBossWave(level) ? level + 1 : level;
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace korvanta {
 // The configuration of a weapon, with its values at a given level.
 class PartInfo {
 public:
+    // The shoot type of a weapon that burns with a laser over time instead of firing bullets.
+    static constexpr int kLaserShootType = 1;
+
     int id = 0;
     std::string name;
     int damage = 0;
@@ -16,6 +19,7 @@ public:
     int bulletAmount = 0;
     float bulletIncreaseAmount = 0.0f;
     int shootType = 0;
+    bool IsLaser() const { return shootType == kLaserShootType; }
     int descriptionID = 0;
     int nameID = 0;
     float powerRate = 0.0f;

@@ -35,6 +35,7 @@
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
 #include "config/sprite_manager.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -254,9 +255,9 @@ void GameManager::WinWave(int level) {
     profile->WaveUp();
     Sound::Play("win");
     if (TutorialGate* tutorial = TutorialGate::Current()) tutorial->CheckShowTutorial();
-    if (level % kMapWaves == 0) {
+    if (WaveRules::EndsMap(level)) {
         OpenMapCard(level);
-    } else if (level % kBossWaves == 0) {
+    } else if (WaveRules::IsBossWave(level)) {
         PauseFor(ScreenRequest{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false});
     } else if (level > kAutoMergeAfterWave && record % 5 == 3 && profile->reLv > record) {
         ScreenRequests::Raise(ScreenRequest{"POPUP_LEVELUP", GoldAmount{GameData::GetLevelBonusGold(profile->wave)}, false});

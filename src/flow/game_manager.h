@@ -38,8 +38,6 @@ class GameManager : public Behaviour {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<GameManager>& type);
-    static constexpr int kMapWaves = 20;
-    static constexpr int kBossWaves = 5;
     static constexpr int kAutoMergeAfterWave = 5;
     static constexpr float kReduceBossPercentage = 30.0f;
     static constexpr int kBulletCopies = 10;

@@ -22,6 +22,7 @@
 #include "platform/sound.h"
 #include "profile/player_profile.h"
 #include "profile/profile_manager.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -81,7 +82,7 @@ void Spawner::OnCreated() {
     GameEventQueue& events = GameEventQueue::Main();
     events.Listen<EnemyKilled>(GameStage::COUNT, *this, [this](EnemyKilled&) { MarkKill(); });
     events.Listen<WaveWon>(GameStage::COUNT, *this, [this](const WaveWon& won) {
-        if (won.wave % 20 != 0) StartNewWaveWin();
+        if (!WaveRules::EndsMap(won.wave)) StartNewWaveWin();
     });
 }
 
@@ -96,7 +97,7 @@ void Spawner::Init() { PrepareEnemy(PoolWorld(CurrentWave())); }
 
 void Spawner::UpdateEnemyPools() { Init(); }
 
-int Spawner::PoolWorld(int wave) { return wave / 20 + 1; }
+int Spawner::PoolWorld(int wave) { return wave / WaveRules::kMapWaves + 1; }
 
 std::string Spawner::EnemyTemplatePath(const std::string& prefix, int world) {
     if (world < 1) world = 1;
@@ -135,7 +136,7 @@ void Spawner::StartSpawn(const std::vector<Ref<WayCell>>& way) {
 }
 
 void Spawner::StartNewWave(bool isWeakerBoss) {
-    if (CurrentWave() % 5 == 0) {
+    if (WaveRules::IsBossWave(CurrentWave())) {
         StartBossWave(isWeakerBoss);
     } else {
         StartNormalWave();

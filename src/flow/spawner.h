@@ -72,7 +72,7 @@ public:
 
     // The current wave has reported its outcome; kills and losses after it are ignored.
     bool IsWaveDecided() const { return m_WaveDecided; }
-    // The world whose templates fill the pools of a wave: wave / 20 + 1.
+    // The world whose templates fill the pools of a wave: the next world's from a map's last wave.
     static int PoolWorld(int wave);
     // The template of a world: prefix + world while shipped, else the repeating cycle.
     static std::string EnemyTemplatePath(const std::string& prefix, int world);

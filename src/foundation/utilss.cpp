@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/text_encoding.h"
 #include "platform/ui_events.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -27,11 +28,11 @@ std::string Utilss::GetTimeStringFromSecond(double time) {
 }
 
 int Utilss::GetWorldByLevel(int level) {
-    return (level - 1) / 20 + 1;
+    return WaveRules::WorldOf(level);
 }
 
 int Utilss::GetNextMilestone(int level) {
-    return level + 4 - (level - 1) % 5;
+    return WaveRules::NextBossWave(level);
 }
 
 int Utilss::GetNextMilestone2(int level) {

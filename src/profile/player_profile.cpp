@@ -16,6 +16,7 @@
 #include "profile/profile_field_check.h"
 #include "profile/profile_json.h"
 #include "profile/profile_manager.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
@@ -352,18 +353,18 @@ int PlayerProfile::WaveUp() {
     wave = next;
     if (next > reLv) reLv = next;
     // The boss holds the player on the wave before it.
-    if (next % 5 == 0 && stuckB) wave = next - 1;
+    if (WaveRules::IsBossWave(next) && stuckB) wave = next - 1;
     EventManager::TriggerEvent(GameEvent::kWaveUp);
     return wave;
 }
 
 void PlayerProfile::WaveDown(int amount) {
-    if (wave % 5 == 0) {
+    if (WaveRules::IsBossWave(wave)) {
         stuckB = true;
         EventManager::TriggerEvent(GameEvent::kUpdateFightBoss);
     }
     // A loss never goes below the first level after the last boss passed.
-    const int floor = ((wave - 1) / 5) * 5;
+    const int floor = WaveRules::LastBossBefore(wave);
     Log::Write("Thresh " + std::to_string(floor));
     wave = Utilss::SaturatingAdd(wave, -std::max(amount, 0));
     if (wave <= floor) wave = floor + 1;

@@ -1,7 +1,6 @@
 #include "ui/gui_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "foundation/screen_request.h"
@@ -38,14 +37,6 @@ const bool kResetRegistered = (RegisterProcessReset([] { GUIManager::ResetForTes
 constexpr float kTallScreenRatio = 2.1f;
 constexpr const char* kMainCanvasName = "MainCanvas";
 constexpr const char* kPanelName = "PanelIngame";
-
-// Template names under "UI/", by id - 1.
-constexpr std::array<std::string_view, 23> kTemplateNames{
-    "PopupUpgradeBigGun", "",          "PopupX2GunSpeed",    "PopupX2Gold",        "PopupOpenBox",
-    "PopupUpgradeSkill",  "",          "PopupGunCard",       "PopupBox",           "PopupUpGun",
-    "PopupOfflineIncome", "PopupReduceBoss", "PopupMapCard", "PopupUnlockSlot",    "PopupTutorialMerge",
-    "PopupBonus",         "",          "PopupLevelUp",       "PopupLosingBonus",   "PopupAutoTap",
-    "PopupNoAds",         "PopupSaveError",  "PopupSaveLost"};
 
 }  // namespace
 
@@ -156,8 +147,7 @@ bool GUIManager::RemoveUICanvas(UICanvas* uicanvas) {
 std::string GUIManager::GetUIName(UIID uiid) { return uiid == UIID::PANEL_INGAME ? kPanelName : ""; }
 
 std::string_view GUIManager::GetTemplateName(int uid) {
-    if (uid < 1 || uid > static_cast<int>(kTemplateNames.size())) return "";
-    return kTemplateNames[static_cast<std::size_t>(uid - 1)];
+    return UIIDTemplateName(static_cast<UIID>(uid));
 }
 
 GameObject* GUIManager::FindObject(GameObject* parent, std::string_view name) {

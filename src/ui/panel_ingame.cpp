@@ -11,6 +11,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_events.h"
 #include "foundation/simple_pool.h"
+#include "foundation/wave_rules.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/component_registry.h"
@@ -156,7 +157,7 @@ void PanelIngame::ShowModeButtons(bool isShow) {
 
 void PanelIngame::ActiveStartWave(int wave, bool /*isBoss*/) {
     // A boss wave is announced by the warning banner, the boss walking in right after it.
-    const bool boss = WaveEnemy::IsBossWave(wave) && m_TextBossWarning;
+    const bool boss = WaveRules::IsBossWave(wave) && m_TextBossWarning;
     Text* banner = boss ? m_TextBossWarning.Get() : m_TextStartWave.Get();
     if (banner == nullptr) return;
     banner->SetText((boss ? "Boss wave " : "Wave ") + std::to_string(wave));

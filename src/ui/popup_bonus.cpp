@@ -15,17 +15,10 @@ void PopupBonus::OnCreated() {
     UICanvas::OnCreated();
 }
 
-void PopupBonus::Setup(const BigNumber& income) {
-    OpenOffer();
-    m_IncomeGold = income;
-    if (m_TextIncome) m_TextIncome->SetText(income.ToString3());
-    AnalysticManager::Instance().LogAskWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
-}
-
-void PopupBonus::OnFrame() { UpdateWatchButton(m_ButtonWatch.Get(), true); }
+void PopupBonus::OnSetup() { AnalysticManager::Instance().LogAskWatchVideo(WatchVideoRewardType::GOLD, PlayDays()); }
 
 void PopupBonus::OnClaim() {
-    if (!PayAndClose(m_IncomeGold)) return;
+    if (!PayAndClose(m_Gold)) return;
     RewardAdsManager::Instance().IgnoreReward();
     RewardAdsManager::Instance().RefreshCooldown();
     EventManager::TriggerEvent(GameEvent::kCheckBonus);
@@ -33,18 +26,8 @@ void PopupBonus::OnClaim() {
     AnalysticManager::Instance().LogWatchVideo(WatchVideoRewardType::GOLD, PlayDays());
 }
 
-void PopupBonus::OnWatch() {
-    AskVideo([this] { OnClaimX3(); });
-}
-
-void PopupBonus::OnClaimX3() {
-    if (PayAndClose(m_IncomeGold * BigNumber(kVideoMultiplier))) AfterVideoReward();
-}
-
-void PopupBonus::OnScreenRequest(const ScreenRequest& request) { Setup(request.Amount()); }
-
 void PopupBonus::Describe(ComponentTypeBuilder<PopupBonus>& type) {
-    type.Inherit<UICanvas>().Field("m_TextIncome", &PopupBonus::m_TextIncome)
+    type.Inherit<UICanvas>().Field("m_TextIncome", &PopupBonus::m_TextGold)
         .Field("m_ButtonWatch", &PopupBonus::m_ButtonWatch)
         .Method("OnClaim", &PopupBonus::OnClaim)
         .Method("OnWatch", &PopupBonus::OnWatch);

@@ -1,42 +1,27 @@
 #pragma once
 
-#include "foundation/big_number.h"
-#include "platform/ref.h"
-#include "foundation/screen_request.h"
-#include "ui/popup_gold_offer.h"
+#include "ui/popup_multiplied_gold.h"
 
 namespace korvanta {
 
 template <class T>
 class ComponentTypeBuilder;
 
-class Button;
-class Text;
-
 // The HUD's bonus reward: the gold as it is, or five times as much after a video.
-class PopupBonus : public PopupGoldOffer {
+class PopupBonus : public PopupMultipliedGold {
 public:
     // The fields a template may set and the methods it may call by name.
     static void Describe(ComponentTypeBuilder<PopupBonus>& type);
     static constexpr int kVideoMultiplier = 5;
 
-    Ref<Button> m_ButtonWatch;
-    BigNumber m_IncomeGold;
-
-    void Setup(const BigNumber& income);
+    PopupBonus() : PopupMultipliedGold(kVideoMultiplier, true) {}
     // The plain claim: the gold once; the bonus offer counts as passed over.
-    void OnClaim();
-    void OnWatch();
-    // The video's reward.
-    void OnClaimX3();
-
+    void OnClaim() override;
     void OnCreated() override;
-    void OnFrame() override;
-    // Set up from the game flow's request (the bonus gold).
-    void OnScreenRequest(const ScreenRequest& request) override;
 
-private:
-    Ref<Text> m_TextIncome;  // set by the template only
+protected:
+    // The offer of a video is logged.
+    void OnSetup() override;
 };
 
 }  // namespace korvanta

@@ -14,5 +14,7 @@ namespace korvanta {
 const std::vector<std::pair<const char*, UIID>>& UIIDNames();
 // The id of that name; nullopt for an unknown one.
 std::optional<UIID> UIIDFromName(std::string_view name);
+// The name under "UI/" of a screen's template, "" for a screen not made from one.
+std::string_view UIIDTemplateName(UIID id);
 
 }  // namespace korvanta

@@ -1,5 +1,6 @@
 #include "ui/ui_level.h"
 
+#include "foundation/wave_rules.h"
 #include "platform/component_registry.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -18,7 +19,7 @@ void UILevel::Setup(int level, bool isLock) {
             m_ImageEnemyType->gameObject().SetActive(!picture.empty());
         }
     }
-    const bool isBoss = WaveEnemy::IsBossWave(level);
+    const bool isBoss = WaveRules::IsBossWave(level);
     const std::size_t border = isBoss ? 0 : 1;
     if (m_ImageLock && border < m_EnemyBorderSprites.size()) m_ImageLock->SetSprite(m_EnemyBorderSprites[border]);
     if (m_NormalPack) m_NormalPack->SetActive(!isBoss);

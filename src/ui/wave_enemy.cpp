@@ -2,15 +2,13 @@
 
 #include "config/sprite_manager.h"
 #include "flow/spawner.h"
+#include "foundation/wave_rules.h"
 
 namespace korvanta {
 
-// Every fifth wave.
-bool WaveEnemy::IsBossWave(int wave) { return wave % 5 == 0; }
-
 std::string WaveEnemy::Picture(int wave) {
     const SpriteManager* sprites = SpriteManager::Instance();
-    return sprites != nullptr ? sprites->GetWorldEnemySprite(Spawner::PoolWorld(wave), IsBossWave(wave)) : std::string();
+    return sprites != nullptr ? sprites->GetWorldEnemySprite(Spawner::PoolWorld(wave), WaveRules::IsBossWave(wave)) : std::string();
 }
 
 std::string WaveEnemy::BossName(int wave) {

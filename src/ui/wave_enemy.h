@@ -9,7 +9,6 @@ namespace korvanta {
 // wave. "" without a picture catalogue.
 class WaveEnemy {
 public:
-    static bool IsBossWave(int wave);  // every fifth
     static std::string Picture(int wave);
     static std::string BossName(int wave);
 };

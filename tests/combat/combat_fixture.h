@@ -105,7 +105,10 @@ protected:
     // Counts the shots of a set-up gun.
     static void CountShots(GunRig& rig) {
         int* shots = &rig.shots;
-        rig.weapon->m_ShootPattern->onStartShootCallback.push_back([shots] { ++*shots; });
+        rig.weapon->onStartShootEvent = [shots, fire = rig.weapon->onStartShootEvent] {
+            ++*shots;
+            if (fire) fire();
+        };
     }
 
     // The shipped catalogue, its dictionaries built and its effects preloaded.

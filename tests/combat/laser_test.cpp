@@ -47,16 +47,15 @@ TEST_F(LaserTest, TheRayBurnsOnlyTheFirstEnemyEveryFrameWhileItFiresAndNeverWhil
 
 TEST_F(LaserTest, AShotChargesBurnsAndFadesBeforeItIsDone) {
     GunRig rig = MakeGun({0, 0}, kLaserWeapon);
-    bool done = false;
-    rig.laser->onShotDoneCallback.push_back([&] { done = true; });
     rig.weapon->m_Target = MakeEnemy({0, 3}, kTough);
     rig.weapon->Fire();
-    EXPECT_FALSE(rig.weapon->IsFinishedShoot);
+    EXPECT_TRUE(rig.laser->IsShooting());
+    EXPECT_FALSE(rig.weapon->IsShotDone());
     RunFrames(28, 0.1f);  // 1.2 + 1.5 + 0.2 = 2.9 s
-    EXPECT_FALSE(done);
+    EXPECT_TRUE(rig.laser->IsShooting());
     RunFrames(2, 0.1f);
-    EXPECT_TRUE(done);
-    EXPECT_TRUE(rig.weapon->IsFinishedShoot);
+    EXPECT_FALSE(rig.laser->IsShooting());
+    EXPECT_TRUE(rig.weapon->IsShotDone());
     EXPECT_FALSE(rig.ray->IsRaycast);
 }
 

@@ -291,6 +291,17 @@ TEST_F(GameDataLoaderTest, ValuesReadFromStringsOrNumbersAndAbsentKeysTakeDefaul
     EXPECT_EQ(m_Data.GetWeaponConfig(99), nullptr);
 }
 
+// A gun kind fires a laser when its first weapon's table says so, whatever its id.
+TEST_F(GameDataLoaderTest, AGunIsALaserWhenItsFirstWeaponIs) {
+    Load({{"Weapon", R"([{"ID":1,"ShootType":0},{"ID":2,"ShootType":1}])"},
+          {"Gun", R"([{"ID":3,"Weapons":"2,1"},{"ID":4,"Weapons":"1,2"},{"ID":6,"Weapons":"1"},{"ID":5,"Weapons":""}])"}});
+    EXPECT_TRUE(m_Data.IsLaserGun(3));
+    EXPECT_FALSE(m_Data.IsLaserGun(4));
+    EXPECT_FALSE(m_Data.IsLaserGun(6));
+    EXPECT_FALSE(m_Data.IsLaserGun(5)) << "no weapon";
+    EXPECT_FALSE(m_Data.IsLaserGun(9)) << "no such gun";
+}
+
 TEST_F(GameDataLoaderTest, AbilitiesPairTypesWithEachRanksValues) {
     Load({{"Gun", R"([{"ID":2,"AbilityPowers":"7,1","Values_1":"2,5","Values_2":"3,6","Values_3":"4,7",
                        "Values_4":"5,8"}])"}});

@@ -249,7 +249,7 @@ TEST_F(PanelIngameTest, TheHudButtonsSetTheirPopupsUpAndShowThem) {
     auto* bonus = dynamic_cast<PopupBonus*>(m_Manager->GetCurrentPopup());
     ASSERT_NE(bonus, nullptr);
     Random::Shared().Seed(42);
-    EXPECT_EQ(bonus->m_IncomeGold, GameData::GetBonusGold(3, Profile().wave)) << "the bonus for one more pass";
+    EXPECT_EQ(bonus->m_Gold, GameData::GetBonusGold(3, Profile().wave)) << "the bonus for one more pass";
 }
 
 // Each banner names the wave and shows the enemy it sends.

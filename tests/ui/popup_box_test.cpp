@@ -207,7 +207,7 @@ TEST_F(PopupBoxTest, TheFlowsBossBoxAndLevelUpRequestsSetThePopupsUp) {
     ASSERT_TRUE(m_Manager->HandleScreenRequest(ScreenRequest{"POPUP_LEVELUP", GoldAmount{BigNumber(2.5, 1)}, false}));
     auto* levelUp = Popup<PopupLevelUp>(UIID::POPUP_LEVELUP);
     ASSERT_NE(levelUp, nullptr);
-    EXPECT_EQ(levelUp->m_TextBonusGold->text(), BigNumber(2.5, 1).ToString3());
+    EXPECT_EQ(levelUp->m_TextGold->text(), BigNumber(2.5, 1).ToString3());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_F(ScreenRequestTest, FlowRequestsSetThePopupsUpWithTheirValues) {
     ASSERT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_LEVELUP", GoldAmount{BigNumber(4.5, 1)}, false}));
     auto* levelUp = dynamic_cast<PopupLevelUp*>(m_Manager->GetCurrentPopup());
     ASSERT_NE(levelUp, nullptr);
-    EXPECT_EQ(levelUp->m_BonusGold, BigNumber(4.5, 1));
+    EXPECT_EQ(levelUp->m_Gold, BigNumber(4.5, 1));
 
     ASSERT_TRUE(ScreenRequests::Send(ScreenRequest{"POPUP_OPEN_BOX", OpenBoxRequest{BoxType::RARE, true, true}, false}));
     auto* box = dynamic_cast<PopupOpenBox*>(m_Manager->GetCurrentPopup());

@@ -4,6 +4,7 @@
 
 #include "flow/flow_components.h"
 #include "flow/spawner.h"
+#include "foundation/wave_rules.h"
 #include "platform/game_object.h"
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
@@ -37,7 +38,7 @@ std::string BodyOf(const std::string& path) {
 TEST_F(WaveEnemyTest, TheAnnouncedEnemyIsTheOneTheSpawnerSends) {
     for (const int wave : {1, 4, 5, 19, 20, 21, 39, 40, 45, 60, 61, 85, 100, 101, 140, 150}) {
         SCOPED_TRACE(wave);
-        const bool boss = WaveEnemy::IsBossWave(wave);
+        const bool boss = WaveRules::IsBossWave(wave);
         const std::string path = Spawner::EnemyTemplatePath(boss ? "Boss_" : "Enemy_", Spawner::PoolWorld(wave));
         EXPECT_EQ(WaveEnemy::Picture(wave), BodyOf(path)) << path;
         EXPECT_FALSE(WaveEnemy::BossName(wave).empty());
