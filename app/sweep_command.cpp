@@ -122,6 +122,10 @@ std::string ReadPlan(const LaunchOptions& options, SweepPlan& plan) {
         return "--max-hours needs a positive number of hours";
     if (const std::string* csv = value("--csv")) plan.csv = *csv;
     if (const std::string* svg = value("--svg")) plan.svg = *svg;
+    // Told before hours of games, not after them.
+    for (const std::string* out : {&plan.csv, &plan.svg}) {
+        if (const FileResult allowed = Files::CheckOutput(*out); !out->empty() && !allowed.ok) return allowed.message;
+    }
     return "";
 }
 

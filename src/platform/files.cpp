@@ -251,15 +251,19 @@ std::string FinalTarget(std::string path) {
 
 }  // namespace
 
-FileResult Files::WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string target = FinalTarget(path);
+FileResult Files::CheckOutput(const std::string& path) {
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
+    if (::stat(FinalTarget(path).c_str(), &info) == 0) {
         if (const std::string refusal = RefusalOf(info, SIZE_MAX); !refusal.empty()) {
             return {false, "cannot write " + path + ": " + refusal};
         }
     }
-    return ReplaceAtomically(target, bytes);
+    return Success();
+}
+
+FileResult Files::WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const FileResult allowed = CheckOutput(path);
+    return allowed.ok ? ReplaceAtomically(FinalTarget(path), bytes) : allowed;
 }
 
 FileResult Files::WriteOutput(const std::string& path, std::string_view text) {

@@ -54,6 +54,9 @@ public:
     // it names is replaced and the link stays.
     static FileResult WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
     static FileResult WriteOutput(const std::string& path, std::string_view text);
+    // Whether WriteOutput would refuse path for what stands there now, so a long command can
+    // tell before it starts.
+    static FileResult CheckOutput(const std::string& path);
     // The temp file ReplaceAtomically writes first: path + "." + this process's id + ".tmp",
     // so two processes writing the same file never write into one temp file.
     static std::string TempPathOf(const std::string& path);

@@ -11,6 +11,7 @@ assets=$2
 work=$3
 rm -rf "$work"
 mkdir -p "$work"
+mkfifo "$work/fifo"
 "$exe" sweep --seeds 1-2 --waves 6 --jobs 2 --assets "$assets" --data-dir "$work/home" \
     --csv "$work/sweep.csv" --svg "$work/sweep.svg" >"$work/sweep.txt" 2>"$work/sweep.err" \
     || { echo "the sweep exited with $?"; cat "$work/sweep.err"; exit 1; }
@@ -39,7 +40,8 @@ for bad in "--waves 5" "--seeds 5-1 --waves 5" "--seeds 1-2 --waves 0" "--seeds 
            "--seeds 1-2 --waves 5 --jobs 0" "--seeds x --waves 5" "--seeds 1 --waves 5 --csv=" \
            "--seeds 1 --waves 5 --svg=" "--seeds 1 --waves 5 --max-hours=+1" "--seeds 1 --waves 5 --jobs=0x2" \
            "--seeds 1-2 --waves 5 --sessions 20m" "--seeds 1-2 --waves 5 --sessions 20x/4h" \
-           "--seeds 1-2 --waves 5 --sessions 10s/4h"; do
+           "--seeds 1-2 --waves 5 --sessions 10s/4h" "--seeds 1 --waves 5 --csv $work" \
+           "--seeds 1 --waves 5 --svg $work/fifo"; do
     # shellcheck disable=SC2086
     "$exe" sweep $bad >/dev/null 2>"$work/bad.err"
     code=$?
